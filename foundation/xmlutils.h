@@ -1,7 +1,8 @@
 #pragma once
 // Readers of names, texts and attribute values of a parsed XML document (object XML,
 // select-query XML, saved filters, server replies). The results are the UTF-8 bytes the
-// parser gives; callers convert. A null node reads as the empty text.
+// parser gives; callers convert. A null node reads as the empty text. The three readers decode
+// into one shared buffer: call them on the user-interface thread only.
 #include <QByteArray>
 #include <QByteArrayView>
 

@@ -105,6 +105,27 @@ TEST(Xmlutils, LongValuesComeBackWhole)
     EXPECT_EQ(XmlContentText(v, 0), QByteArray(10240, 'x'));
 }
 
+TEST(Xmlutils, ValuesAroundTheSharedBufferSizeComeBackWhole)
+{
+    // 10,239 bytes are decoded in the readers' shared buffer, 10,240 in one of their own; a
+    // value read later leaves the one read before as it was.
+    for (const int size : {1, 10239, 10240, 10241}) {
+        const QByteArray text = QByteArray(size - 1, 'x') + 'y';
+        const QByteArray name = QByteArray(size - 1, 'n') + 'e';
+        XmlDocument doc = XmlParseText("<p:" + name + " xmlns:p=\"u\" a=\"" + text + "\">" + text + "<c/>&amp;</p:" +
+                                       name + ">");
+        ASSERT_TRUE(doc) << size;
+        xmlNode* root = xmlDocGetRootElement(doc.get());
+        const QByteArray content = XmlContentText(root, 0);
+        const QByteArray attribute = XmlVariableValue(xmlHasProp(root, BAD_CAST "a"), false);
+        const QByteArray element = XmlElementName(root);
+        EXPECT_EQ(XmlContentText(root, 1), QByteArray("&")) << size;
+        EXPECT_EQ(content, text) << size;
+        EXPECT_EQ(attribute, text) << size;
+        EXPECT_EQ(element, "p:" + name) << size;
+    }
+}
+
 TEST(Xmlutils, NestedEntitiesDoNotMultiply)
 {
     // Either the parser refuses the document or the reader expands one level only.

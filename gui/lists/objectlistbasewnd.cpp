@@ -8,7 +8,9 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/objectbasewndex.h"
+#include "gui/framework/progresswnd.h"
 #include "gui/framework/xdi.h"
+#include "gui/lists/listreportwindows.h"
 #include "gui/lists/listsearchframe.h"
 #include "gui/lists/objlistsidepanelframe.h"
 #include "gui/lists/selectresultframe.h"
@@ -17,6 +19,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/popupparent.h"
 #include "platform/vcl/screenmetrics.h"
+#include "printing/output/digitalsignaturewnd.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -26,7 +29,10 @@
 VCL_DEFINE_CLASS(TObjectListBaseWnd, TBaseForm::StaticClass())
 
 TObjectListBaseWnd::TObjectListBaseWnd(Vcl::TComponent* owner, QWidget* parent)
-    : TBaseForm(owner, parent), Query(new TSelectQuery)
+    : TBaseForm(owner, parent), Query(new TSelectQuery), PrintReportWnd(::PrintReportWnd()),
+      PrintReportFormatWnd(::PrintReportFormatWnd()), HtmlReportWnd(::HtmlReportWnd()),
+      CsvReportWnd(::CsvReportWnd()), XlsReportWnd(::XlsReportWnd()), PdfReportWnd(::PdfReportWnd()),
+      PrintProgressWnd(ProgressWnd()), PdfProgressWnd(ProgressWnd()), SignatureWnd(DigitalSignatureWnd())
 {
     SelectResultFrame = new TSelectResultFrame(this, this);
     SelectResultFrame->SetName(QStringLiteral("SelectResultFrame"));
@@ -38,6 +44,8 @@ TObjectListBaseWnd::TObjectListBaseWnd(Vcl::TComponent* owner, QWidget* parent)
     FLayout->addWidget(SelectResultFrame, 1, 1);
     FLayout->setRowStretch(1, 1);
     FLayout->setColumnStretch(1, 1);
+
+    InitWindow();
 
     // 700 x 450 pixels at 120 dots per inch, frame included.
     SetConstraints({Vcl::ScaleFrom120Ppi(700), Vcl::ScaleFrom120Ppi(450), 0, 0});
@@ -54,6 +62,8 @@ TObjectListBaseWnd::~TObjectListBaseWnd()
     SelectResultFrame = nullptr;
     delete Query;
 }
+
+void TObjectListBaseWnd::InitWindow() {}
 
 void TObjectListBaseWnd::ArrangeRegions()
 {

@@ -22,10 +22,13 @@
 class QGridLayout;
 class TBasicDataObject;
 class TCsvReportWnd;
+class TDigitalSignatureWnd;
 class TExportReportBaseWnd;
 class THtmlReportWnd;
 class TPdfReportWnd;
 class TPrintPreviewWnd;
+class TPrintReportFormatWnd;
+class TPrintReportWnd;
 class TProgressWnd;
 class TXlsReportWnd;
 class TListSearchFrame;
@@ -85,6 +88,14 @@ public:
     bool ReadOnly = false;
     TListSearchFrame* SearchFrame = nullptr;     // not owned
     Vcl::TControl* FiltersPanel = nullptr;       // not owned
+    // The dialogs of printing and export (not owned): the program's one of each unless a
+    // descendant gives its own. Printing and the PDF export also work without theirs.
+    TPrintReportWnd* PrintReportWnd;
+    TPrintReportFormatWnd* PrintReportFormatWnd;
+    THtmlReportWnd* HtmlReportWnd;
+    TCsvReportWnd* CsvReportWnd;
+    TXlsReportWnd* XlsReportWnd;
+    TPdfReportWnd* PdfReportWnd;
     TObjListSidePanelFrame* SidePanel = nullptr; // not owned
     // The column widths have not been fitted to the window yet.
     bool FirstShow = true;
@@ -103,6 +114,11 @@ public:
     TAskRefreshEvent OnAskRefreshAfterAdd;
     TAskRefreshEvent OnAskRefreshAfterEdit;
     TAskRefreshEvent OnAskRefreshAfterDelete;
+
+    // Empty; the constructor calls it before the size defaults. (A virtual called from a
+    // constructor runs this class's own version, so a descendant prepares itself early in its
+    // own constructor.)
+    virtual void InitWindow();
 
     void OnBeforeShellLoad() override {}
     // The action captions from the shared texts of list windows.
@@ -210,9 +226,11 @@ public:
     virtual void BuildObjectDocument(TBasicDataObject* object, QStringList& lines);
     // The folder and the file name without extension of the object's PDF.
     virtual void GetOutputFileName(TBasicDataObject* object, QString& folder, QString& name);
-    // The progress windows of that output (null: the program's one).
-    TProgressWnd* PrintProgressWnd = nullptr;
-    TProgressWnd* PdfProgressWnd = nullptr;
+    // The progress windows of that output and its signature dialog (not owned): the
+    // program's one of each unless a descendant gives its own.
+    TProgressWnd* PrintProgressWnd;
+    TProgressWnd* PdfProgressWnd;
+    TDigitalSignatureWnd* SignatureWnd;
     // True while an output runs; the paths it wrote, for the name clashes within it.
     bool Outputting = false;
     QStringList OutputFiles;

@@ -236,7 +236,7 @@ bool TObjectListBaseWnd::MakeListTable(TTableScriptType form, TExportReportBaseW
 
 void TObjectListBaseWnd::BuildPrintDocument(QStringList& lines)
 {
-    MakeListTable(tsFolioview, PrintReportWnd(), lines, true, true);
+    MakeListTable(tsFolioview, PrintReportWnd, lines, true, true);
 }
 
 void TObjectListBaseWnd::PrepareExportDialog(TExportReportBaseWnd* dialog)
@@ -262,7 +262,9 @@ void TObjectListBaseWnd::SaveExportFile(const QString& fileName, const QByteArra
 
 void TObjectListBaseWnd::ExportCsv()
 {
-    TCsvReportWnd* dialog = CsvReportWnd();
+    TCsvReportWnd* dialog = CsvReportWnd;
+    if (!dialog)
+        return;
     PrepareExportDialog(dialog);
     PrepareCsvDialog(dialog);
     if (dialog->ShowModal() != Vcl::mrOk)
@@ -290,7 +292,9 @@ void TObjectListBaseWnd::ExportCsv()
 
 void TObjectListBaseWnd::ExportHtml()
 {
-    THtmlReportWnd* dialog = HtmlReportWnd();
+    THtmlReportWnd* dialog = HtmlReportWnd;
+    if (!dialog)
+        return;
     PrepareExportDialog(dialog);
     PrepareHtmlDialog(dialog);
     if (dialog->ShowModal() != Vcl::mrOk)
@@ -302,7 +306,9 @@ void TObjectListBaseWnd::ExportHtml()
 
 void TObjectListBaseWnd::ExportXls()
 {
-    TXlsReportWnd* dialog = XlsReportWnd();
+    TXlsReportWnd* dialog = XlsReportWnd;
+    if (!dialog)
+        return;
     PrepareExportDialog(dialog);
     PrepareXlsDialog(dialog);
     if (dialog->ShowModal() != Vcl::mrOk)
@@ -329,28 +335,45 @@ void TObjectListBaseWnd::ExportPdf()
     if (!CheckPdfAvailable())
         return;
     TPrintingServices* services = PrintingServices();
-    TPdfReportWnd* dialog = PdfReportWnd();
+    TPdfReportWnd* dialog = PdfReportWnd;
     for (;;) {
-        PrepareExportDialog(dialog);
-        PreparePdfDialog(dialog);
-        if (dialog->ShowModal() != Vcl::mrOk)
-            return;
+        if (dialog) {
+            PrepareExportDialog(dialog);
+            PreparePdfDialog(dialog);
+            if (dialog->ShowModal() != Vcl::mrOk)
+                return;
+        }
         const bool landscape = Objectlistbaseform::GetPdfLandscape();
-        int pageWidth = Objectlistbaseform::GetPdfPaperWidth();
-        int pageHeight = Objectlistbaseform::GetPdfPaperHeight();
-        if (landscape)
-            std::swap(pageWidth, pageHeight);
+        int pageWidth = 0;
+        int pageHeight = 0;
+        if (dialog) {
+            pageWidth = Objectlistbaseform::GetPdfPaperWidth();
+            pageHeight = Objectlistbaseform::GetPdfPaperHeight();
+            if (landscape)
+                std::swap(pageWidth, pageHeight);
+        }
         QStringList output;
         TPDFParams params;
         {
             TWaitCursor wait;
             MakeListTable(tsPDF, dialog, output, true, true, pageWidth, pageHeight);
-            InitPDFParams(params);
-            params.PageWidth = uint32_t(Objectlistbaseform::GetPdfPaperWidth());
-            params.PageHeight = uint32_t(Objectlistbaseform::GetPdfPaperHeight());
-            params.Orientation = landscape ? 1 : 0;
-            params.Resolution = uint32_t(Objectlistbaseform::GetPdfResolution());
+            if (dialog) {
+                InitPDFParams(params);
+                params.PageWidth = uint32_t(Objectlistbaseform::GetPdfPaperWidth());
+                params.PageHeight = uint32_t(Objectlistbaseform::GetPdfPaperHeight());
+                params.Orientation = landscape ? 1 : 0;
+                params.Resolution = uint32_t(Objectlistbaseform::GetPdfResolution());
+            } else {
+                services->InitPDFParamsFromPrinter(params);
+                params.AskForPath = true;
+            }
             params.AsGraphics = PdfAsGraphics;
+        }
+        if (!dialog) {
+            // The PDF layer asks for the path itself.
+            if (services->SaveDocumentToPDF(output, QString(), params, true))
+                QDesktopServices::openUrl(QUrl::fromLocalFile(params.UsersPath));
+            return;
         }
         if (dialog->FPreview) {
             TPdfPreviewWnd* preview = PdfPreviewWnd();
@@ -373,14 +396,16 @@ void TObjectListBaseWnd::PrintList()
     TPrintingServices* services = PrintingServicesOrTell();
     if (!services)
         return;
-    TPrintReportWnd* dialog = PrintReportWnd();
+    TPrintReportWnd* dialog = PrintReportWnd;
     for (;;) {
-        PrepareExportDialog(dialog);
-        if (dialog->ShowModal() != Vcl::mrOk)
-            return;
+        if (dialog) {
+            PrepareExportDialog(dialog);
+            if (dialog->ShowModal() != Vcl::mrOk)
+                return;
+        }
         QStringList markup;
         BuildPrintDocument(markup);
-        if (dialog->FAction == 1) {
+        if (!dialog || dialog->FAction == 1) {
             services->PrintDocument(markup, true, 0, 0);
             return;
         }
@@ -404,8 +429,8 @@ void TObjectListBaseWnd::PreviewList()
     // one left with no column ticked. Then the preview shows all of this list's columns under
     // its caption.
     QStringList markup;
-    TPrintReportWnd* dialog = PrintReportWnd();
-    if (dialog->FPreparedFor == this &&
+    TPrintReportWnd* dialog = PrintReportWnd;
+    if (dialog && dialog->FPreparedFor == this &&
         dialog->OffersColumnsOf(Query->GetResult(), SelectResultFrame->HiddenColumns) &&
         dialog->GetCheckedCount() > 0)
         BuildPrintDocument(markup);
@@ -423,18 +448,22 @@ void TObjectListBaseWnd::PrinterSetup()
 
 void TObjectListBaseWnd::ReportFormatToDialog()
 {
-    PrintReportFormatWnd()->SetReportFormat(Objectlistbaseform::GetReportFormat());
+    if (PrintReportFormatWnd)
+        PrintReportFormatWnd->SetReportFormat(Objectlistbaseform::GetReportFormat());
 }
 
 void TObjectListBaseWnd::ReportFormatFromDialog()
 {
-    Objectlistbaseform::SetReportFormat(PrintReportFormatWnd()->GetReportFormat());
+    if (PrintReportFormatWnd)
+        Objectlistbaseform::SetReportFormat(PrintReportFormatWnd->GetReportFormat());
 }
 
 void TObjectListBaseWnd::EditReportFormat()
 {
+    if (!PrintReportFormatWnd)
+        return;
     ReportFormatToDialog();
-    if (PrintReportFormatWnd()->ShowModal() != Vcl::mrOk)
+    if (PrintReportFormatWnd->ShowModal() != Vcl::mrOk)
         return;
     ReportFormatFromDialog();
     Objectlistbaseform::ReportFormatChanged(this);

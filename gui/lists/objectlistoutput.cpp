@@ -15,6 +15,7 @@
 #include "platform/os/files.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/popupparent.h"
+#include "printing/output/digitalsignaturewnd.h"
 #include "printing/output/printoutput.h"
 
 #include <QCoreApplication>
@@ -80,14 +81,23 @@ void TObjectListBaseWnd::PrintSelectedObjects(bool selectedOnly, bool toPdf, boo
     sign = sign && toPdf;
     TSignatureDetails details;
     if (sign) {
-        if (services->ShowSignatureDialog() != Vcl::mrOk)
-            return;
-        details = services->SignatureDetails();
+        if (SignatureWnd) {
+            if (SignatureWnd->ShowModal() != Vcl::mrOk)
+                return;
+            details = {SignatureWnd->GetCertificateFile(), SignatureWnd->GetReason(), SignatureWnd->GetLocation(),
+                       SignatureWnd->GetContactInfo()};
+        } else {
+            // A window whose signature dialog was cleared would crash here; it asks with the
+            // program's one instead.
+            if (services->ShowSignatureDialog() != Vcl::mrOk)
+                return;
+            details = services->SignatureDetails();
+        }
         if (details.CertificateFile.isEmpty())
             return;
     }
     TProgressWnd* progress = toPdf ? PdfProgressWnd : PrintProgressWnd;
-    if (!progress)
+    if (!progress) // a cleared field would crash the output: the program's one serves
         progress = ProgressWnd();
     TObjectOutputScope scope(this, progress);
     TSelectResultFrame* frame = SelectResultFrame;

@@ -10,7 +10,7 @@
 namespace Zoreradarod {
 
 TCrtInvoiceRecordsList::TCrtInvoiceRecordsList(TBasicDataObject* parent, uint16_t linkColumn)
-    : TTaxRateSumsListBase(56, parent, linkColumn)
+    : TStockManagingRecordsListBase(56, parent, linkColumn)
 {
     GetQuery()->SetQueryId(45);
 }
@@ -81,7 +81,7 @@ TFvAmounts TCrtInvoiceRecordsList::RecalcSumsAtRate(double rate) const
 {
     if (GetCalculationMethod() == 3)
         return SumLines(true, &rate);
-    TFvAmounts sums = SumsAtRate(rate);
+    TFvAmounts sums = TSums::SumsAtRate(*this, rate);
     RecalcDocumentAmounts(GetInvoice(), sums.Net, sums.Tax, sums.Gross, rate);
     return sums;
 }

@@ -9,7 +9,7 @@ namespace Zoreradarod {
 
 TMarginInvoiceRecord::TMarginInvoiceRecord(TBasicDataObject* parent, uint16_t linkColumn, bool shallow,
                                            bool referential)
-    : TGrossRecordBase(37, parent, linkColumn, referential)
+    : TStockManagingRecordBase(37, parent, linkColumn, referential)
 {
     if (shallow)
         return;

@@ -4,13 +4,14 @@
 #include "invoices/model/margininvoice.h"
 #include "invoices/model/margininvoicerecord.h"
 #include "invoices/model/product.h"
+#include "invoices/model/taxratesums.h"
 
 #include "datacore/selectquery.h"
 
 namespace Zoreradarod {
 
 TMarginInvoiceRecordsList::TMarginInvoiceRecordsList(TBasicDataObject* parent, uint16_t linkColumn)
-    : TGrossRecordsListBase(37, parent, linkColumn)
+    : TStockManagingRecordsListBase(37, parent, linkColumn)
 {
     GetQuery()->SetQueryId(41);
 }
@@ -38,16 +39,12 @@ Currency TMarginInvoiceRecordsList::GetGrossAtZeroRate() const
 
 unsigned TMarginInvoiceRecordsList::GetTaxRateCount() const
 {
-    std::vector<double> rates;
-    CollectTaxRates(rates);
-    return static_cast<unsigned>(rates.size());
+    return TTaxRateSums<TMarginInvoiceRecordsList>::GetTaxRateCount(*this);
 }
 
 double TMarginInvoiceRecordsList::GetTaxRate(unsigned index) const
 {
-    std::vector<double> rates;
-    CollectTaxRates(rates);
-    return index < rates.size() ? rates[index] : 0.0;
+    return TTaxRateSums<TMarginInvoiceRecordsList>::GetTaxRate(*this, index);
 }
 
 Currency TMarginInvoiceRecordsList::GetGrossAtRate(double rate) const

@@ -12,7 +12,7 @@
 namespace Zoreradarod {
 
 TReceiptRecord::TReceiptRecord(TBasicDataObject* parent, uint16_t linkColumn, bool shallow, bool referential)
-    : TGrossRecordBase(34, parent, linkColumn, referential)
+    : TStockManagingRecordBase(34, parent, linkColumn, referential)
 {
     if (shallow)
         return;
@@ -40,7 +40,7 @@ Currency TReceiptRecord::GetDiscountedGrossPrice() const
 
 Currency TReceiptRecord::GetRecalcDiscountedGrossPrice() const
 {
-    if (!FProduct || !GetRecalculatedDocument())
+    if (!FProduct || !GrossLineRecalculatedDocument(*this))
         return GetDiscountedGrossPrice();
     return RecalcUnitPrice(GetRecalcGrossAmount(), GetQuantity(), *FProduct);
 }

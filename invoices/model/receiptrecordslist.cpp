@@ -8,7 +8,7 @@
 namespace Zoreradarod {
 
 TReceiptRecordsList::TReceiptRecordsList(TBasicDataObject* parent, uint16_t linkColumn)
-    : TGrossRecordsListBase(34, parent, linkColumn)
+    : TStockManagingRecordsListBase(34, parent, linkColumn)
 {
     GetQuery()->SetQueryId(37);
 }

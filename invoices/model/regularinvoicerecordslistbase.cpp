@@ -54,11 +54,11 @@ TFvAmounts TRegularInvoiceRecordsListBase::RecalcSumsAtRate(double rate) const
 {
     const TBasicDocument* document = GetRecalculatedDocument();
     if (!document)
-        return SumsAtRate(rate);
+        return TSums::SumsAtRate(*this, rate);
     const unsigned method = GetCalculationMethod();
     if (method == 3)
         return SumLines(true, &rate);
-    const TFvAmounts plain = SumsAtRate(rate);
+    const TFvAmounts plain = TSums::SumsAtRate(*this, rate);
     TFvAmounts triple = plain;
     RecalcDocumentAmounts(document, triple.Net, triple.Tax, triple.Gross, rate);
     TFvAmounts sums;

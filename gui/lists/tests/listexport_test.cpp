@@ -477,6 +477,24 @@ TEST_F(ListExportTest, PreviewClosedWithoutPrintingShowsThePrintDialogAgain)
     EXPECT_EQ(printing.Printed.size(), 1);
 }
 
+TEST_F(ListExportTest, AWindowWithoutAPrintDialogPrintsAtOnceAndOneWithItsOwnDialogsShowsThem)
+{
+    TFakePrintingServices printing;
+    Window->PrintReportWnd = nullptr;
+    Window->PrintList();
+    EXPECT_TRUE(Dialogs.Modal.isEmpty());
+    ASSERT_EQ(printing.Printed.size(), 1);
+    EXPECT_TRUE(printing.Printed[0].join(QString()).contains(QStringLiteral("Kowalski Jan")));
+
+    // A descendant's own CSV dialog is the one asked, not the program's.
+    TCsvReportWnd own;
+    Window->CsvReportWnd = &own;
+    const Vcl::TForm* shown = nullptr;
+    Dialogs.OnModal = [&](Vcl::TForm& form) { shown = &form; };
+    Window->ExportCsv();
+    EXPECT_EQ(shown, &own);
+}
+
 // The column boxes stand in the tab order where their group does: after the range and before
 // the target file or the buttons below them.
 TEST_F(ListExportTest, TabGoesFromTheRangeThroughTheColumnsToWhatLiesBelow)
@@ -628,7 +646,13 @@ protected:
         Certificate = Folder.filePath(QStringLiteral("podpis.pfx"));
         QFile file(Certificate);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        Printing.Details.CertificateFile = Certificate;
+        // The user names the certificate in the list's signature dialog and goes on.
+        Dialogs.OnModal = [this](Vcl::TForm& form) {
+            if (auto* signature = dynamic_cast<TDigitalSignatureWnd*>(&form)) {
+                signature->ECertificateFile->setText(Certificate);
+                signature->BNext->click();
+            }
+        };
         Printing.PasswordTyped = QStringLiteral("tajne");
     }
     void TearDown() override
@@ -728,6 +752,7 @@ TEST_F(ObjectOutputTest, RetryAfterASigningErrorSignsTheSameFileAgainWithAnyKept
         TFakePrintingServices* Fake = nullptr;
     } dialogs;
     dialogs.Fake = &Printing;
+    dialogs.OnModal = Dialogs.OnModal;
     struct Case {
         int FailingObject;
         const char* File;
