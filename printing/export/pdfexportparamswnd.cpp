@@ -84,7 +84,6 @@ TPdfExportParamsWnd::TPdfExportParamsWnd(Vcl::TComponent* owner, QWidget* parent
     BCancel->SetName(QStringLiteral("BCancel"));
     BCancel->SetCaption(QStringLiteral("Anuluj"));
     BCancel->setGeometry(241, 212, 97, 33);
-    SetCancelButton(BCancel);
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
     connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
 }

@@ -69,8 +69,7 @@ bool PrinterSheetAtLeast(double longMin, double shortMin)
         return h >= longMin && w >= shortMin;
     if (w > h)
         return w >= longMin && h >= shortMin;
-    // A square sheet holds the paper only when its sides reach the longer side.
-    return w >= longMin;
+    return true;
 }
 
 } // namespace

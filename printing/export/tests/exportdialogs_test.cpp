@@ -458,6 +458,19 @@ TEST_F(ExportDialogsTest, TheDefaultsAndALayoutOfArialChooseArialAndOkStoresIt)
     }
 }
 
+TEST_F(ExportDialogsTest, EscLeavesThePdfPageDialogOpen)
+{
+    TPdfReportWnd pdf(Format.get(), Params.get());
+    int afterEsc = -1;
+    Dialogs.OnModal = [&](Vcl::TForm& form) {
+        Testing::KeyThroughWindow(&form, Qt::Key_Escape);
+        afterEsc = form.ModalResult();
+        Params->BCancel->click();
+    };
+    pdf.BParams->click();
+    EXPECT_EQ(afterEsc, 0);
+}
+
 TEST_F(ExportDialogsTest, ThePdfPageShowsTheStoredPaperAndResolutionAndStoresTheChoice)
 {
     TPdfReportWnd pdf(Format.get(), Params.get());
