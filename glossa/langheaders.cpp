@@ -215,10 +215,12 @@ const LangHeader* AvailableHeaderAt(int index)
 
 const LangHeader* AvailableHeaderOfFile(const QByteArray& path)
 {
-    const QByteArray wanted = Platform::AnsiLower(path);
+    // The paths are the system's UTF-8 bytes: lower-cased as text, a national letter is found
+    // written in either case as the others are.
+    const QString wanted = QString::fromUtf8(path).toLower();
     CommonContainer<LangHeader>& list = Available();
     for (unsigned i = 0; i < list.Count(); ++i) {
-        if (list[i] && Platform::AnsiLower(list[i]->FileName) == wanted)
+        if (list[i] && QString::fromUtf8(list[i]->FileName).toLower() == wanted)
             return list[i];
     }
     return nullptr;

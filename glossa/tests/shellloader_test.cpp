@@ -225,6 +225,8 @@ TEST(LangHeaders, AFolderWithPolishLettersListsItsLanguages)
     const QByteArray mask = QFile::encodeName(folder + QStringLiteral("/*.lng"));
     EXPECT_EQ(LoadAvailableHeaders(mask), 1);
     EXPECT_NE(AvailableHeaderOfFile(QFile::encodeName(folder + QStringLiteral("/pl.lng"))), nullptr);
+    // Found with the path in any case, the national letter too.
+    EXPECT_NE(AvailableHeaderOfFile(QFile::encodeName(folder.toUpper() + QStringLiteral("/PL.LNG"))), nullptr);
 }
 
 TEST(LangHeaders, AvailableHeadersFromAMask)
