@@ -73,7 +73,9 @@ void TakeFiscalLine(Zoreradarod::TProduct& product, const QByteArray& line, bool
     const std::vector<QString> values = ReplyValues(line);
     if (values.size() <= 2)
         return;
-    product.Fiscal.SetValue(TextToInt(values[1]) != 0);
+    // A non-zero flag makes the product fiscal; a zero leaves the flag as it stands.
+    if (TextToInt(values[1]) != 0)
+        product.Fiscal.SetValue(true);
     if (updateVatRate) {
         const double rate = DBStrToFloat(values[2]);
         if (rate != product.TaxRate.GetValue() && product.Fiscal.GetValue() && !KeepsRatesOfInvoice(document)) {

@@ -146,6 +146,10 @@ TEST_F(RecordStockData, FiscalDataAndTheRateOnlyWhenAsked)
     nut->LoadFiscalData(true);
     EXPECT_FALSE(nut->GetProduct()->Fiscal.GetValue());
     EXPECT_EQ(nut->GetProduct()->TaxRate.GetValue(), 2300.0);
+    // A reply of "0" leaves a fiscal product fiscal.
+    nut->GetProduct()->Fiscal.SetValue(true);
+    nut->LoadFiscalData(false);
+    EXPECT_TRUE(nut->GetProduct()->Fiscal.GetValue());
 
     // A reverse-charge invoice keeps its rates.
     FInvoice.GetInvoiceData()->ReverseCharge.SetValue(true);
