@@ -420,7 +420,7 @@ void TBasicDataObject::AddProperty(TObjectProperty* property)
     for (unsigned i = 0; i < FProperties.Count(); ++i)
         if (FProperties[i] == property)
             return;
-    const unsigned count = FProperties.Add(property) + 1;
+    const unsigned count = unsigned(FProperties.Add(property)) + 1;
     auto& known = BasicDataObjectKnownPropertyCount(FTypeId);
     if (count > known.load(std::memory_order_relaxed))
         known.store(uint16_t(std::min(count, 0xFFFFu)), std::memory_order_relaxed);

@@ -4,7 +4,7 @@
 // their parent by link columns, state flags and the column ranges that restrict saving and
 // loading.
 #include "datacore/commoncontainer.h"
-#include "datacore/propertylist.h"
+#include "datacore/dataobjectarena.h"
 #include "datacore/retrievecolsrange.h"
 #include "datacore/smartcolsrange.h"
 
@@ -18,6 +18,29 @@
 
 class QIODevice;
 class TObjectProperty;
+
+namespace Datacore {
+// The memory of a data object's list of properties comes from where the object's own does:
+// beside the object in a load's block, where a load of a million objects makes no million heap
+// lists and a save reads an object's list from the memory it reads the object from.
+template <class P>
+struct TDataObjectAllocator {
+    using value_type = P;
+    TDataObjectAllocator() = default;
+    template <class U>
+    TDataObjectAllocator(const TDataObjectAllocator<U>&) noexcept
+    {
+    }
+    P* allocate(std::size_t count) { return static_cast<P*>(AllocateDataObject(count * sizeof(P))); }
+    void deallocate(P* items, std::size_t count) noexcept { FreeDataObject(items, count * sizeof(P)); }
+    friend bool operator==(const TDataObjectAllocator&, const TDataObjectAllocator&) { return true; }
+};
+} // namespace Datacore
+
+template <>
+struct CommonContainerAllocator<TObjectProperty> {
+    using type = Datacore::TDataObjectAllocator<TObjectProperty*>;
+};
 
 namespace Datacore {
 class TBinaryReader;
@@ -192,7 +215,7 @@ protected:
     // The object XML reader makes its own properties and then owns them.
     void SetPropertiesOwned(bool owned) { FProperties.SetOwnsItems(owned); }
 
-    Datacore::TPropertyList FProperties;
+    CommonContainer<TObjectProperty> FProperties; // not owning, but see SetPropertiesOwned
     CommonContainer<TBasicDataObject> FSubObjects;
     TBasicDataObject* FParent;
     uint32_t FId = 0;

@@ -3,10 +3,18 @@
 // its items, and a small positional iterator over it. Every operation is virtual so a derived
 // list can replace one and the others see the replacement.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 template <class T>
 class CommonContainer;
+
+// Where a list of T keeps its slots: the heap, unless a list type that a load makes by the
+// million names its own memory (a data object's properties lie beside the object).
+template <class T>
+struct CommonContainerAllocator {
+    using type = std::allocator<T*>;
+};
 
 template <class T>
 class CommonIterator {
@@ -292,6 +300,6 @@ private:
     friend class CommonIterator<T>;
     T*& Slot(unsigned index) { return FItems[index]; }
 
-    std::vector<T*> FItems;
+    std::vector<T*, typename CommonContainerAllocator<T>::type> FItems;
     bool FOwnsItems = true;
 };

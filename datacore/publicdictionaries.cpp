@@ -8,6 +8,8 @@
 #include "datacore/dictionaryitem.h"
 #include "datacore/selectresult.h"
 
+#include <stdexcept>
+
 namespace {
 
 // A registry owns its members: whatever is still registered when the process ends is freed
@@ -44,7 +46,7 @@ CommonContainer<TPublicList>& Lists()
 }
 
 struct TLanguages {
-    std::vector<TPublicDictionary::TLanguage> List;
+    CommonContainer<TPublicDictionary::TLanguage> List; // owning
     int Current = -1;
 };
 
@@ -160,19 +162,23 @@ void TPublicDictionary::FreeAll()
 
 unsigned TPublicDictionary::GetLanguageCount()
 {
-    return unsigned(Languages().List.size());
+    return Languages().List.Count();
 }
 
 const TPublicDictionary::TLanguage& TPublicDictionary::GetLanguage(unsigned index)
 {
-    return Languages().List.at(index);
+    const CommonContainer<TLanguage>& list = Languages().List;
+    if (index >= list.Count())
+        throw std::out_of_range("TPublicDictionary::GetLanguage");
+    return *list[index];
 }
 
 const TPublicDictionary::TLanguage* TPublicDictionary::FindLanguage(uint32_t id)
 {
-    for (const TLanguage& language : Languages().List)
-        if (language.Id == id)
-            return &language;
+    const CommonContainer<TLanguage>& list = Languages().List;
+    for (unsigned i = 0; i < list.Count(); ++i)
+        if (list[i]->Id == id)
+            return list[i];
     return nullptr;
 }
 
@@ -180,7 +186,7 @@ void TPublicDictionary::RegisterLanguage(uint32_t id, uint32_t column)
 {
     if (FindLanguage(id))
         return;
-    Languages().List.push_back({id, column});
+    Languages().List.Add(new TLanguage{id, column});
 }
 
 void TPublicDictionary::SetCurrentLanguage(const uint32_t* id)
@@ -189,20 +195,20 @@ void TPublicDictionary::SetCurrentLanguage(const uint32_t* id)
     languages.Current = -1;
     if (!id)
         return;
-    for (std::size_t i = 0; i < languages.List.size(); ++i)
-        if (languages.List[i].Id == *id)
+    for (unsigned i = 0; i < languages.List.Count(); ++i)
+        if (languages.List[i]->Id == *id)
             languages.Current = int(i);
 }
 
 const TPublicDictionary::TLanguage* TPublicDictionary::GetCurrentLanguage()
 {
     const TLanguages& languages = Languages();
-    return languages.Current < 0 ? nullptr : &languages.List[std::size_t(languages.Current)];
+    return languages.Current < 0 ? nullptr : languages.List[unsigned(languages.Current)];
 }
 
 void TPublicDictionary::ClearLanguages()
 {
-    Languages().List.clear();
+    Languages().List.Clear();
     Languages().Current = -1;
 }
 

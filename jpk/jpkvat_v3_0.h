@@ -108,8 +108,8 @@ public:
 // first asked for: a file of a hundred thousand rows has most of its amounts at zero, and an
 // amount never asked for is written as one made and left unset is ("0.00"), so the file is the
 // same either way. An amount set through SetAmount is held bare, checked as its element's value
-// would check it, until it is asked for. Asked for through K or through the row's children, an
-// amount is there as though it had always been.
+// would check it, until it is asked for. Asked for through its K_ member or through the row's
+// children, an amount is there as though it had always been.
 template <int First, int Last>
 class TJpkVat_AmountRow : public TXsdFieldRow {
 public:
@@ -117,8 +117,6 @@ public:
     static constexpr int KLast = Last;
     static constexpr int KCount = Last - First + 1;
 
-    // The amount K_number, made on first use; numbers outside the row's are not asked for.
-    TXsdElement* K(int number) const;
     // Sets K_number as its element's value would take it, without making the element.
     void SetAmount(int number, const Xsd::TMultiVar& value);
 
@@ -126,6 +124,8 @@ public:
 
 protected:
     TJpkVat_AmountRow(TXsdAtom* parent, const QString& name);
+    // The amount K_number, made on first use; numbers outside the row's are not asked for.
+    TXsdElement* K(int number) const;
     // The fields the row's list shares with its rows; none away from such a list.
     static TXsdRowFields* ListFields(TXsdAtom* parent);
     void MakeEverything() const override;
@@ -133,6 +133,12 @@ protected:
 
 private:
     static_assert(KCount <= 32);
+
+    template <class, int>
+    friend class ::TXsdRowMember;
+    // What the row's members reach: a fixed field by its index (all below First), an amount by
+    // its number.
+    TXsdElement* MemberElement(int child) const { return child < First ? Field(child) : K(child); }
 
     // Bit i: K_(First + i) is made. The made amounts follow the fields in numeric order, so an
     // amount's place is found by counting the made ones before it.
@@ -183,16 +189,48 @@ public:
     // The parent is the sales list; the row becomes its last child.
     TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name);
 
-    TXsdElement* LpSprzedazy() const { return Field(fLpSprzedazy); }
-    TXsdElement* NrKontrahenta() const { return Field(fNrKontrahenta); }
-    TXsdElement* NazwaKontrahenta() const { return Field(fNazwaKontrahenta); }
-    TXsdElement* AdresKontrahenta() const { return Field(fAdresKontrahenta); }
-    TXsdElement* DowodSprzedazy() const { return Field(fDowodSprzedazy); }
-    TXsdElement* DataWystawienia() const { return Field(fDataWystawienia); }
-    TXsdElement* DataSprzedazy() const { return Field(fDataSprzedazy); }
-
 private:
     std::array<Xsd::TMultiVar, KFieldCount> FFieldValues;
+
+public:
+    // The children, in the row's order: each made when first reached.
+    TXsdRowMember<TJpkVat_SprzedazWiersz, fLpSprzedazy> LpSprzedazy{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, fNrKontrahenta> NrKontrahenta{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, fNazwaKontrahenta> NazwaKontrahenta{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, fAdresKontrahenta> AdresKontrahenta{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, fDowodSprzedazy> DowodSprzedazy{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, fDataWystawienia> DataWystawienia{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, fDataSprzedazy> DataSprzedazy{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 10> K_10{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 11> K_11{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 12> K_12{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 13> K_13{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 14> K_14{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 15> K_15{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 16> K_16{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 17> K_17{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 18> K_18{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 19> K_19{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 20> K_20{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 21> K_21{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 22> K_22{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 23> K_23{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 24> K_24{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 25> K_25{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 26> K_26{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 27> K_27{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 28> K_28{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 29> K_29{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 30> K_30{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 31> K_31{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 32> K_32{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 33> K_33{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 34> K_34{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 35> K_35{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 36> K_36{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 37> K_37{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 38> K_38{this};
+    TXsdRowMember<TJpkVat_SprzedazWiersz, 39> K_39{this};
 };
 
 class TJpkVat_SprzedazWiersz_List : public TJpkVat_AmountRowList<10, 39> {
@@ -227,16 +265,26 @@ public:
     // The parent is the purchase list; the row becomes its last child.
     TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name);
 
-    TXsdElement* LpZakupu() const { return Field(fLpZakupu); }
-    TXsdElement* NrDostawcy() const { return Field(fNrDostawcy); }
-    TXsdElement* NazwaDostawcy() const { return Field(fNazwaDostawcy); }
-    TXsdElement* AdresDostawcy() const { return Field(fAdresDostawcy); }
-    TXsdElement* DowodZakupu() const { return Field(fDowodZakupu); }
-    TXsdElement* DataZakupu() const { return Field(fDataZakupu); }
-    TXsdElement* DataWplywu() const { return Field(fDataWplywu); }
-
 private:
     std::array<Xsd::TMultiVar, KFieldCount> FFieldValues;
+
+public:
+    // The children, in the row's order: each made when first reached.
+    TXsdRowMember<TJpkVat_ZakupWiersz, fLpZakupu> LpZakupu{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, fNrDostawcy> NrDostawcy{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, fNazwaDostawcy> NazwaDostawcy{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, fAdresDostawcy> AdresDostawcy{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, fDowodZakupu> DowodZakupu{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, fDataZakupu> DataZakupu{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, fDataWplywu> DataWplywu{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, 43> K_43{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, 44> K_44{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, 45> K_45{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, 46> K_46{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, 47> K_47{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, 48> K_48{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, 49> K_49{this};
+    TXsdRowMember<TJpkVat_ZakupWiersz, 50> K_50{this};
 };
 
 class TJpkVat_ZakupWiersz_List : public TJpkVat_AmountRowList<43, 50> {

@@ -83,7 +83,7 @@ void TDatabaseClient::Execute(QIODevice& reply, const TRequest* request)
 
     QList<QByteArray> requestLines;
     if (FBatchActive) {
-        for (size_t i = 0; i < FBatch.size(); ++i)
+        for (unsigned i = 0; i < FBatch.Count(); ++i)
             FBatch[i]->WriteToStrings(requestLines, int(i));
     } else
         request->WriteToStrings(requestLines, -1);
@@ -165,7 +165,7 @@ void TDatabaseClient::AddToBatch(const TRequest* request)
 {
     if (!FBatchActive)
         return;
-    FBatch.push_back(std::make_unique<TRequest>(request ? *request : *FRequest));
+    FBatch.Add(new TRequest(request ? *request : *FRequest));
 }
 
 void TDatabaseClient::BeginBatch()
@@ -181,7 +181,7 @@ void TDatabaseClient::EndBatch()
     if (!FBatchAllowed)
         return;
     FBatchActive = false;
-    FBatch.clear();
+    FBatch.Clear();
 }
 
 void RegisterDBServer(TDBServerCore* server) { g_server = server; }

@@ -6,11 +6,12 @@
 // closes every reply (upper or lower case), strips and applies a meta block, turns a
 // "FAIL" reply into EDatabaseError with the server's code left in LastErrorCode, and returns
 // the remaining lines.
+#include "datacore/commoncontainer.h"
 #include "storage/networkclient.h"
+#include "storage/request.h"
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace Network {
 
@@ -42,7 +43,7 @@ public:
     void ParseReply(const QByteArray& raw, QIODevice& reply);
 
     bool BatchActive() const { return FBatchActive; }
-    unsigned BatchCount() const { return unsigned(FBatch.size()); }
+    unsigned BatchCount() const { return FBatch.Count(); }
 
     // What the "updatedicts" and "updatelists" meta children call: the public dictionaries'
     // and lists' FreeAll, wired in by the layer that holds them. Unset hooks do nothing.
@@ -51,7 +52,7 @@ public:
 private:
     bool FBatchActive = false;
     bool FBatchAllowed = true;
-    std::vector<std::unique_ptr<TRequest>> FBatch;
+    CommonContainer<TRequest> FBatch; // owns copies of the collected requests
     bool FCheckReplyDigest = true;
     bool FBatchEnabled = false;
 };

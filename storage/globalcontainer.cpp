@@ -259,7 +259,7 @@ public:
         Objects.Reserve(information.Count);
         SizeSectionIds(Ids, information);
         for (unsigned i = 0; i < tableIndexes.Count(); ++i) {
-            Indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(tableIndexes[i]->GetColumn()));
+            Indexes.Add(new TDataObjectsMultiIndex(tableIndexes[i]->GetColumn()));
             FKeys.emplace_back(tableIndexes[i]->GetColumn());
         }
     }
@@ -271,7 +271,7 @@ public:
     {
         AdmitRecordId(Ids, object, FInformation);
         try {
-            for (std::size_t k = 0; k < Indexes.size(); ++k) {
+            for (unsigned k = 0; k < Indexes.Count(); ++k) {
                 uint32_t key;
                 if (FKeys[k].Key(object, key))
                     Indexes[k]->Add(key, &object);
@@ -283,7 +283,7 @@ public:
 
     CommonContainer<TBasicDataObject> Objects;
     TSimpleIndex<TBasicDataObject> Ids;
-    std::vector<std::unique_ptr<TDataObjectsMultiIndex>> Indexes;
+    CommonContainer<TDataObjectsMultiIndex> Indexes; // owning, in the table's order of indexes
 
 private:
     const TContainerInformation& FInformation;

@@ -2,34 +2,35 @@
 
 namespace Network {
 
-TRequest::TRequest(const TRequest& other) : FEncodeLineBreaks(other.FEncodeLineBreaks)
+TRequest::TRequest(const TRequest& other) : CommonContainer<TRequestItem>(), FEncodeLineBreaks(other.FEncodeLineBreaks)
 {
-    FItems.reserve(other.FItems.size());
-    for (const auto& item : other.FItems)
-        FItems.push_back(std::make_unique<TRequestItem>(*item));
+    const unsigned count = other.GetCount();
+    for (unsigned i = 0; i < count; ++i)
+        CommonContainer::Add(new TRequestItem(*other.GetItem(i)));
 }
 
 TRequest::~TRequest() = default;
 
-void TRequest::Clear() { FItems.clear(); }
+void TRequest::Clear() { CommonContainer<TRequestItem>::Clear(); }
 
-unsigned TRequest::GetCount() const { return unsigned(FItems.size()); }
+unsigned TRequest::GetCount() const { return Count(); }
 
 TRequestItem* TRequest::GetItem(unsigned index) const
 {
-    return index < FItems.size() ? FItems[index].get() : nullptr;
+    return index < GetCount() ? (*this)[index] : nullptr;
 }
 
 void TRequest::Add(const QByteArray& name, const QString& value)
 {
     // The names are the protocol's own words and column numbers, never the user's: they are
     // taken as they come.
-    FItems.push_back(std::make_unique<TRequestItem>(name, value));
+    CommonContainer::Add(new TRequestItem(name, value));
 }
 
 void TRequest::WriteToStrings(QList<QByteArray>& lines, int index) const
 {
-    for (const auto& item : FItems) {
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        const TRequestItem* item = GetItem(i);
         const QByteArray utf8 = item->GetValueUtf8();
         const QByteArray value = FEncodeLineBreaks ? EncodeRequestValue(utf8) : EncodeHttpPost(utf8);
         QByteArray line;

@@ -7,18 +7,17 @@
 // LF stays inside its line, which is one entry of the list and is never split on its way to
 // the reader. "%" itself is written as "%25": a value that held the text "%0D%0A" (a CSV
 // field, say) would otherwise come back with a line break in its place.
+#include "datacore/commoncontainer.h"
 #include "storage/requestitem.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-#include <memory>
-#include <vector>
-
 namespace Network {
 
-class TRequest {
+// Owns its fields.
+class TRequest : public CommonContainer<TRequestItem> {
 public:
     TRequest() = default;
     // A copy of every field of `other`, in order, and of its line-break mode (batches keep
@@ -27,13 +26,15 @@ public:
     TRequest& operator=(const TRequest&) = delete;
     virtual ~TRequest();
 
-    virtual void Clear();
+    // Deletes every field (the container's own Clear).
+    void Clear() override;
     virtual unsigned GetCount() const;
     // Null when the index is not below the count.
     virtual TRequestItem* GetItem(unsigned index) const;
     // Appends a copy of name and value; nothing is tested (empty names, names holding "=" and
     // repeated names are taken as they are).
     virtual void Add(const QByteArray& name, const QString& value);
+    using CommonContainer<TRequestItem>::Add;
     // Appends one line per field to `lines`, in field order, without changing the request. A
     // batch index above 0 prefixes every name with the index and "_"; 0 or below writes the
     // names as they are.
@@ -45,7 +46,6 @@ public:
     void SetEncodeLineBreaks(bool value) { FEncodeLineBreaks = value; }
 
 private:
-    std::vector<std::unique_ptr<TRequestItem>> FItems;
     bool FEncodeLineBreaks = true;
 };
 

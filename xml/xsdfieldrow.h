@@ -97,6 +97,25 @@ private:
     mutable QByteArray FRowEndLine;
 };
 
+// A child of a row kept as the row's member, named after its element. It reaches the element
+// the row makes when the child is first reached (see TXsdFieldRow): a member reached is there as
+// though it had always been, one never reached costs the row no element. `Child` is the row's
+// own number for the child, which the row's MemberElement turns into the element.
+template <class Row, int Child>
+class TXsdRowMember {
+public:
+    explicit TXsdRowMember(const Row* row) : FRow(row) {}
+    TXsdRowMember(const TXsdRowMember&) = delete;
+    TXsdRowMember& operator=(const TXsdRowMember&) = delete;
+
+    TXsdElement* Get() const { return FRow->MemberElement(Child); }
+    TXsdElement* operator->() const { return Get(); }
+    operator TXsdElement*() const { return Get(); }
+
+private:
+    const Row* FRow;
+};
+
 // A row of a large file whose fixed fields are held as bare values, their elements made only
 // when asked for: a file of a hundred thousand rows would otherwise hold an element and a value
 // object for each field of each row. Asked for through Field or through the row's children, a

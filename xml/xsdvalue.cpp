@@ -52,10 +52,11 @@ void TXsdValue::CheckPattern(const QString& text)
 
 void TXsdValue::CheckEnumeration(const Xsd::TMultiVar& value)
 {
-    if (!FRareFacets || FRareFacets->Enumeration.empty())
+    if (!FRareFacets || FRareFacets->Enumeration.Count() == 0)
         return;
-    for (const auto& item : FRareFacets->Enumeration)
-        if (value == item->FValue)
+    const CommonContainer<TXsdEnumeratedItem>& enumeration = FRareFacets->Enumeration;
+    for (unsigned i = 0; i < enumeration.Count(); ++i)
+        if (value == enumeration[i]->FValue)
             return;
     RaiseOutOfRange(value.GetString());
 }
@@ -83,12 +84,12 @@ void TXsdValue::RaiseOutOfRange(const QString& text)
 
 unsigned TXsdValue::GetEnumerationCount() const
 {
-    return FRareFacets ? unsigned(FRareFacets->Enumeration.size()) : 0;
+    return FRareFacets ? FRareFacets->Enumeration.Count() : 0;
 }
 
 TXsdEnumeratedItem* TXsdValue::GetEnumerationItem(unsigned index) const
 {
-    return index < GetEnumerationCount() ? FRareFacets->Enumeration[index].get() : nullptr;
+    return index < GetEnumerationCount() ? FRareFacets->Enumeration[index] : nullptr;
 }
 
 bool TXsdValue::SetText(const QString& text)
@@ -131,7 +132,7 @@ bool TXsdValue::Assign(const Xsd::TMultiVar& value)
 
 void TXsdValue::AddEnumeration(const Xsd::TMultiVar& value, const QString& caption)
 {
-    EditRareFacets().Enumeration.push_back(std::make_unique<TXsdEnumeratedItem>(this, value, caption));
+    EditRareFacets().Enumeration.Add(new TXsdEnumeratedItem(this, value, caption));
 }
 
 const QString& TXsdValue::Pattern() const
@@ -175,7 +176,7 @@ bool XsdSameBound(const Xsd::TMultiVar& a, const Xsd::TMultiVar& b)
 
 void TXsdValue::ShareOwnRareFacets()
 {
-    if (!FRareFacets->Enumeration.empty())
+    if (FRareFacets->Enumeration.Count() != 0)
         return;
     // Shared facets are never changed and never freed: values of a type may come and go in any
     // thread while others still point at them.

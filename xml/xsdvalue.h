@@ -1,4 +1,5 @@
 #pragma once
+#include "datacore/commoncontainer.h"
 #include "xml/xsdcells.h"
 #include "xml/xsdmultivar.h"
 
@@ -91,7 +92,7 @@ protected:
         static void operator delete(void* cell, std::size_t size) noexcept { Xsd::FreeCell(cell, size); }
 
         QString Pattern;
-        std::vector<std::unique_ptr<TXsdEnumeratedItem>> Enumeration;
+        CommonContainer<TXsdEnumeratedItem> Enumeration; // owning, in the order added
         Xsd::TMultiVar MinValue;
         Xsd::TMultiVar MaxValue;
         quint8 Bounds = 0; // 0 none, 1 lower only, 2 upper only, 3 both

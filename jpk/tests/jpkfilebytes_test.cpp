@@ -106,8 +106,8 @@ TEST_F(JpkVatFileBytes, ManyRowsAreWrittenInOrderAsEachAlone)
     ASSERT_GT(SalesCount(), 4000);
     // Some rows with their fields and amounts made, as a look at them makes them.
     for (int i = 0; i < SalesCount(); i += 37) {
-        Sale(i)->NazwaKontrahenta();
-        Sale(i)->K(19);
+        Sale(i)->NazwaKontrahenta.Get();
+        Sale(i)->K_19.Get();
     }
     QList<QByteArray> alone;
     for (int i = 0; i < SalesCount(); ++i)

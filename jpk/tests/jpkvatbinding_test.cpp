@@ -3,6 +3,7 @@
 #include "jpk/jpkpkpir_v2_0.h"
 #include "jpk/jpkvat_v3_0.h"
 #include "jpktestsupport.h"
+#include "jpkvatrowamount.h"
 #include "xml/edeklaracje/edelem_v4_0e.h"
 #include "xml/edeklaracje/edkodycechkraj_v3_0e.h"
 #include "xml/edeklaracje/edkodykraj_v4_1e.h"
@@ -56,7 +57,7 @@ TEST_F(JpkVatBinding, FacetsOfTheSimpleTypes)
     };
     auto sale = [](auto member) {
         return [member](TJpkVat_JPK& jpk) {
-            return (new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, QStringLiteral("SprzedazWiersz"))->*member)();
+            return (new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, QStringLiteral("SprzedazWiersz"))->*member).Get();
         };
     };
     const QString email60 = QString(46, u'a') + QStringLiteral("@b.pl") + QString(9, u'c');
@@ -129,8 +130,8 @@ TEST_F(JpkVatBinding, AmountsHaveTwoDecimalsAfterAPoint)
         const char* Written;
     } amounts[] = {{12345000, "1234.50"}, {0, "0.00"}, {12345, "1.23"}, {12355, "1.24"}, {-12355, "-1.24"}};
     for (const auto& a : amounts) {
-        row->K(19)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(a.Raw));
-        EXPECT_EQ(row->K(19)->FSimpleValue->GetText(), QString::fromLatin1(a.Written));
+        row->K_19->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(a.Raw));
+        EXPECT_EQ(row->K_19->FSimpleValue->GetText(), QString::fromLatin1(a.Written));
     }
     EXPECT_TRUE(Rejected.isEmpty());
 }
@@ -172,10 +173,10 @@ TEST_F(JpkVatBinding, RowsFollowEachOtherWithoutWrapper)
 {
     for (int lp = 1; lp <= 2; ++lp) {
         auto* row = new TJpkVat_ZakupWiersz(Doc().ZakupWiersz, QStringLiteral("ZakupWiersz"));
-        row->LpZakupu()->FSimpleValue->SetValue(lp);
-        row->DataWplywu()->FAbsent = true;
+        row->LpZakupu->FSimpleValue->SetValue(lp);
+        row->DataWplywu->FAbsent = true;
         for (int k = 47; k <= 50; ++k)
-            row->K(k)->FAbsent = true;
+            Jpktest::Amount(*row, k)->FAbsent = true;
     }
     const QList<QByteArray> lines = LinesOf(Jpk);
     const QList<QByteArray> rows = Jpktest::LinesNamed(lines, "ZakupWiersz");
@@ -197,16 +198,16 @@ TEST_F(JpkVatBinding, AmountsMadeWhenAskedForStandAsThoughAlwaysMade)
     auto* whole = new TJpkVat_SprzedazWiersz(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
     EXPECT_EQ(whole->GetChildCount(), 7 + 30);
     for (TJpkVat_SprzedazWiersz* row : {lazy, whole}) {
-        row->LpSprzedazy()->FSimpleValue->SetValue(1);
-        row->DataSprzedazy()->FAbsent = true;
+        row->LpSprzedazy->FSimpleValue->SetValue(1);
+        row->DataSprzedazy->FAbsent = true;
         for (int k : {39, 20, 10, 19}) // neither first nor last in order
-            row->K(k)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(k * 10000 + 1));
-        row->K(27)->FAbsent = true;
+            Jpktest::Amount(*row, k)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(k * 10000 + 1));
+        row->K_27->FAbsent = true;
     }
-    EXPECT_EQ(lazy->K(20), lazy->K(20));
-    EXPECT_EQ(lazy->K(19)->FSimpleValue->GetText(), QStringLiteral("19.00"));
-    EXPECT_EQ(lazy->K(11)->FSimpleValue->GetText(), QStringLiteral("0.00"));
-    EXPECT_FALSE(lazy->K(12)->FAbsent);
+    EXPECT_EQ(lazy->K_20.Get(), lazy->K_20.Get());
+    EXPECT_EQ(lazy->K_19->FSimpleValue->GetText(), QStringLiteral("19.00"));
+    EXPECT_EQ(lazy->K_11->FSimpleValue->GetText(), QStringLiteral("0.00"));
+    EXPECT_FALSE(lazy->K_12->FAbsent);
 
     const QList<QByteArray> lines = LinesOf(Jpk);
     const QList<QByteArray> rows = Jpktest::LinesNamed(lines, "SprzedazWiersz");
@@ -227,8 +228,8 @@ TEST_F(JpkVatBinding, AmountsMadeWhenAskedForStandAsThoughAlwaysMade)
     ASSERT_EQ(lazy->GetChildCount(), whole->GetChildCount());
     for (int i = 0; i < whole->GetChildCount(); ++i)
         EXPECT_EQ(lazy->GetChild(i)->FName, whole->GetChild(i)->FName) << i;
-    EXPECT_EQ(lazy->IndexOfChild(lazy->K(10)), 7);
-    EXPECT_EQ(lazy->IndexOfChild(lazy->K(39)), 36);
+    EXPECT_EQ(lazy->IndexOfChild(lazy->K_10), 7);
+    EXPECT_EQ(lazy->IndexOfChild(lazy->K_39), 36);
 }
 
 // A field set on a row that holds it bare is checked as its element's value would check it: the
@@ -357,17 +358,17 @@ TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
     row->SetFieldValue(TRow::fLpZakupu, 7);
     row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Hurtownia"));
     row->SetFieldAbsent(TRow::fDataWplywu, true);
-    row->K(45)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(10000));
+    row->K_45->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(10000));
     QList<QByteArray> before;
     row->WriteXml(before);
 
-    EXPECT_EQ(row->NazwaDostawcy()->FSimpleValue->GetText(), QStringLiteral("Hurtownia"));
-    EXPECT_TRUE(row->DataWplywu()->FAbsent);
+    EXPECT_EQ(row->NazwaDostawcy->FSimpleValue->GetText(), QStringLiteral("Hurtownia"));
+    EXPECT_TRUE(row->DataWplywu->FAbsent);
     EXPECT_TRUE(row->FieldAbsent(TRow::fDataWplywu));
-    EXPECT_EQ(row->NazwaDostawcy(), row->NazwaDostawcy());
+    EXPECT_EQ(row->NazwaDostawcy, row->NazwaDostawcy);
     // Through the made element from now on.
     row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Skład"));
-    EXPECT_EQ(row->NazwaDostawcy()->FSimpleValue->GetText(), QStringLiteral("Skład"));
+    EXPECT_EQ(row->NazwaDostawcy->FSimpleValue->GetText(), QStringLiteral("Skład"));
     row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Hurtownia"));
 
     ASSERT_EQ(row->GetChildCount(), 7 + 8);
@@ -375,8 +376,8 @@ TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(row->GetChild(i)->FName, table[std::size_t(i)].Name) << i;
     EXPECT_EQ(row->GetChild(7)->FName, QStringLiteral("K_43"));
-    EXPECT_EQ(row->IndexOfChild(row->K(45)), 9);
-    EXPECT_EQ(row->LpZakupu()->FSimpleValue->GetText(), QStringLiteral("7"));
+    EXPECT_EQ(row->IndexOfChild(row->K_45), 9);
+    EXPECT_EQ(row->LpZakupu->FSimpleValue->GetText(), QStringLiteral("7"));
     QList<QByteArray> after;
     row->WriteXml(after);
     EXPECT_EQ(after, before);
@@ -403,7 +404,7 @@ TEST_F(JpkVatBinding, AmountsSetBareStandAsTheirElements)
                    {25, TMultiVar::FromCurrencyRaw(250000)}, {15, QStringLiteral("1,5")}};
     for (const auto& a : amounts) {
         bare->SetAmount(a.K, a.Value);
-        made->K(a.K)->FSimpleValue->SetValue(a.Value);
+        Jpktest::Amount(*made, a.K)->FSimpleValue->SetValue(a.Value);
     }
     EXPECT_EQ(Rejected, QStringList());
     EXPECT_EQ(owners, QList<TXsdAtom*>());
@@ -414,21 +415,21 @@ TEST_F(JpkVatBinding, AmountsSetBareStandAsTheirElements)
     made->WriteXml(madeOut);
     EXPECT_EQ(bareOut, madeOut);
     EXPECT_TRUE(bareOut.contains(QByteArray("<K_20>20.01</K_20>")));
-    EXPECT_EQ(bare->K(33)->FSimpleValue->GetText(), QStringLiteral("0.00"));
-    EXPECT_EQ(bare->K(20)->FSimpleValue->GetText(), QStringLiteral("20.01"));
-    EXPECT_EQ(bare->K(39)->FSimpleValue->GetText(), QStringLiteral("39.00"));
-    EXPECT_EQ(bare->K(15)->FSimpleValue->GetText(), QStringLiteral("1.50"));
+    EXPECT_EQ(bare->K_33->FSimpleValue->GetText(), QStringLiteral("0.00"));
+    EXPECT_EQ(bare->K_20->FSimpleValue->GetText(), QStringLiteral("20.01"));
+    EXPECT_EQ(bare->K_39->FSimpleValue->GetText(), QStringLiteral("39.00"));
+    EXPECT_EQ(bare->K_15->FSimpleValue->GetText(), QStringLiteral("1.50"));
     ASSERT_EQ(bare->GetChildCount(), made->GetChildCount());
     for (int i = 0; i < made->GetChildCount(); ++i)
         EXPECT_EQ(bare->GetChild(i)->FName, made->GetChild(i)->FName) << i;
-    EXPECT_EQ(bare->IndexOfChild(bare->K(25)), 7 + 15);
+    EXPECT_EQ(bare->IndexOfChild(bare->K_25), 7 + 15);
 }
 
 TEST_F(JpkVatBinding, RowAwayFromItsListWritesEveryAmount)
 {
     TXsdElement holder(nullptr, QStringLiteral("Inne"), 0, &Jpk);
     auto* row = new TJpkVat_ZakupWiersz(&holder, QStringLiteral("ZakupWiersz"));
-    row->K(44)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(123456));
+    row->K_44->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(123456));
     QList<QByteArray> lines;
     row->WriteXml(lines);
     ASSERT_EQ(lines.size(), 1 + 7 + 8 + 1);

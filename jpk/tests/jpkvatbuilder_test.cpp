@@ -1,6 +1,7 @@
 // BuildJpkVat over books made in memory: the classification table, the filters of the walk,
 // the texts of the rows and the header, the control totals and the file against the schema.
 #include "jpkvatfixture.h"
+#include "jpkvatrowamount.h"
 
 #include "xml/xsdexceptions.h"
 #include "xml/xsdtext.h"
@@ -108,20 +109,20 @@ TEST_F(JpkVatBuilder, ClassificationTable)
         if (rule.SalesRow) {
             ASSERT_LT(sales, SalesCount());
             const TJpkVat_SprzedazWiersz* row = Sale(sales++);
-            EXPECT_EQ(Text(row->LpSprzedazy()), QString::number(sales));
+            EXPECT_EQ(Text(row->LpSprzedazy), QString::number(sales));
             for (int k = TJpkVat_SprzedazWiersz::KFirst; k <= TJpkVat_SprzedazWiersz::KLast; ++k) {
                 const auto expected = rule.SalesK.find(k);
-                EXPECT_EQ(Text(row->K(k)), expected == rule.SalesK.end() ? "0.00" : expected->second) << "K_" << k;
-                EXPECT_FALSE(row->K(k)->FAbsent);
+                EXPECT_EQ(Text(Jpktest::Amount(*row, k)), expected == rule.SalesK.end() ? "0.00" : expected->second) << "K_" << k;
+                EXPECT_FALSE(Jpktest::Amount(*row, k)->FAbsent);
             }
         }
         if (rule.PurchaseRow) {
             ASSERT_LT(purchases, PurchaseCount());
             const TJpkVat_ZakupWiersz* row = Purchase(purchases++);
-            EXPECT_EQ(Text(row->LpZakupu()), QString::number(purchases));
+            EXPECT_EQ(Text(row->LpZakupu), QString::number(purchases));
             for (int k = TJpkVat_ZakupWiersz::KFirst; k <= TJpkVat_ZakupWiersz::KLast; ++k) {
                 const auto expected = rule.PurchaseK.find(k);
-                EXPECT_EQ(Text(row->K(k)), expected == rule.PurchaseK.end() ? "0.00" : expected->second) << "K_" << k;
+                EXPECT_EQ(Text(Jpktest::Amount(*row, k)), expected == rule.PurchaseK.end() ? "0.00" : expected->second) << "K_" << k;
             }
         }
     }
@@ -142,10 +143,10 @@ TEST_F(JpkVatBuilder, RatesOfOneEntryShareItsRow)
     Entry(1, 48, {{23, "100.00", "23.00"}, {8, "50.00", "4.00"}});
     Build();
     ASSERT_EQ(SalesCount(), 1);
-    EXPECT_EQ(Text(Sale(0)->K(19)), QStringLiteral("100.00"));
-    EXPECT_EQ(Text(Sale(0)->K(20)), QStringLiteral("23.00"));
-    EXPECT_EQ(Text(Sale(0)->K(17)), QStringLiteral("50.00"));
-    EXPECT_EQ(Text(Sale(0)->K(18)), QStringLiteral("4.00"));
+    EXPECT_EQ(Text(Sale(0)->K_19), QStringLiteral("100.00"));
+    EXPECT_EQ(Text(Sale(0)->K_20), QStringLiteral("23.00"));
+    EXPECT_EQ(Text(Sale(0)->K_17), QStringLiteral("50.00"));
+    EXPECT_EQ(Text(Sale(0)->K_18), QStringLiteral("4.00"));
 }
 
 TEST_F(JpkVatBuilder, ControlTotalsComeFromUnroundedAmounts)
@@ -155,11 +156,11 @@ TEST_F(JpkVatBuilder, ControlTotalsComeFromUnroundedAmounts)
     Entry(16, 48, {{23, "-10.0049", "-2.3049"}});
     Build();
     ASSERT_EQ(SalesCount(), 4);
-    EXPECT_EQ(Text(Sale(0)->K(20)), QStringLiteral("0.33"));
+    EXPECT_EQ(Text(Sale(0)->K_20), QStringLiteral("0.33"));
     // 3 x 0.3349 - 2.3049 = -1.3002, where the written rows would add up to -1.31.
     EXPECT_EQ(Text(Doc().SprzedazCtrl->PodatekNalezny), QStringLiteral("-1.30"));
     EXPECT_EQ(Text(Doc().ZakupCtrl->PodatekNaliczony), QStringLiteral("-2.30"));
-    EXPECT_EQ(Text(Sale(3)->K(23)), QStringLiteral("-10.00"));
+    EXPECT_EQ(Text(Sale(3)->K_23), QStringLiteral("-10.00"));
 }
 
 TEST_F(JpkVatBuilder, WalkLeavesOutWhatIsNotSettledInThePeriod)
@@ -193,11 +194,11 @@ TEST_F(JpkVatBuilder, WalkLeavesOutWhatIsNotSettledInThePeriod)
 
     QStringList nets;
     for (int i = 0; i < SalesCount(); ++i)
-        nets << Text(Sale(i)->K(19)) + QLatin1Char('/') + Text(Sale(i)->K(17));
+        nets << Text(Sale(i)->K_19) + QLatin1Char('/') + Text(Sale(i)->K_17);
     EXPECT_EQ(nets, QStringList({"1.00/0.00", "4.00/0.00", "6.00/0.00", "0.00/10.00", "13.00/0.00"}));
     EXPECT_EQ(PurchaseCount(), 0);
     EXPECT_TRUE(Doc().ZakupCtrl->FAbsent);
-    EXPECT_EQ(Text(Sale(2)->DataWystawienia()), QStringLiteral("2019-05-20"));
+    EXPECT_EQ(Text(Sale(2)->DataWystawienia), QStringLiteral("2019-05-20"));
 }
 
 TEST_F(JpkVatBuilder, NothingInThePeriodWritesHeaderAndTaxpayerOnly)
@@ -236,22 +237,22 @@ TEST_F(JpkVatBuilder, ContractorTextsAndDates)
 
     ASSERT_EQ(SalesCount(), 2);
     ASSERT_EQ(PurchaseCount(), 2);
-    EXPECT_EQ(Text(Sale(0)->NrKontrahenta()), QStringLiteral("DE123456789"));
-    EXPECT_EQ(Text(Sale(0)->AdresKontrahenta()), QStringLiteral("ul. Źródlana 5 01-234 Łódź"));
-    EXPECT_EQ(Text(Sale(0)->NazwaKontrahenta()), QStringLiteral("Zakład & <Syn>"));
-    EXPECT_EQ(Text(Sale(0)->DowodSprzedazy()), QStringLiteral("FV 1/06"));
-    EXPECT_EQ(Text(Purchase(0)->AdresDostawcy()), QStringLiteral("ul. Źródlana 5 01-234 Łódź"));
-    EXPECT_FALSE(Sale(0)->DataSprzedazy()->FAbsent);
-    EXPECT_EQ(Text(Sale(0)->DataSprzedazy()), QStringLiteral("2019-06-09"));
-    EXPECT_EQ(Text(Purchase(0)->DataWplywu()), QStringLiteral("2019-06-12"));
-    for (const TXsdElement* text : {Sale(1)->NrKontrahenta(), Sale(1)->NazwaKontrahenta(), Sale(1)->AdresKontrahenta(),
-                                    Sale(1)->DowodSprzedazy(), Purchase(1)->NrDostawcy(), Purchase(1)->NazwaDostawcy(),
-                                    Purchase(1)->AdresDostawcy(), Purchase(1)->DowodZakupu()})
+    EXPECT_EQ(Text(Sale(0)->NrKontrahenta), QStringLiteral("DE123456789"));
+    EXPECT_EQ(Text(Sale(0)->AdresKontrahenta), QStringLiteral("ul. Źródlana 5 01-234 Łódź"));
+    EXPECT_EQ(Text(Sale(0)->NazwaKontrahenta), QStringLiteral("Zakład & <Syn>"));
+    EXPECT_EQ(Text(Sale(0)->DowodSprzedazy), QStringLiteral("FV 1/06"));
+    EXPECT_EQ(Text(Purchase(0)->AdresDostawcy), QStringLiteral("ul. Źródlana 5 01-234 Łódź"));
+    EXPECT_FALSE(Sale(0)->DataSprzedazy->FAbsent);
+    EXPECT_EQ(Text(Sale(0)->DataSprzedazy), QStringLiteral("2019-06-09"));
+    EXPECT_EQ(Text(Purchase(0)->DataWplywu), QStringLiteral("2019-06-12"));
+    for (const TXsdElement* text : std::initializer_list<const TXsdElement*>{Sale(1)->NrKontrahenta, Sale(1)->NazwaKontrahenta, Sale(1)->AdresKontrahenta,
+                                    Sale(1)->DowodSprzedazy, Purchase(1)->NrDostawcy, Purchase(1)->NazwaDostawcy,
+                                    Purchase(1)->AdresDostawcy, Purchase(1)->DowodZakupu})
         EXPECT_EQ(Text(text), QStringLiteral("BRAK")) << text->FName.toStdString();
     // An empty sale date is left out, and so is one equal to the issue date; the reception
     // date is always written, and an empty one is listed as out of range.
-    EXPECT_TRUE(Sale(1)->DataSprzedazy()->FAbsent);
-    EXPECT_FALSE(Purchase(1)->DataWplywu()->FAbsent);
+    EXPECT_TRUE(Sale(1)->DataSprzedazy->FAbsent);
+    EXPECT_FALSE(Purchase(1)->DataWplywu->FAbsent);
     EXPECT_EQ(Rejected, QStringList({"30.12.1899"}));
 
     const QList<QByteArray> lines = Jpktest::LinesOf(Jpk);
@@ -298,12 +299,12 @@ TEST_F(JpkVatBuilder, ContractorTextsTrimBlanksAndControlsOnly)
     ASSERT_EQ(PurchaseCount(), int(std::size(cases)));
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const TTrimCase& c = cases[i];
-        EXPECT_EQ(Text(Sale(i)->NazwaKontrahenta()), c.Written) << c.Name;
-        EXPECT_EQ(Text(Sale(i)->DowodSprzedazy()), c.Written) << c.Name;
-        EXPECT_EQ(Text(Sale(i)->AdresKontrahenta()), c.Address) << c.Name;
-        EXPECT_EQ(Text(Purchase(i)->NazwaDostawcy()), c.Written) << c.Name;
-        EXPECT_EQ(Text(Purchase(i)->DowodZakupu()), c.Written) << c.Name;
-        EXPECT_EQ(Text(Purchase(i)->AdresDostawcy()), c.Address) << c.Name;
+        EXPECT_EQ(Text(Sale(i)->NazwaKontrahenta), c.Written) << c.Name;
+        EXPECT_EQ(Text(Sale(i)->DowodSprzedazy), c.Written) << c.Name;
+        EXPECT_EQ(Text(Sale(i)->AdresKontrahenta), c.Address) << c.Name;
+        EXPECT_EQ(Text(Purchase(i)->NazwaDostawcy), c.Written) << c.Name;
+        EXPECT_EQ(Text(Purchase(i)->DowodZakupu), c.Written) << c.Name;
+        EXPECT_EQ(Text(Purchase(i)->AdresDostawcy), c.Address) << c.Name;
     }
 }
 
@@ -312,7 +313,7 @@ TEST_F(JpkVatBuilder, SaleDateEqualToIssueDateIsLeftOut)
     Entry(1, 48, {{23, "1.00", "0.23"}});
     Build();
     ASSERT_EQ(SalesCount(), 1);
-    EXPECT_TRUE(Sale(0)->DataSprzedazy()->FAbsent);
+    EXPECT_TRUE(Sale(0)->DataSprzedazy->FAbsent);
 }
 
 struct JpkVatNameCase {

@@ -513,15 +513,19 @@ void TBookItemsFrame::RenumberRows()
         ShowPosition(ListView->Items()->Items(i));
 }
 
+TBookItemsFrame::TSumCell::~TSumCell()
+{
+    delete Panel;
+}
+
 void TBookItemsFrame::CreateSumCells()
 {
-    for (Vcl::TPanel* cell : FSumCells)
-        delete cell;
-    FSumCells.assign(ListView->Columns()->Count(), nullptr);
+    FSumCells.Clear();
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     font.setBold(true);
-    for (int column = 0; column < int(FSumCells.size()); ++column) {
+    const int columns = ListView->Columns()->Count();
+    for (int column = 0; column < columns; ++column) {
         if (!BookItemsColumnHasSum(column))
             continue;
         auto* cell = new Vcl::TPanel(this, SumPanel);
@@ -532,17 +536,21 @@ void TBookItemsFrame::CreateSumCells()
         palette.setColor(QPalette::WindowText, Vcl::clNavy);
         cell->setPalette(palette);
         cell->SetAlignment(Qt::AlignRight);
-        FSumCells[size_t(column)] = cell;
+        auto* sumCell = new TSumCell;
+        sumCell->Panel = cell;
+        sumCell->Column = column;
+        FSumCells.Add(sumCell);
     }
 }
 
 void TBookItemsFrame::UpdateSums()
 {
     TWaitCursor wait;
-    for (int column = 0; column < int(FSumCells.size()); ++column)
-        if (Vcl::TPanel* cell = FSumCells[size_t(column)])
-            cell->SetCaption(FItems ? BookItemsAmountText(BookItemsColumnSum(*FItems, column)) + QLatin1Char(' ')
-                                    : QString());
+    for (unsigned i = 0; i < FSumCells.Count(); ++i) {
+        const TSumCell* cell = FSumCells[i];
+        cell->Panel->SetCaption(
+            FItems ? BookItemsAmountText(BookItemsColumnSum(*FItems, cell->Column)) + QLatin1Char(' ') : QString());
+    }
     LayoutSumCells();
 }
 
@@ -552,11 +560,10 @@ void TBookItemsFrame::LayoutSumCells()
     TSmartListColumns* columns = ListView->Columns();
     for (int column = 0; column < columns->Count(); ++column) {
         const int width = columns->Columns(column)->Width();
-        if (column < int(FSumCells.size()))
-            if (Vcl::TPanel* cell = FSumCells[size_t(column)]) {
-                cell->setGeometry(x, 0, width, kBookItemsSumHeight);
-                cell->show();
-            }
+        if (Vcl::TPanel* cell = SumCell(column)) {
+            cell->setGeometry(x, 0, width, kBookItemsSumHeight);
+            cell->show();
+        }
         x += width;
     }
 }
@@ -569,7 +576,10 @@ QString TBookItemsFrame::SumText(int column) const
 
 Vcl::TPanel* TBookItemsFrame::SumCell(int column) const
 {
-    return column >= 0 && column < int(FSumCells.size()) ? FSumCells[size_t(column)] : nullptr;
+    for (unsigned i = 0; i < FSumCells.Count(); ++i)
+        if (FSumCells[i]->Column == column)
+            return FSumCells[i]->Panel;
+    return nullptr;
 }
 
 void TBookItemsFrame::FitDatesToMonth(TBookItem& item)

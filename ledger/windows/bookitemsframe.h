@@ -5,6 +5,7 @@
 // templates, booked from internal and cost-update receipts, and the postings. It edits,
 // moves, sorts and deletes entries. It stores the book only after the operations that also
 // change other stored objects (SaveBook); the book window saves everything else.
+#include "datacore/commoncontainer.h"
 #include "gui/lists/objectscheckframe.h"
 
 #include <unordered_map>
@@ -29,6 +30,14 @@ class TBookItemsFrame : public TObjectsCheckFrame {
     VCL_CLASS(TBookItemsFrame)
 public:
     // What the pending addition makes.
+    // The sum shown under one list column.
+    class TSumCell {
+    public:
+        virtual ~TSumCell();
+        Vcl::TPanel* Panel = nullptr; // owned
+        int Column = 0;
+    };
+
     enum TAddKind {
         akSales = 1,
         akPurchase = 2,
@@ -130,6 +139,6 @@ private:
 
     Qmdataspace::TBookItemsList* FItems = nullptr;
     TEquipmentIndex* FSortIndex = nullptr;
-    // One cell per list column; null under the columns without a sum.
-    std::vector<Vcl::TPanel*> FSumCells;
+    // One cell per list column with a sum, in column order; owning.
+    CommonContainer<TSumCell> FSumCells;
 };
