@@ -102,7 +102,9 @@ bool RegisterIncludesInvoiceData(const Zoreradarod::TBasicInvoiceData& data, con
 
 // The tests that need no copy, on the stored document and its stored data objects: a
 // document that fails them would fail the same tests on its copy. Only the documents of the
-// register's period are loaded.
+// register's period are loaded. A document whose invoice data is not stored (a damaged
+// store) is left out: its copy would carry a new invoice data dated today, and the register
+// would list it under a VAT date nobody gave it, a plainly wrong row.
 bool PassesStoredRegisterTests(const TDBStorage& store, const TBasicDataObject& stored,
                                const TRegisterOptions& options)
 {

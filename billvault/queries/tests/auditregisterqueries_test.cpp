@@ -19,6 +19,7 @@
 #include "invoices/model/regularinvoicerecordslist.h"
 #include "invoices/model/saledocumentdata.h"
 #include "platform/os/listerror.h"
+#include "storage/globalcontainer.h"
 
 namespace {
 
@@ -334,6 +335,24 @@ TEST_F(AuditRegisterQueries, RegisterRowsPerRateWithTheDocumentTotals)
     EXPECT_EQ(RowOf(query, 7).mid(6),
               (QList<QByteArray>{"-5.000000", "-1.150000", "-6.150000", "2300.000000", "-5.000000", "-1.150000",
                                  "-6.150000"}));
+}
+
+// A damaged store: the invoice's invoice data is gone. The register does not list the
+// invoice under a VAT date nobody gave it.
+TEST_F(AuditRegisterQueries, AnInvoiceWithoutStoredInvoiceDataIsNotInTheRegister)
+{
+    Zoreradarod::TRegularInvoice invoice;
+    FillHead(invoice, {"FV 1/2018", 1, 2018, 3, 5});
+    auto* record = dynamic_cast<Zoreradarod::TRegInvoiceRecord*>(invoice.GetRecordsList()->AddNew());
+    FillProduct(*record->GetProduct(), "Deska", 2300, 1000000, 1);
+    record->GetQuantityObject()->Quantity.SetValue(1.0);
+    Store(invoice);
+    const QList<QString> parameters{"1900-01-01", "2999-12-31", "1", "0", "0", "0", "0", "1", "0", "0", "0"};
+    const auto before = Run(44, parameters).Rows.size();
+    Dbstorage::TGlobalContainer* table = FStore->FindContainer(22);
+    table->Remove(table->FindById(invoice.GetInvoiceData()->GetId()));
+    // The invoice's one row (one rate) of 13 cells is gone, and only it.
+    EXPECT_EQ(Run(44, parameters).Rows.size(), before - 13);
 }
 
 } // namespace
