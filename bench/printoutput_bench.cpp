@@ -91,24 +91,28 @@ std::uint32_t PrintBenchPaginate(const QByteArray& bytes, FOLIOVIEW& params, std
     return handle;
 }
 
-// The rows that fill 500 pages, found once by paginating.
+// The rows that fill `wanted` pages, found by paginating; the pages found go to
+// gPrintBenchPages.
+QStringList PrintBenchPages(std::uint32_t wanted)
+{
+    int rows = int(wanted) * 50;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const QByteArray bytes = Folioviewscript::JoinMarkupLines(PrintBenchReport(rows));
+        FOLIOVIEW params{};
+        const std::uint32_t h = PrintBenchPaginate(bytes, params, 300, 2480, 3507);
+        const std::uint32_t pages = Folioviewer::Folioview_GetPageCount(h);
+        Folioviewer::Folioview_FreeObject(h);
+        gPrintBenchPages = pages;
+        if (pages == wanted)
+            break;
+        rows = int(double(rows) * double(wanted) / std::max(1u, pages)) - (pages > wanted ? 1 : 0);
+    }
+    return PrintBenchReport(rows);
+}
+
 const QStringList& PrintBench500Pages()
 {
-    static const QStringList report = [] {
-        int rows = 25000;
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            const QByteArray bytes = Folioviewscript::JoinMarkupLines(PrintBenchReport(rows));
-            FOLIOVIEW params{};
-            const std::uint32_t h = PrintBenchPaginate(bytes, params, 300, 2480, 3507);
-            const std::uint32_t pages = Folioviewer::Folioview_GetPageCount(h);
-            Folioviewer::Folioview_FreeObject(h);
-            gPrintBenchPages = pages;
-            if (pages == 500)
-                break;
-            rows = int(double(rows) * 500.0 / std::max(1u, pages)) - (pages > 500 ? 1 : 0);
-        }
-        return PrintBenchReport(rows);
-    }();
+    static const QStringList report = PrintBenchPages(500);
     return report;
 }
 
@@ -128,6 +132,28 @@ void BM_ReportToPdf(benchmark::State& state)
     state.counters["peak_MB"] = PrintBenchPeakMb();
 }
 BENCHMARK(BM_ReportToPdf)->ArgName("images")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same report of 20 pages, for a quick look at a mode's cost a page.
+void BM_ReportToPdf20(benchmark::State& state)
+{
+    static std::uint32_t pages = 0;
+    static const QStringList report = [] {
+        QStringList lines = PrintBenchPages(20);
+        pages = gPrintBenchPages;
+        return lines;
+    }();
+    TPDFParams params;
+    InitPDFParams(params);
+    params.AsGraphics = state.range(0) != 0;
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("raport.pdf"));
+    for (auto _ : state)
+        if (!SaveDocumentToPDF(report, target, params, false))
+            state.SkipWithError("the PDF was not written");
+    state.counters["bytes"] = double(QFileInfo(target).size());
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ReportToPdf20)->ArgName("images")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The next page of a report previewed precisely for a 1200 dpi printer (drawn at 600 dpi).
 void BM_PreviewPageChange600(benchmark::State& state)
