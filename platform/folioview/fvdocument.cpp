@@ -1362,9 +1362,9 @@ void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi, con
 
 namespace {
 
-// The page bitmap under the canvas when drawing the page on it gives the page as a fresh
-// bitmap of `sheet` would hold it: a white RGB32 bitmap of that size, painted on as a new
-// painter paints; null otherwise.
+// The page bitmap under the canvas when the canvas is a white RGB32 bitmap no larger than the
+// `sheet`, painted on as a new painter paints: the page drawn on a bitmap of its own then
+// holds, where the two meet, just what drawing on the canvas would give. Null otherwise.
 const QImage* FvBlankPageBitmap(const QPainter& canvas, const QSize& sheet)
 {
     if (!canvas.isActive() || !canvas.device() || canvas.device()->devType() != QInternal::Image)
@@ -1374,14 +1374,14 @@ const QImage* FvBlankPageBitmap(const QPainter& canvas, const QSize& sheet)
         QImage probe(1, 1, QImage::Format_RGB32);
         return QPainter(&probe).renderHints();
     }();
-    if (image->format() != QImage::Format_RGB32 || image->size() != sheet || !canvas.combinedTransform().isIdentity() ||
-        canvas.hasClipping() || canvas.opacity() != 1.0 ||
-        canvas.compositionMode() != QPainter::CompositionMode_SourceOver || canvas.renderHints() != freshHints)
+    if (image->format() != QImage::Format_RGB32 || image->width() > sheet.width() ||
+        image->height() > sheet.height() || !canvas.combinedTransform().isIdentity() || canvas.hasClipping() ||
+        canvas.opacity() != 1.0 || canvas.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        canvas.renderHints() != freshHints)
         return nullptr;
-    const qsizetype rowBytes = qsizetype(sheet.width()) * 4;
-    for (int y = 0; y < sheet.height(); ++y) {
+    for (int y = 0; y < image->height(); ++y) {
         const auto* row = reinterpret_cast<const quint32*>(image->constScanLine(y));
-        for (qsizetype x = 0; x < rowBytes / 4; ++x)
+        for (int x = 0; x < image->width(); ++x)
             if (row[x] != 0xFFFFFFFFu)
                 return nullptr;
     }
@@ -1526,25 +1526,30 @@ bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t la
         }
         const double s = dpi / kLayoutDpi * FScale;
         const QSize sheet(std::max(1, int(std::lround(FSheetW * s))), std::max(1, int(std::lround(FSheetH * s))));
-        // A blank page bitmap as the canvas holds, once drawn, just what the page file shows:
-        // the page is then drawn once.
-        const QImage* drawn = save && canvas ? FvBlankPageBitmap(*canvas, sheet) : nullptr;
-        if (canvas && canvas->isActive())
+        // On a blank page bitmap the page is drawn once: on the canvas itself when it is the
+        // sheet's size, else on the run's page bitmap, which is then copied onto the canvas.
+        const QImage* blank = save && canvas ? FvBlankPageBitmap(*canvas, sheet) : nullptr;
+        const bool onCanvas = blank && blank->size() == sheet;
+        if (canvas && canvas->isActive() && (onCanvas || !blank))
             DrawPage(*canvas, page - 1, dpi, fonts);
         if (save) {
             // One bitmap serves every page of the run: fresh memory for each page costs more
             // than drawing it.
-            if (!drawn) {
+            if (!onCanvas) {
                 if (scratch.size() != sheet)
                     scratch = QImage(sheet, QImage::Format_RGB32);
                 if (scratch.isNull())
                     return false;
                 scratch.fill(Qt::white);
-                QPainter painter(&scratch);
-                DrawPage(painter, page - 1, dpi, fonts);
+                {
+                    QPainter painter(&scratch);
+                    DrawPage(painter, page - 1, dpi, fonts);
+                }
+                if (blank)
+                    canvas->drawImage(QPoint(0, 0), scratch);
             }
             const QString file = QDir(dir).filePath(QStringLiteral("folioview-%1-%2.png").arg(FHandle).arg(page));
-            if (!FvSavePageFile(drawn ? *drawn : scratch, dpi, file))
+            if (!FvSavePageFile(onCanvas ? *blank : scratch, dpi, file))
                 return false;
             FSavedFiles.append(file);
         }

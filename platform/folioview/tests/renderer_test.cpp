@@ -459,7 +459,8 @@ TEST(FolioviewRenderer, APageFileIsThePageInQtsGrayWhereverItIsDrawn)
                                           "proportions=\"fittoparent\" src=\"" + picture.toUtf8() + "\" /></div>");
 
     ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/a")) && QDir().mkpath(dir.path() + QStringLiteral("/b")) &&
-                QDir().mkpath(dir.path() + QStringLiteral("/c")));
+                QDir().mkpath(dir.path() + QStringLiteral("/c")) &&
+                QDir().mkpath(dir.path() + QStringLiteral("/d")));
     const QList<QImage> saved = RendererSavedPages(markup, dir.path() + QStringLiteral("/a"), nullptr);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved[0].format(), QImage::Format_Grayscale8);
@@ -479,6 +480,31 @@ TEST(FolioviewRenderer, APageFileIsThePageInQtsGrayWhereverItIsDrawn)
     QImage paper(blank.size(), QImage::Format_RGB32);
     paper.fill(Qt::white);
     EXPECT_NE(blank, paper);
+
+    // A bitmap a row short of the sheet shows the page as drawing on it would, and the file
+    // stays the whole page.
+    const QSize shorter(saved[0].width(), saved[0].height() - 1);
+    QImage direct(shorter, QImage::Format_RGB32), copied(shorter, QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    copied.fill(Qt::white);
+    {
+        RendererRun run;
+        ASSERT_TRUE(run.Load(markup));
+        run.Params.uResolution = 100;
+        run.Params.uPhysicalWidth = 827;
+        run.Params.uPhysicalHeight = 1169;
+        QPainter painter(&direct);
+        run.Params.hCanvas = &painter;
+        ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params) && Folioview_Render(run.Handle, &run.Params));
+    }
+    QList<QImage> onShorter;
+    {
+        QPainter painter(&copied);
+        onShorter = RendererSavedPages(markup, dir.path() + QStringLiteral("/d"), &painter);
+    }
+    ASSERT_EQ(onShorter.size(), 1);
+    EXPECT_EQ(onShorter[0], saved[0]);
+    EXPECT_EQ(copied, direct);
 
     // A canvas that holds something already leaves the file the page alone.
     QImage used(saved[0].size(), QImage::Format_RGB32);
