@@ -31,6 +31,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <map>
 
 #include <sys/resource.h>
 
@@ -70,8 +71,6 @@ QStringList PrintBenchReport(int rows)
     return lines;
 }
 
-std::uint32_t gPrintBenchPages = 0;
-
 // A renderer object holding the markup paginated for a sheet of w x h dots at dpi; the record
 // must outlive the object's use.
 std::uint32_t PrintBenchPaginate(const QByteArray& bytes, FOLIOVIEW& params, std::uint32_t dpi, std::uint32_t w,
@@ -91,43 +90,67 @@ std::uint32_t PrintBenchPaginate(const QByteArray& bytes, FOLIOVIEW& params, std
     return handle;
 }
 
-// The rows that fill 500 pages, found once by paginating.
-const QStringList& PrintBench500Pages()
+// The rows that fill `wanted` pages, found by paginating; `found` is what they fill.
+QStringList PrintBenchPages(std::uint32_t wanted, std::uint32_t& found)
 {
-    static const QStringList report = [] {
-        int rows = 25000;
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            const QByteArray bytes = Folioviewscript::JoinMarkupLines(PrintBenchReport(rows));
-            FOLIOVIEW params{};
-            const std::uint32_t h = PrintBenchPaginate(bytes, params, 300, 2480, 3507);
-            const std::uint32_t pages = Folioviewer::Folioview_GetPageCount(h);
-            Folioviewer::Folioview_FreeObject(h);
-            gPrintBenchPages = pages;
-            if (pages == 500)
-                break;
-            rows = int(double(rows) * 500.0 / std::max(1u, pages)) - (pages > 500 ? 1 : 0);
-        }
-        return PrintBenchReport(rows);
-    }();
-    return report;
+    int rows = int(wanted) * 50;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const QByteArray bytes = Folioviewscript::JoinMarkupLines(PrintBenchReport(rows));
+        FOLIOVIEW params{};
+        const std::uint32_t h = PrintBenchPaginate(bytes, params, 300, 2480, 3507);
+        const std::uint32_t pages = Folioviewer::Folioview_GetPageCount(h);
+        Folioviewer::Folioview_FreeObject(h);
+        found = pages;
+        if (pages == wanted)
+            break;
+        rows = int(double(rows) * double(wanted) / std::max(1u, pages)) - (pages > wanted ? 1 : 0);
+    }
+    return PrintBenchReport(rows);
 }
 
+// A report made once for its number of pages; the pages it fills.
+struct PrintBenchReportPages {
+    QStringList Lines;
+    std::uint32_t Pages = 0;
+};
+
+const PrintBenchReportPages& PrintBenchReportOf(std::uint32_t wanted)
+{
+    static std::map<std::uint32_t, PrintBenchReportPages> reports;
+    auto it = reports.find(wanted);
+    if (it == reports.end()) {
+        PrintBenchReportPages report;
+        report.Lines = PrintBenchPages(wanted, report.Pages);
+        it = reports.emplace(wanted, std::move(report)).first;
+    }
+    return it->second;
+}
+
+// The report of range(1) pages written as a PDF file in the mode of range(0) (1: images).
 void BM_ReportToPdf(benchmark::State& state)
 {
-    const QStringList& report = PrintBench500Pages();
+    const PrintBenchReportPages& report = PrintBenchReportOf(std::uint32_t(state.range(1)));
     TPDFParams params;
     InitPDFParams(params);
     params.AsGraphics = state.range(0) != 0;
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("raport.pdf"));
     for (auto _ : state)
-        if (!SaveDocumentToPDF(report, target, params, false))
+        if (!SaveDocumentToPDF(report.Lines, target, params, false))
             state.SkipWithError("the PDF was not written");
     state.counters["bytes"] = double(QFileInfo(target).size());
-    state.counters["pages"] = gPrintBenchPages;
+    state.counters["pages"] = report.Pages;
     state.counters["peak_MB"] = PrintBenchPeakMb();
 }
-BENCHMARK(BM_ReportToPdf)->ArgName("images")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+// 500 pages; and 20, for a quick look at a mode's cost a page.
+BENCHMARK(BM_ReportToPdf)
+    ->ArgNames({"images", "pages"})
+    ->Args({0, 500})
+    ->Args({1, 500})
+    ->Args({0, 20})
+    ->Args({1, 20})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // The next page of a report previewed precisely for a 1200 dpi printer (drawn at 600 dpi).
 void BM_PreviewPageChange600(benchmark::State& state)

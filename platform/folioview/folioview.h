@@ -48,7 +48,7 @@ struct FOLIOVIEW {
     PAGEBREAKPROC lpPageBreakProc;   // may be null
     std::uint8_t bSavePagesToFiles;  // Render also writes every page as an image file
     const char* lpPageSaveDir;       // the folder of those files, UTF-8
-    std::uint8_t bPageFileFormat;    // 2 (or any other value): PNG
+    std::uint8_t bPageFileFormat;    // 2 (or any other value): PNG, 8-bit gray
 };
 
 } // extern "C"
@@ -73,9 +73,11 @@ FOLIOVIEW_API bool Folioview_BuildTree(std::uint32_t handle, FOLIOVIEW* params);
 // callback at each break.
 FOLIOVIEW_API bool Folioview_Paginate(std::uint32_t handle, FOLIOVIEW* params);
 // Draws every page (Render) or pages uFirstPage..uLastPage (RenderRange) on hCanvas, calling
-// the break callback before every page but the first. Once the document is paginated, several
-// threads may draw it at once, each with a record and a canvas of its own and no page files
-// saved; nothing may change the object meanwhile.
+// the break callback before every page but the first. A page saved to a file is drawn once when
+// the canvas is a blank RGB32 bitmap no larger than the sheet, in a painter's first state: the
+// canvas then gets the page's bitmap. Once the document is paginated, several threads may draw
+// it at once, each with a record and a canvas of its own and no page files saved; nothing may
+// change the object meanwhile.
 FOLIOVIEW_API bool Folioview_Render(std::uint32_t handle, FOLIOVIEW* params);
 FOLIOVIEW_API bool Folioview_RenderRange(std::uint32_t handle, FOLIOVIEW* params);
 // Forgets the document, its pages and the list of saved page files.

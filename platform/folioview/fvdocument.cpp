@@ -6,6 +6,7 @@
 #include "platform/os/regionalsettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -18,8 +19,12 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
+
+#include <zlib.h>
 
 namespace Folioview {
 
@@ -1355,6 +1360,135 @@ void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi, con
     painter.restore();
 }
 
+namespace {
+
+// The page bitmap under the canvas when the canvas is a white RGB32 bitmap no larger than the
+// `sheet`, painted on as a new painter paints: the page drawn on a bitmap of its own then
+// holds, where the two meet, just what drawing on the canvas would give. Null otherwise.
+const QImage* FvBlankPageBitmap(const QPainter& canvas, const QSize& sheet)
+{
+    if (!canvas.isActive() || !canvas.device() || canvas.device()->devType() != QInternal::Image)
+        return nullptr;
+    const auto* image = static_cast<const QImage*>(canvas.device());
+    static const QPainter::RenderHints freshHints = [] {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        return QPainter(&probe).renderHints();
+    }();
+    if (image->format() != QImage::Format_RGB32 || image->width() > sheet.width() ||
+        image->height() > sheet.height() || !canvas.combinedTransform().isIdentity() || canvas.hasClipping() ||
+        canvas.opacity() != 1.0 || canvas.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        canvas.renderHints() != freshHints)
+        return nullptr;
+    for (int y = 0; y < image->height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image->constScanLine(y));
+        for (int x = 0; x < image->width(); ++x)
+            if (row[x] != 0xFFFFFFFFu)
+                return nullptr;
+    }
+    return image;
+}
+
+void FvAppendBe32(QByteArray& out, quint32 v)
+{
+    const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    out.append(bytes, 4);
+}
+
+void FvPngChunk(QByteArray& out, const char* type, const QByteArray& data)
+{
+    FvAppendBe32(out, quint32(data.size()));
+    const qsizetype at = out.size();
+    out.append(type, 4);
+    out.append(data);
+    FvAppendBe32(out, quint32(crc32(0, reinterpret_cast<const Bytef*>(out.constData() + at), uInt(out.size() - at))));
+}
+
+// One row of an RGB32 page in gray as Qt's conversion makes it, whose sums are costly: a page
+// is mostly neutral pixels (white paper, black text and its smoothed edges), whose grays are
+// looked up in a table made by that very conversion; a row with colour goes through it whole.
+void FvGrayRow(const QImage& page, int y, uchar* out)
+{
+    static const std::array<uchar, 256> neutral = [] {
+        QImage ramp(256, 1, QImage::Format_RGB32);
+        for (int v = 0; v < 256; ++v)
+            ramp.setPixel(v, 0, qRgb(v, v, v));
+        const QImage gray = ramp.convertToFormat(QImage::Format_Grayscale8);
+        std::array<uchar, 256> table{};
+        std::memcpy(table.data(), gray.constScanLine(0), table.size());
+        return table;
+    }();
+    const int width = page.width();
+    const auto* in = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+        const QRgb p = in[x];
+        const uint b = p & 0xFF;
+        if (((p >> 16) & 0xFF) != b || ((p >> 8) & 0xFF) != b) {
+            const QImage colour(reinterpret_cast<const uchar*>(in), width, 1, page.bytesPerLine(),
+                                QImage::Format_RGB32);
+            std::memcpy(out, colour.convertToFormat(QImage::Format_Grayscale8).constScanLine(0), std::size_t(width));
+            return;
+        }
+        out[x] = neutral[b];
+    }
+}
+
+// A page file (format 2): a PNG of the page in 8-bit gray, as the PDF kit keeps the page
+// anyway, its rows unfiltered and compressed by runs: white paper costs almost nothing and
+// writing and reading a page of millions of pixels take milliseconds, where a colour PNG with
+// its filters took most of the page's time. Written straight into the renderer's folder,
+// which only the run reads; a file left half-written is removed.
+bool FvSavePageFile(const QImage& page, double dpi, const QString& file)
+{
+    const int width = page.width(), height = page.height();
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
+        return false;
+    QByteArray compressed(qsizetype(deflateBound(&z, uLong((qsizetype(width) + 1) * height))), Qt::Uninitialized);
+    z.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    z.avail_out = uInt(compressed.size());
+    QByteArray row(qsizetype(width) + 1, '\0'); // filter byte 0: none
+    bool ok = true;
+    for (int y = 0; y < height && ok; ++y) {
+        FvGrayRow(page, y, reinterpret_cast<uchar*>(row.data() + 1));
+        z.next_in = reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = uInt(row.size());
+        ok = deflate(&z, y + 1 == height ? Z_FINISH : Z_NO_FLUSH) == (y + 1 == height ? Z_STREAM_END : Z_OK);
+    }
+    const uLong total = z.total_out;
+    deflateEnd(&z);
+    if (!ok)
+        return false;
+    compressed.truncate(qsizetype(total));
+
+    const auto be32 = FvAppendBe32;
+    QByteArray header;
+    be32(header, quint32(width));
+    be32(header, quint32(height));
+    header.append("\x08\x00\x00\x00\x00", 5); // 8 bits, gray, deflate, adaptive filters, no interlace
+    QByteArray physical;
+    const auto dotsPerMetre = quint32(std::lround(dpi / 0.0254));
+    be32(physical, dotsPerMetre);
+    be32(physical, dotsPerMetre);
+    physical.append('\x01'); // metres
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    FvPngChunk(png, "IHDR", header);
+    FvPngChunk(png, "pHYs", physical);
+    FvPngChunk(png, "IDAT", compressed);
+    FvPngChunk(png, "IEND", QByteArray());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = out.write(png) == png.size();
+    out.close();
+    if (!written || out.error() != QFileDevice::NoError) {
+        out.remove();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t last)
 {
     if (!FPaginated && !Paginate(params))
@@ -1381,6 +1515,7 @@ bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t la
     PAGEBREAKPARAMS breakParams{params.hCanvas, params.bSavePagesToFiles, params.bPageFileFormat,
                                 params.lpPageSaveDir, FHandle};
     const std::vector<QFont> fonts = DrawingFonts();
+    QImage scratch;
     for (std::uint32_t page = first; page <= last; ++page) {
         if (page > first && params.lpPageBreakProc) {
             breakParams.hCanvas = params.hCanvas;
@@ -1389,22 +1524,32 @@ bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t la
             params.hCanvas = breakParams.hCanvas;
             canvas = static_cast<QPainter*>(params.hCanvas);
         }
-        if (canvas && canvas->isActive())
+        const double s = dpi / kLayoutDpi * FScale;
+        const QSize sheet(std::max(1, int(std::lround(FSheetW * s))), std::max(1, int(std::lround(FSheetH * s))));
+        // On a blank page bitmap the page is drawn once: on the canvas itself when it is the
+        // sheet's size, else on the run's page bitmap, which is then copied onto the canvas.
+        const QImage* blank = save && canvas ? FvBlankPageBitmap(*canvas, sheet) : nullptr;
+        const bool onCanvas = blank && blank->size() == sheet;
+        if (canvas && canvas->isActive() && (onCanvas || !blank))
             DrawPage(*canvas, page - 1, dpi, fonts);
         if (save) {
-            const double s = dpi / kLayoutDpi * FScale;
-            QImage image(std::max(1, int(std::lround(FSheetW * s))), std::max(1, int(std::lround(FSheetH * s))),
-                         QImage::Format_RGB32);
-            image.fill(Qt::white);
-            image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-            image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
-            {
-                QPainter painter(&image);
-                DrawPage(painter, page - 1, dpi, fonts);
+            // One bitmap serves every page of the run: fresh memory for each page costs more
+            // than drawing it.
+            if (!onCanvas) {
+                if (scratch.size() != sheet)
+                    scratch = QImage(sheet, QImage::Format_RGB32);
+                if (scratch.isNull())
+                    return false;
+                scratch.fill(Qt::white);
+                {
+                    QPainter painter(&scratch);
+                    DrawPage(painter, page - 1, dpi, fonts);
+                }
+                if (blank)
+                    canvas->drawImage(QPoint(0, 0), scratch);
             }
             const QString file = QDir(dir).filePath(QStringLiteral("folioview-%1-%2.png").arg(FHandle).arg(page));
-            // Light compression: a page at 600 dpi holds tens of millions of pixels.
-            if (!image.save(file, "PNG", 80))
+            if (!FvSavePageFile(onCanvas ? *blank : scratch, dpi, file))
                 return false;
             FSavedFiles.append(file);
         }

@@ -21,7 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -46,6 +48,9 @@ struct OutputRunState {
     double PageHeightMm = 0;
     double Resolution = 0;
     QByteArray PageSaveDir;
+    // The page bitmap's pixels: every fresh bitmap of the run takes the block of the one
+    // before, which the system need not hand out and map anew, page after page.
+    std::unique_ptr<uchar[]> PageBitmapPixels;
     std::unique_ptr<QImage> PageBitmap;
     std::unique_ptr<QPainter> PageBitmapCanvas;
     bool PdfFailed = false;
@@ -98,6 +103,7 @@ public:
             Folioviewer::Folioview_FreeObject(gOutputRun.Handle);
         gOutputRun.PageBitmapCanvas.reset();
         gOutputRun.PageBitmap.reset();
+        gOutputRun.PageBitmapPixels.reset();
         if (gOutputRun.KitDocument && QuickPDF())
             QuickPDF()->RemoveDocument(gOutputRun.KitDocument);
         if (gOutputRun.Window) {
@@ -206,7 +212,17 @@ void PreparePdfPage(TQuickPDF& kit, int page)
 QPainter* NewPageBitmap()
 {
     gOutputRun.PageBitmapCanvas.reset();
-    gOutputRun.PageBitmap = std::make_unique<QImage>(gOutputRun.Width, gOutputRun.Height, QImage::Format_RGB32);
+    gOutputRun.PageBitmap.reset();
+    const qsizetype rowBytes = qsizetype(gOutputRun.Width) * 4;
+    if (gOutputRun.Width <= 0 || gOutputRun.Height <= 0 || rowBytes > std::numeric_limits<int>::max())
+        return nullptr;
+    if (!gOutputRun.PageBitmapPixels) {
+        gOutputRun.PageBitmapPixels.reset(new (std::nothrow) uchar[std::size_t(rowBytes) * std::size_t(gOutputRun.Height)]);
+        if (!gOutputRun.PageBitmapPixels)
+            return nullptr;
+    }
+    gOutputRun.PageBitmap = std::make_unique<QImage>(gOutputRun.PageBitmapPixels.get(), gOutputRun.Width,
+                                                     gOutputRun.Height, rowBytes, QImage::Format_RGB32);
     if (gOutputRun.PageBitmap->isNull())
         return nullptr;
     gOutputRun.PageBitmap->fill(Qt::white);

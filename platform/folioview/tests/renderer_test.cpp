@@ -415,3 +415,107 @@ TEST(FolioviewRenderer, PagesDrawnOnSeveralThreadsAtOnceAreThePagesDrawnOneByOne
 }
 
 } // namespace
+
+namespace {
+
+// The pages a render of the markup at 100 dpi saves, drawing on `canvas` too when given.
+QList<QImage> RendererSavedPages(const QByteArray& markup, const QString& folder, QPainter* canvas)
+{
+    RendererRun run;
+    const QByteArray dir = folder.toUtf8();
+    QList<QImage> pages;
+    if (!run.Load(markup))
+        return pages;
+    run.Params.uResolution = 100;
+    run.Params.uPhysicalWidth = 827;
+    run.Params.uPhysicalHeight = 1169;
+    run.Params.hCanvas = canvas;
+    run.Params.bSavePagesToFiles = 1;
+    run.Params.bPageFileFormat = 2;
+    run.Params.lpPageSaveDir = dir.constData();
+    if (!Folioview_Paginate(run.Handle, &run.Params) || !Folioview_Render(run.Handle, &run.Params))
+        return pages;
+    char file[1024];
+    for (std::uint32_t i = 0; i < Folioview_GetSavedPagesFileCount(run.Handle); ++i)
+        if (Folioview_GetSavedPagesFiles(run.Handle, i, file, sizeof file))
+            pages.append(QImage(QString::fromUtf8(file)));
+    return pages;
+}
+
+} // namespace
+
+TEST(FolioviewRenderer, APageFileIsThePageInQtsGrayWhereverItIsDrawn)
+{
+    // Text with its smoothed edges, and a picture in colour, whose grays come from Qt's own
+    // conversion of the colours.
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("kolory.png"));
+    QImage colours(120, 60, QImage::Format_RGB32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            colours.setPixel(x, y, qRgb(x * 2, y * 4, 255 - x));
+    ASSERT_TRUE(colours.save(picture));
+    const QByteArray markup = RendererDoc("<p>Zażółć gęślą jaźń 1 234,56</p><div width=\"40mm\" height=\"20mm\"><img "
+                                          "proportions=\"fittoparent\" src=\"" + picture.toUtf8() + "\" /></div>");
+
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/a")) && QDir().mkpath(dir.path() + QStringLiteral("/b")) &&
+                QDir().mkpath(dir.path() + QStringLiteral("/c")) &&
+                QDir().mkpath(dir.path() + QStringLiteral("/d")));
+    const QList<QImage> saved = RendererSavedPages(markup, dir.path() + QStringLiteral("/a"), nullptr);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].format(), QImage::Format_Grayscale8);
+
+    // Drawn on a blank page bitmap of the sheet: the canvas shows the page, and the file is
+    // that picture in Qt's gray.
+    QImage blank(saved[0].size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QList<QImage> onBlank;
+    {
+        QPainter painter(&blank);
+        onBlank = RendererSavedPages(markup, dir.path() + QStringLiteral("/b"), &painter);
+    }
+    ASSERT_EQ(onBlank.size(), 1);
+    EXPECT_EQ(onBlank[0], saved[0]);
+    EXPECT_EQ(blank.convertToFormat(QImage::Format_Grayscale8), saved[0]);
+    QImage paper(blank.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    EXPECT_NE(blank, paper);
+
+    // A bitmap a row short of the sheet shows the page as drawing on it would, and the file
+    // stays the whole page.
+    const QSize shorter(saved[0].width(), saved[0].height() - 1);
+    QImage direct(shorter, QImage::Format_RGB32), copied(shorter, QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    copied.fill(Qt::white);
+    {
+        RendererRun run;
+        ASSERT_TRUE(run.Load(markup));
+        run.Params.uResolution = 100;
+        run.Params.uPhysicalWidth = 827;
+        run.Params.uPhysicalHeight = 1169;
+        QPainter painter(&direct);
+        run.Params.hCanvas = &painter;
+        ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params) && Folioview_Render(run.Handle, &run.Params));
+    }
+    QList<QImage> onShorter;
+    {
+        QPainter painter(&copied);
+        onShorter = RendererSavedPages(markup, dir.path() + QStringLiteral("/d"), &painter);
+    }
+    ASSERT_EQ(onShorter.size(), 1);
+    EXPECT_EQ(onShorter[0], saved[0]);
+    EXPECT_EQ(copied, direct);
+
+    // A canvas that holds something already leaves the file the page alone.
+    QImage used(saved[0].size(), QImage::Format_RGB32);
+    used.fill(Qt::white);
+    QList<QImage> onUsed;
+    {
+        QPainter painter(&used);
+        painter.fillRect(QRect(0, 0, 50, 50), Qt::black);
+        onUsed = RendererSavedPages(markup, dir.path() + QStringLiteral("/c"), &painter);
+    }
+    ASSERT_EQ(onUsed.size(), 1);
+    EXPECT_EQ(onUsed[0], saved[0]);
+    EXPECT_EQ(qGray(used.pixel(10, 10)), 0);
+}
