@@ -177,6 +177,16 @@ QString ServerValue(QByteArray value, uint32_t type)
 
 } // namespace
 
+bool TSelectResult::Remove(TSelectRecord* record)
+{
+    return CommonContainer<TSelectRecord>::Remove(record);
+}
+
+bool TSelectResult::Delete(unsigned index)
+{
+    return CommonContainer<TSelectRecord>::Delete(index);
+}
+
 void TSelectResult::Clear()
 {
     CommonContainer<TSelectRecord>::Clear();

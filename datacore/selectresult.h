@@ -17,6 +17,9 @@ class TSelectResult : public CommonContainer<TSelectRecord> {
 public:
     TSelectResult() = default;
 
+    // A row.
+    bool Remove(TSelectRecord* record) override;
+    bool Delete(unsigned index) override;
     // Rows and columns.
     void Clear() override;
 
@@ -33,7 +36,7 @@ public:
     virtual void SetColumnType(unsigned index, uint32_t type);
     virtual void SetColumnAlias(unsigned index, const QString& alias);
     // Orders the rows by the sort column under its type (dates as dates, integers as numbers,
-    // texts by code points); equal rows keep no particular order.
+    // texts by their UTF-16 units); equal rows keep no particular order.
     virtual void Sort();
     virtual void SortRange(int lo, int hi);
     virtual int CompareRecords(TSelectRecord* a, TSelectRecord* b) const;

@@ -319,7 +319,7 @@ public:
     TXsdValueFactory* CreateValueFactory() override;
     TXsdDocument* CreateDocument() override;
     // None before Build.
-    TJpkVat_JPK* GetJpk() const;
+    virtual TJpkVat_JPK* GetJpk() const;
 };
 
 } // namespace JpkVat_v3_0

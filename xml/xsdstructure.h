@@ -9,12 +9,12 @@ class TXsdValueFactory;
 class TXsdStructure {
 public:
     TXsdStructure();
-    virtual ~TXsdStructure();
     TXsdStructure(const TXsdStructure&) = delete;
     TXsdStructure& operator=(const TXsdStructure&) = delete;
 
     virtual TXsdValueFactory* CreateValueFactory() = 0;
     virtual TXsdDocument* CreateDocument() = 0;
+    virtual ~TXsdStructure();
     // Makes the factories and then the document; a second call returns the same document.
     virtual TXsdDocument* Build();
 

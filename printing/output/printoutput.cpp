@@ -397,14 +397,15 @@ bool PrintDocument(Vcl::TStream& document, bool showProgress, int firstPage, int
     // A job the printer cannot begin raises its error, which passes to the caller once the
     // run has let go of what it made.
     printer->BeginDoc();
-    // A job begun is ended, or aborted when the run does not go through.
+    // A job begun is ended, also when an error passes through; only a stop asked for in the
+    // progress window aborts it.
     struct JobEnd {
         Vcl::TPrinter* Printer;
-        bool Done = false;
+        bool Stopped = false;
         ~JobEnd()
         {
             if (Printer->Printing())
-                Done ? Printer->EndDoc() : Printer->Abort();
+                Stopped ? Printer->Abort() : Printer->EndDoc();
         }
     } job{printer};
     FOLIOVIEW& params = gOutputRun.Params;
@@ -417,18 +418,24 @@ bool PrintDocument(Vcl::TStream& document, bool showProgress, int firstPage, int
     params.bCountPages = 1;
     // A pagination or a rendering that fails is a run that did not go through: true would
     // tell the caller the pages were printed.
-    if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params) || !KeepGoing())
+    const bool paginated = Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params);
+    if (!KeepGoing()) {
+        job.Stopped = true;
+        return false;
+    }
+    if (!paginated)
         return false;
     params.lpPageBreakProc = PrintRunBreak;
     params.uFirstPage = std::uint32_t(std::max(0, firstPage));
     params.uLastPage = std::uint32_t(std::max(0, lastPage));
     params.bCountPages = 0;
     const bool rendered = Folioviewer::Folioview_RenderRange(gOutputRun.Handle, &params);
-    if (!rendered || !KeepGoing())
+    if (!KeepGoing()) {
+        job.Stopped = true;
         return false;
+    }
     PreviewProgressWnd()->hide();
-    job.Done = true;
-    return true;
+    return rendered;
 }
 
 bool PrintDocument(const QStringList& document, bool showProgress, int firstPage, int lastPage)

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -198,6 +199,32 @@ TEST_F(PrintOutputTest, AJobThePrinterCannotBeginPassesItsErrorToTheCaller)
     EXPECT_TRUE(PreviewProgressWnd()->isHidden());
     ASSERT_TRUE(PrintDocument(PagesMarkup(1), false));
     EXPECT_EQ(Vcl::Printer()->RecordedPages().size(), 1);
+}
+
+// An error raised while the pages are drawn passes to the caller; the job it began is ended,
+// not aborted: only a stop in the progress window aborts it.
+Folioview_RenderRangeFn gDrawingRange = nullptr;
+bool DrawThenFail(std::uint32_t handle, FOLIOVIEW* params)
+{
+    gDrawingRange(handle, params);
+    throw std::runtime_error("printer trouble");
+}
+
+TEST_F(PrintOutputTest, AJobAnErrorInterruptsIsEndedWithThePagesDrawn)
+{
+    gDrawingRange = Folioviewer::Folioview_RenderRange;
+    Folioviewer::Folioview_RenderRange = DrawThenFail;
+    bool raised = false;
+    try {
+        PrintDocument(PagesMarkup(2), false);
+    } catch (const std::runtime_error&) {
+        raised = true;
+    }
+    Folioviewer::Folioview_RenderRange = gDrawingRange;
+    EXPECT_TRUE(raised);
+    EXPECT_FALSE(Vcl::Printer()->Printing());
+    EXPECT_FALSE(Vcl::Printer()->Aborted());
+    EXPECT_EQ(Vcl::Printer()->RecordedPages().size(), 2);
 }
 
 TEST_F(PrintOutputTest, CancelAtTheFirstPollAbortsThePrintJob)
