@@ -73,16 +73,24 @@ unsigned TBasicDocument::GetDocumentType() const
 
 void TBasicDocument::FixDocumentType(uint32_t type, std::initializer_list<uint32_t> accepted)
 {
-    if (!FDocumentData)
+    TUnsignedIntegerProperty* column = PresetDocumentType(type);
+    if (!column)
         return;
+    const std::vector<uint32_t> types(accepted);
+    column->OnSet = [column, types](uint32_t* value) {
+        if (std::find(types.begin(), types.end(), *value) == types.end())
+            *value = column->GetValue();
+    };
+}
+
+TUnsignedIntegerProperty* TBasicDocument::PresetDocumentType(uint32_t type)
+{
+    if (!FDocumentData)
+        return nullptr;
     TUnsignedIntegerProperty& column = FDocumentData->DocumentType;
     column.OnSet = nullptr;
     column.SetValue(type);
-    const std::vector<uint32_t> types(accepted);
-    column.OnSet = [&column, types](uint32_t* value) {
-        if (std::find(types.begin(), types.end(), *value) == types.end())
-            *value = column.GetValue();
-    };
+    return &column;
 }
 
 unsigned PartyAndRecordMissingDataFlags(const TBasicDocument& document, bool allRecordsComplete)

@@ -44,6 +44,9 @@ protected:
     // Sets the document type and from then on keeps it within `accepted`: any other value
     // is replaced by the column's current one. Nothing happens without document data.
     void FixDocumentType(uint32_t type, std::initializer_list<uint32_t> accepted);
+    // Sets the document type past any handler of its column and hands the column back for
+    // the class to install its own check; null, and nothing set, without document data.
+    TUnsignedIntegerProperty* PresetDocumentType(uint32_t type);
 
 private:
     TBasicDocumentData* FDocumentData = nullptr;

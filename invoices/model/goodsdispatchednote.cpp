@@ -15,7 +15,8 @@ TGoodsDispatchedNote::TGoodsDispatchedNote(TBasicDataObject* parent, uint16_t li
     if (shallow)
         return;
     FNoteData = new TGoodsDispatchedNoteData(this, 1662, false, false);
-    InstallTypeCheck(18);
+    if (TUnsignedIntegerProperty* type = PresetDocumentType(18))
+        type->OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
     FRecordsList = GetRecords();
 }
 

@@ -17,6 +17,8 @@ public:
     // left undefined), 8 for an incomplete issuer and 0x80 for an incomplete line.
     unsigned GetMissingDataFlags() const override;
     void GetProductNames(QStringList& names, bool unique) const override;
+    // On-set handler of the document type: a type other than 18 and 19 becomes 18.
+    virtual void CheckDocumentType(uint32_t* value);
     // Null for a shallow note.
     virtual TGoodsDispatchedNoteRecordsList* GetRecords() const;
     // Fills this new note as the correction of a dispatched note (type 18): type 19, the
@@ -29,10 +31,6 @@ public:
     TGoodsDispatchedNoteData* GetNoteData() const { return FNoteData; }
 
     TUnsignedIntegerProperty NoteDataId{this, 0, 1662};
-
-protected:
-    // A type other than 18 and 19 becomes 18.
-    void CheckDocumentType(uint32_t* value) override;
 
 private:
     TGoodsDispatchedNoteData* FNoteData = nullptr;

@@ -16,7 +16,8 @@ TGoodsReceivedNote::TGoodsReceivedNote(TBasicDataObject* parent, uint16_t linkCo
     if (shallow)
         return;
     FNoteData = new TGoodsReceivedNoteData(this, 1712, false, false);
-    InstallTypeCheck(20);
+    if (TUnsignedIntegerProperty* type = PresetDocumentType(20))
+        type->OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
     FRecordsList = GetRecords();
 }
 
@@ -51,6 +52,12 @@ TGoodsReceivedNoteSimpleRecordsList* TGoodsReceivedNote::GetRecords() const
     return FNoteData ? FNoteData->GetRecords() : nullptr;
 }
 
+void TGoodsReceivedNote::CheckDocumentType(uint32_t* value)
+{
+    if (*value != 20 && *value != 21)
+        *value = 20;
+}
+
 TCustomer* TGoodsReceivedNote::GetSupplier() const
 {
     return GetRecipient();
@@ -67,12 +74,6 @@ bool TGoodsReceivedNote::MakeCorrectionOf(const TGoodsReceivedNote* source)
         NegateQuantities(*lines);
     }
     return true;
-}
-
-void TGoodsReceivedNote::CheckDocumentType(uint32_t* value)
-{
-    if (*value != 20 && *value != 21)
-        *value = 20;
 }
 
 } // namespace Zoreradarod

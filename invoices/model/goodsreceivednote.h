@@ -21,6 +21,8 @@ public:
     void GetProductNames(QStringList& names, bool unique) const override;
     // Null without note data.
     virtual TGoodsReceivedNoteSimpleRecordsList* GetRecords() const;
+    // On-set handler of the document type: a type other than 20 and 21 becomes 20.
+    virtual void CheckDocumentType(uint32_t* value);
     virtual TCustomer* GetSupplier() const;
     // Fills this new note as the correction of a received note (type 20): type 21, the
     // source's parties and lines with every quantity negated (a negative one becoming 0).
@@ -30,10 +32,6 @@ public:
     TGoodsReceivedNoteData* GetNoteData() const { return FNoteData; }
 
     TUnsignedIntegerProperty NoteDataId{this, 0, 1712};
-
-protected:
-    // A type other than 20 and 21 becomes 20.
-    void CheckDocumentType(uint32_t* value) override;
 
 private:
     TGoodsReceivedNoteData* FNoteData = nullptr;

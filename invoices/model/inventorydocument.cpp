@@ -20,20 +20,6 @@ void TInventoryDocument::GetProductNames(QStringList&, bool) const
 {
 }
 
-void TInventoryDocument::CheckDocumentType(uint32_t*)
-{
-}
-
-void TInventoryDocument::InstallTypeCheck(uint32_t type)
-{
-    TBasicDocumentData* data = GetDocumentData();
-    if (!data)
-        return;
-    data->DocumentType.OnSet = nullptr;
-    data->DocumentType.SetValue(type);
-    data->DocumentType.OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
-}
-
 void TInventoryDocument::StartCorrectionOf(const TInventoryDocument& source, uint32_t correctionType)
 {
     TBasicDocumentData* data = GetDocumentData();

@@ -23,16 +23,12 @@ public:
     TUnsignedIntegerProperty InventoryDataId{this, 0, 1592};
 
 protected:
-    // Installs the note's own check of the document type on its column.
-    void InstallTypeCheck(uint32_t type);
     // The note's half of a correction: a type of its own within its pair, today as the issue
     // date, not posted, the corrected note's number, and the language, currency and order of
     // the source with new copies of its issuer and recipient. The lines follow in the note.
     void StartCorrectionOf(const TInventoryDocument& source, uint32_t correctionType);
     // Every active line's quantity negated, a positive result becoming 0.
     static void NegateQuantities(TStockManagingRecordsListBase& lines);
-    // The note's own types; the base, made alone from its stored table, has none to keep.
-    virtual void CheckDocumentType(uint32_t* value);
 
 private:
     TInventoryDocumentData* FInventoryData = nullptr;

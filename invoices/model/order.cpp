@@ -62,7 +62,8 @@ TOrder::TOrder(TBasicDataObject* parent, uint16_t linkColumn, bool shallow, bool
     if (shallow)
         return;
     FOrderData = new TOrderData(this, 2182, false, false);
-    FixDocumentType(23, {23});
+    if (TUnsignedIntegerProperty* type = PresetDocumentType(23))
+        type->OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
     FRecordsList = GetItems();
 }
 
@@ -79,6 +80,12 @@ unsigned TOrder::GetMissingDataFlags() const
     if (const TOrderItemsList* items = GetItems(); items && !items->AreAllRecordsComplete())
         flags |= 0x80;
     return flags;
+}
+
+void TOrder::CheckDocumentType(uint32_t* value)
+{
+    if (*value != 23)
+        *value = GetDocumentType();
 }
 
 TPaymentTerms* TOrder::GetPaymentTerms() const

@@ -35,6 +35,10 @@ public:
     virtual void FillGoodsDispatchedNote(TGoodsDispatchedNote* note) const;
     virtual void FillGoodsReceivedNote(TGoodsReceivedNote* note) const;
 
+    // On-set handler of the document type: any type other than 23 gives way to the current
+    // one, so the type can only be set to 23.
+    void CheckDocumentType(uint32_t* value);
+
     // The order data's method; 3 without order data.
     unsigned GetCalculationMethod() const;
     TOrderData* GetOrderData() const { return FOrderData; }

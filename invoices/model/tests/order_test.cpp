@@ -168,6 +168,23 @@ TEST_F(OrderTest, ItemsArePricedWithTheOrdersDiscountAndMethodOnTheOrderedQuanti
     EXPECT_EQ(order.GetItems()->GetTaxRateCount(), 2u);
 }
 
+// The order's check gives way to the type the column holds, not to 23: a column that came
+// by another value without the check (here cleared) keeps it against anything but 23.
+TEST_F(OrderTest, CheckDocumentTypeKeepsTheHeldTypeAgainstAnyButTwentyThree)
+{
+    TOrder order;
+    TUnsignedIntegerProperty& type = order.GetDocumentData()->DocumentType;
+    uint32_t asked = 18;
+    order.CheckDocumentType(&asked);
+    EXPECT_EQ(asked, 23u);
+
+    type.Clear();
+    type.SetValue(18);
+    EXPECT_EQ(type.GetValue(), 0u);
+    type.SetValue(23);
+    EXPECT_EQ(type.GetValue(), 23u);
+}
+
 TEST_F(OrderTest, KeepsType23AndFlagsMissingData)
 {
     TOrder order;
