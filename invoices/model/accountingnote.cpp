@@ -11,12 +11,10 @@ TAccountingNote::TAccountingNote(TBasicDataObject* parent, uint16_t linkColumn, 
 {
     FTypeId = 72;
     FNoteData = new TAccountingNoteData(this, 1472, false, false);
-    TBasicDocumentData* data = GetDocumentData();
-    if (shallow || !data)
+    if (shallow)
         return;
-    data->DocumentType.OnSet = nullptr;
-    data->DocumentType.SetValue(17);
-    data->DocumentType.OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
+    if (TUnsignedIntegerProperty* type = PresetDocumentType(17))
+        type->OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
 }
 
 void TAccountingNote::CheckDocumentType(uint32_t* value)

@@ -19,8 +19,15 @@ TCrtInvoice::TCrtInvoice(TBasicDataObject* parent, uint16_t linkColumn, bool sha
     FTypeId = 58;
     if (!shallow)
         FCrtInvoiceData = new TCrtInvoiceData(this, 1162, false, false);
-    FixDocumentType(5, {5});
+    if (TUnsignedIntegerProperty* type = PresetDocumentType(5))
+        type->OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
     FRecordsList = GetRecords();
+}
+
+void TCrtInvoice::CheckDocumentType(uint32_t* value)
+{
+    if (*value != 5)
+        *value = GetDocumentType();
 }
 
 unsigned TCrtInvoice::GetMissingDataFlags() const

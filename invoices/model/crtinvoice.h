@@ -56,6 +56,10 @@ public:
     // Null without the lines' data object.
     virtual TCrtInvoiceRecordsList* GetRecords() const;
 
+    // On-set handler of the document type: any type other than 5 gives way to the current
+    // one.
+    void CheckDocumentType(uint32_t* value);
+
     TCrtInvoiceData* GetCrtInvoiceData() const { return FCrtInvoiceData; }
 
     TUnsignedIntegerProperty CrtInvoiceDataId{this, 0, 1162};

@@ -12,7 +12,8 @@ TInterestNote::TInterestNote(TBasicDataObject* parent, uint16_t linkColumn, bool
     if (shallow)
         return;
     FNoteData = new TInterestNoteData(this, 1362, false, false);
-    FixDocumentType(16, {16});
+    if (TUnsignedIntegerProperty* type = PresetDocumentType(16))
+        type->OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
 }
 
 unsigned TInterestNote::GetMissingDataFlags() const
@@ -26,6 +27,12 @@ bool TInterestNote::HasInvoiceRecords() const
 {
     const TInterestNoteRecordsList* records = GetRecords();
     return records && records->HasInvoiceRecords();
+}
+
+void TInterestNote::CheckDocumentType(uint32_t* value)
+{
+    if (*value != 16)
+        *value = GetDocumentType();
 }
 
 TInterestNoteRecordsList* TInterestNote::GetRecords() const

@@ -21,6 +21,9 @@ public:
     // one counts as incomplete) and 0x80 for a record without an invoice number.
     unsigned GetMissingDataFlags() const override;
     bool HasInvoiceRecords() const override;
+    // On-set handler of the document type: any type other than 16 gives way to the current
+    // one.
+    virtual void CheckDocumentType(uint32_t* value);
     // Null without note data.
     virtual TInterestNoteRecordsList* GetRecords() const;
     virtual TPaymentTerms* GetPaymentTerms() const;

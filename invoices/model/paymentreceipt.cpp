@@ -32,8 +32,16 @@ TPaymentReceipt::TPaymentReceipt(TBasicDataObject* parent, uint16_t linkColumn, 
     : TPaymentDocument(parent, linkColumn, shallow, referential), InvoiceDataId(this, 0, 842, SignFV191MOR11)
 {
     FTypeId = 52;
-    if (!shallow)
-        FixDocumentType(11, {11, 12});
+    if (shallow)
+        return;
+    if (TUnsignedIntegerProperty* type = PresetDocumentType(11))
+        type->OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
+}
+
+void TPaymentReceipt::CheckDocumentType(uint32_t* value)
+{
+    if (*value != 11 && *value != 12)
+        *value = GetDocumentType();
 }
 
 QString TPaymentReceipt::InvoiceParty(bool remitter) const

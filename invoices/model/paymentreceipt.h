@@ -18,6 +18,10 @@ public:
     // The remitter of cash in, the recipient of cash out.
     QString GetTitle() const override;
 
+    // On-set handler of the document type: cash in (11) and cash out (12) are kept, any other
+    // type gives way to the current one.
+    void CheckDocumentType(uint32_t* value);
+
     TUnsignedIntegerProperty InvoiceDataId; // the link column of the invoice's list of cash documents
 
 private:

@@ -12,7 +12,8 @@ TReminder::TReminder(TBasicDataObject* parent, uint16_t linkColumn, bool shallow
     if (shallow)
         return;
     FReminderData = new TReminderData(this, 1272, false, false);
-    FixDocumentType(14, {14, 15});
+    if (TUnsignedIntegerProperty* type = PresetDocumentType(14))
+        type->OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
 }
 
 unsigned TReminder::GetMissingDataFlags() const
@@ -31,6 +32,12 @@ bool TReminder::HasInvoiceRecords() const
 TReminderRecordsList* TReminder::GetRecords() const
 {
     return FReminderData ? FReminderData->GetRecords() : nullptr;
+}
+
+void TReminder::CheckDocumentType(uint32_t* value)
+{
+    if (*value != 14 && *value != 15)
+        *value = GetDocumentType();
 }
 
 TAppointedDate* TReminder::GetAppointedDate() const

@@ -20,6 +20,9 @@ public:
     bool HasInvoiceRecords() const override;
     // Null without reminder data.
     virtual TReminderRecordsList* GetRecords() const;
+    // On-set handler of the document type: a reminder (14) and a demand (15) are kept, any
+    // other type gives way to the current one.
+    virtual void CheckDocumentType(uint32_t* value);
     virtual TAppointedDate* GetAppointedDate() const;
 
     TReminderData* GetReminderData() const { return FReminderData; }

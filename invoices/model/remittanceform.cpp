@@ -15,7 +15,14 @@ TRemittanceForm::TRemittanceForm(TBasicDataObject* parent, uint16_t linkColumn, 
     if (shallow)
         return;
     FRemittanceData = new TRemittanceFormData(this, 822, false, false);
-    FixDocumentType(13, {13});
+    if (TUnsignedIntegerProperty* type = PresetDocumentType(13))
+        type->OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
+}
+
+void TRemittanceForm::CheckDocumentType(uint32_t* value)
+{
+    if (*value != 13)
+        *value = GetDocumentType();
 }
 
 unsigned TRemittanceForm::GetMissingDataFlags() const

@@ -39,6 +39,10 @@ public:
     virtual uint32_t GetPurpose() const;
     virtual void SetPurpose(uint32_t purpose);
 
+    // On-set handler of the document type: any type other than 13 gives way to the current
+    // one.
+    void CheckDocumentType(uint32_t* value);
+
     // Null for a shallow form.
     TRemittanceFormData* GetRemittanceData() const { return FRemittanceData; }
 

@@ -2,11 +2,17 @@
 
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoice.h"
+#include "invoices/model/crtinvoice.h"
+#include "invoices/model/interestnote.h"
+#include "invoices/model/paymentreceipt.h"
+#include "invoices/model/reminder.h"
+#include "invoices/model/remittanceform.h"
 #include "invoices/model/stockmanagingrecordbase.h"
 #include "invoices/model/stockmanagingrecordslistbase.h"
 
 #include "datacore/dataobjectfactory.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -80,5 +86,58 @@ TEST_P(FvDocumentKinds, KeepTheirTypeAndSumTwoRates)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FvDocumentKinds, ::testing::ValuesIn(FvKindCases),
                          [](const ::testing::TestParamInfo<FvKindCase>& info) { return info.param.Name; });
+
+using Zoreradarod::TBasicDocument;
+
+// Each document checks its own type: an accepted one passes, any other gives way to the type
+// the column holds, which need not be the document's own (here a cleared column's 0).
+struct FvTypeCheckCase {
+    const char* Name;
+    std::function<std::unique_ptr<TBasicDocument>()> Make;
+    std::function<void(TBasicDocument&, uint32_t*)> Check;
+    unsigned OwnType;
+    unsigned OtherAccepted; // 0 when the document accepts only its own type
+    unsigned Foreign;
+};
+
+template <class Document>
+FvTypeCheckCase FvTypeCheck(const char* name, unsigned own, unsigned otherAccepted, unsigned foreign)
+{
+    return {name, [] { return std::unique_ptr<TBasicDocument>(new Document); },
+            [](TBasicDocument& document, uint32_t* value) { static_cast<Document&>(document).CheckDocumentType(value); },
+            own, otherAccepted, foreign};
+}
+
+class FvDocumentTypeChecks : public FvModelTest, public ::testing::WithParamInterface<FvTypeCheckCase> {};
+
+TEST_P(FvDocumentTypeChecks, KeepAcceptedTypesAndGiveWayToTheHeldOne)
+{
+    const FvTypeCheckCase& c = GetParam();
+    std::unique_ptr<TBasicDocument> document = c.Make();
+    TUnsignedIntegerProperty& type = document->GetDocumentData()->DocumentType;
+    ASSERT_EQ(document->GetDocumentType(), c.OwnType);
+
+    uint32_t asked = c.Foreign;
+    c.Check(*document, &asked);
+    EXPECT_EQ(asked, c.OwnType);
+    if (c.OtherAccepted) {
+        type.SetValue(c.OtherAccepted);
+        EXPECT_EQ(document->GetDocumentType(), c.OtherAccepted);
+    }
+
+    type.Clear();
+    type.SetValue(c.Foreign);
+    EXPECT_EQ(document->GetDocumentType(), 0u);
+    type.SetValue(c.OwnType);
+    EXPECT_EQ(document->GetDocumentType(), c.OwnType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FvDocumentTypeChecks,
+                         ::testing::Values(FvTypeCheck<Zoreradarod::TRemittanceForm>("RemittanceForm", 13, 0, 12),
+                                           FvTypeCheck<Zoreradarod::TPaymentReceipt>("PaymentReceipt", 11, 12, 13),
+                                           FvTypeCheck<Zoreradarod::TCrtInvoice>("CrtInvoice", 5, 0, 1),
+                                           FvTypeCheck<Zoreradarod::TReminder>("Reminder", 14, 15, 16),
+                                           FvTypeCheck<Zoreradarod::TInterestNote>("InterestNote", 16, 0, 14)),
+                         [](const ::testing::TestParamInfo<FvTypeCheckCase>& info) { return info.param.Name; });
 
 } // namespace
