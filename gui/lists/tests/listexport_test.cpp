@@ -650,7 +650,7 @@ protected:
         Dialogs.OnModal = [this](Vcl::TForm& form) {
             if (auto* signature = dynamic_cast<TDigitalSignatureWnd*>(&form)) {
                 signature->ECertificateFile->setText(Certificate);
-                signature->BNext->click();
+                Testing::ClickThroughWindow(signature->BNext);
             }
         };
         Printing.PasswordTyped = QStringLiteral("tajne");

@@ -465,9 +465,11 @@ TEST_F(ExportDialogsTest, EscLeavesThePdfPageDialogOpen)
     Dialogs.OnModal = [&](Vcl::TForm& form) {
         Testing::KeyThroughWindow(&form, Qt::Key_Escape);
         afterEsc = form.ModalResult();
-        Params->BCancel->click();
+        Testing::ClickThroughWindow(Params->BCancel);
     };
-    pdf.BParams->click();
+    pdf.show();
+    Testing::ClickThroughWindow(pdf.BParams);
+    pdf.hide();
     EXPECT_EQ(afterEsc, 0);
 }
 
