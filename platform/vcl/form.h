@@ -64,8 +64,8 @@ public:
     void SetPosition(TPosition position) { FPosition = position; }
     // Moves the window, keeping its size, to the middle of the desktop of all screens, never
     // past the desktop's left and top. A window whose style is an MDI child is centred on the
-    // whole client area of the main window instead (its place counted in the MDI client area),
-    // and held by the desktop's left and top all the same.
+    // whole client area of the main window (its place counted in the MDI client area), and held
+    // by the desktop's left and top all the same.
     virtual void CenterOnDesktop();
     // Centres the window on the window it is opened from: the window it stands over, else the
     // active window, else the program's main window, else the screen; never past the screen's
