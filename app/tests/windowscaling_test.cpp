@@ -1,5 +1,7 @@
 // Windows whose sizes were laid out at 120 pixels per inch stand on the screen at those sizes
-// times the screen's pixels per inch / 120: as laid out at 120, four fifths of it at 96.
+// times the screen's pixels per inch / 120, to the nearest pixel: as laid out at 120, four
+// fifths of it at 96 (1182 is 945.6, shown 946). The hint window's width is computed at start-up
+// in integers, the quotient truncated.
 #include "shelltest.h"
 
 #include "app/jpkwindows.h"
@@ -46,10 +48,10 @@ TEST_F(WindowScalingTest, SizesLaidOutAt120PixelsPerInchFollowTheScreen)
         QSize at96;
         QSize at120;
     } cases[] = {
-        {"VAT register", ClientSizeOf<TVatRegisterWnd>, {945, 448}, {1182, 560}},
-        {"JPK validation report", ClientSizeOf<TJpkExecutionReportWnd>, {852, 495}, {1066, 619}},
-        {"JPK file confirmation", ClientSizeOf<TJpkXmlConfirmWnd>, {945, 562}, {1182, 703}},
-        {"new JPK-VAT", ClientSizeOf<TNewJpkVatWnd>, {645, 460}, {807, 575}},
+        {"VAT register", ClientSizeOf<TVatRegisterWnd>, {946, 448}, {1182, 560}},
+        {"JPK validation report", ClientSizeOf<TJpkExecutionReportWnd>, {853, 495}, {1066, 619}},
+        {"JPK file confirmation", ClientSizeOf<TJpkXmlConfirmWnd>, {946, 562}, {1182, 703}},
+        {"new JPK-VAT", ClientSizeOf<TNewJpkVatWnd>, {646, 460}, {807, 575}},
         {"new JPK-PKPIR", ClientSizeOf<TNewJpkPkpirWnd>, {646, 451}, {808, 564}},
         {"hint window (width)",
          [] {

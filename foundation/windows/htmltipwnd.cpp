@@ -81,7 +81,8 @@ void THTMLTipWnd::DoProcessClickedURL(const QString&) {}
 
 void THTMLTipWnd::ScaleWidthToScreen()
 {
-    resize(Vcl::ScaleFrom120Ppi(917), height());
+    // Computed at start-up with integer division, not scaled as a design size: 733 at 96.
+    resize(Vcl::ScaleFrom120PpiTruncated(917), height());
 }
 
 bool THTMLTipWnd::BeforeNavigate(const QString& url)

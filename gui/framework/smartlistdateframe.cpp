@@ -17,7 +17,8 @@ VCL_DEFINE_CLASS(TSmartListDateFrame, Vcl::TFrame::StaticClass())
 TSmartListDateFrame::TSmartListDateFrame(Vcl::TComponent* owner, QWidget* parent) : TFrame(owner, parent)
 {
     setFocusPolicy(Qt::TabFocus);
-    resize(181, 27);
+    // 181 x 27 as designed at 120 pixels per inch; its cell then gives it the cell's place.
+    resize(Vcl::ScaleFrom120Ppi(181), Vcl::ScaleFrom120Ppi(27));
     DatePanel = SmartListDatePanel(this);
     SBDateOfSale = new Vcl::TSpeedButton(this, this);
     SBDateOfSale->SetName(QStringLiteral("SBDateOfSale"));
@@ -75,7 +76,7 @@ void TSmartListDateFrame::PlaceControls()
     // The hidden month-only button holds the right edge; the calendar button sits before it.
     // The buttons' side is 27 pixels at 120 pixels per inch, scaled with the screen.
     const int h = height();
-    const int side = std::min(int(Vcl::ScreenPixelsPerInch() * 27 / 120.0 + 0.5), h);
+    const int side = std::min(Vcl::ScaleFrom120Ppi(27), h);
     const int continuousLeft = width() - side;
     SBContinuous->setGeometry(continuousLeft, 0, side, side);
     if (FContinuous) {

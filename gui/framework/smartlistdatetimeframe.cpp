@@ -22,14 +22,14 @@ TSmartListDateTimeFrame::TSmartListDateTimeFrame(Vcl::TComponent* owner, QWidget
     connect(SBDate, &QToolButton::clicked, this, [this] { SBDateClick(); });
     FDate = QDateTimeToDateTime(Platform::CurrentDateTime());
     SetAlignment(0);
-    const int s = int(Vcl::ScreenPixelsPerInch() * 27 / 120.0 + 0.5);
+    const int s = Vcl::ScaleFrom120Ppi(27);
     resize(Vcl::ScaleFrom120Ppi(181), s);
 }
 
 void TSmartListDateTimeFrame::resizeEvent(QResizeEvent* event)
 {
     TFrame::resizeEvent(event);
-    const int s = int(Vcl::ScreenPixelsPerInch() * 27 / 120.0 + 0.5);
+    const int s = Vcl::ScaleFrom120Ppi(27);
     SBDate->setGeometry(width() - s, 0, s, s);
     DatePanel->setGeometry(0, 0, std::max(0, width() - s - 1), s);
 }

@@ -220,7 +220,7 @@ QColor TSmartListView::GridLineColor() const
 
 int TSmartListView::ButtonSize() const
 {
-    return int(Vcl::ScreenPixelsPerInch() * 27 / 120.0 + 0.5);
+    return Vcl::ScaleFrom120Ppi(27);
 }
 
 void TSmartListView::Clear()

@@ -47,8 +47,9 @@ TObjectListBaseWnd::TObjectListBaseWnd(Vcl::TComponent* owner, QWidget* parent)
 
     InitWindow();
 
-    // 700 x 450 pixels at 120 dots per inch, frame included.
-    SetConstraints({Vcl::ScaleFrom120Ppi(700), Vcl::ScaleFrom120Ppi(450), 0, 0});
+    // 700 x 450 pixels at 120 dots per inch, frame included; set at run time in integers,
+    // the quotient truncated.
+    SetConstraints({Vcl::ScaleFrom120PpiTruncated(700), Vcl::ScaleFrom120PpiTruncated(450), 0, 0});
 
     SelectResultFrame->Query = Query;
     SelectResultFrame->OnRowDblClick = [this](TSelectResultFrame*) { ExecuteDefaultAction(); };

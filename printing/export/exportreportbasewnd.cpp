@@ -107,7 +107,8 @@ void TExportReportBaseWnd::BuildColumnBoxes(QWidget* parent)
 
     // Two columns of boxes, row by row; at most ten rows show, more scroll.
     const int n = int(FColumnBoxes.size());
-    const int h = Vcl::ScaleFrom120Ppi(33);
+    // The row's height in integers, the quotient truncated: 26 at 96 pixels per inch.
+    const int h = Vcl::ScaleFrom120PpiTruncated(33);
     const int s = h / 2;
     const int rows = (n + 1) / 2;
     // Half a row of room above and below the frame; the group box's title stands in the half

@@ -178,7 +178,7 @@ TEST(AppSettingsWndBase, ADialogBorderKeepsTheSizeLaidOutAt120PixelsPerInch)
     const struct {
         int ppi;
         QSize client;
-    } cases[] = {{96, {464, 516}}, {120, {581, 646}}};
+    } cases[] = {{96, {465, 517}}, {120, {581, 646}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ppi);
         Vcl::SetScreenPixelsPerInch(c.ppi);

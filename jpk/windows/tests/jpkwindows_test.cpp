@@ -435,19 +435,29 @@ TEST_F(JpkWindowsTest, TheReportsHeaderIsPlacedFromThePanelsOuterEdge)
     report.hide();
 }
 
-// The panels and buttons as designed at 96 and 120 pixels per inch, the note within its panel.
+// The panels and buttons as designed at 120 pixels per inch and at 96, scaled to the nearest
+// pixel (57 is 45.6, shown 46); the note within its panel.
 TEST_F(JpkWindowsTest, TheConfirmationsPanelsAndButtonsKeepTheirDesignedSizes)
 {
-    for (const int ppi : {96, 120}) {
-        SCOPED_TRACE(ppi);
-        Vcl::SetScreenPixelsPerInch(ppi);
+    const struct {
+        int ppi;
+        QSize client;
+        int note, buttons, buttonWidth;
+    } cases[] = {
+        {120, {1182, 703}, 57, 55, 113},
+        {96, {946, 562}, 46, 44, 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ppi);
+        Vcl::SetScreenPixelsPerInch(c.ppi);
         TJpkXmlConfirmWnd confirm;
         confirm.show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(confirm.Panel1->height(), Vcl::ScaleFrom120Ppi(57));
-        EXPECT_EQ(confirm.BottomPanel->height(), Vcl::ScaleFrom120Ppi(55));
-        EXPECT_EQ(confirm.BConfirm->width(), Vcl::ScaleFrom120Ppi(113));
-        EXPECT_EQ(confirm.BCancel->width(), Vcl::ScaleFrom120Ppi(113));
+        EXPECT_EQ(confirm.size(), c.client);
+        EXPECT_EQ(confirm.Panel1->height(), c.note);
+        EXPECT_EQ(confirm.BottomPanel->height(), c.buttons);
+        EXPECT_EQ(confirm.BConfirm->width(), c.buttonWidth);
+        EXPECT_EQ(confirm.BCancel->width(), c.buttonWidth);
         EXPECT_LE(confirm.Label1->heightForWidth(confirm.Label1->width()), confirm.Label1->height());
         confirm.hide();
     }

@@ -360,7 +360,7 @@ TEST_F(VatRegisterWndTest, ShownTheWindowKeepsItsSizeAndEachColumnItsShare)
     const struct {
         int ppi;
         QSize client;
-    } cases[] = {{96, {945, 448}}, {120, {1182, 560}}};
+    } cases[] = {{96, {946, 448}}, {120, {1182, 560}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ppi);
         Vcl::SetScreenPixelsPerInch(c.ppi);
