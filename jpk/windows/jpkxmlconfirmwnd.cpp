@@ -45,6 +45,8 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
     Panel1 = new Vcl::TPanel(this, this);
     Panel1->SetName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(Vcl::ScaleFrom120Ppi(57));
+    // Its lower edge meets the view flat.
+    Panel1->SetBevelEdges(Vcl::TPanel::beLeft | Vcl::TPanel::beTop | Vcl::TPanel::beRight);
     auto* top = new QHBoxLayout(Panel1);
     const int margin = Vcl::ScaleFrom120Ppi(8);
     top->setContentsMargins(margin, margin, margin, margin);
@@ -64,6 +66,8 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
     BottomPanel = new Vcl::TPanel(this, this);
     BottomPanel->SetName(QStringLiteral("BottomPanel"));
     BottomPanel->setFixedHeight(Vcl::ScaleFrom120Ppi(55));
+    // Its upper edge meets the view flat.
+    BottomPanel->SetBevelEdges(Vcl::TPanel::beLeft | Vcl::TPanel::beRight | Vcl::TPanel::beBottom);
     auto* buttons = new QHBoxLayout(BottomPanel);
     BConfirm = new Vcl::TButton(this, BottomPanel);
     BConfirm->SetName(QStringLiteral("BConfirm"));

@@ -87,6 +87,23 @@ void TPanel::SetBevelOuter(TBevelCut bevel)
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         break;
     }
+    PlaceBevel();
+}
+
+void TPanel::SetBevelEdges(int edges)
+{
+    FBevelEdges = edges & beAll;
+    PlaceBevel();
+    update();
+}
+
+void TPanel::PlaceBevel()
+{
+    // The frame is drawn round the inside widened by its width: a margin of 0 on an edge puts
+    // that edge's line one frame width outside the panel, where nothing of it shows.
+    const int width = frameWidth();
+    auto margin = [this, width](TBevelEdge edge) { return FBevelEdges & edge ? width : 0; };
+    setContentsMargins(margin(beLeft), margin(beTop), margin(beRight), margin(beBottom));
 }
 
 void TPanel::paintEvent(QPaintEvent* event)

@@ -464,6 +464,36 @@ TEST_F(JpkWindowsTest, TheConfirmationsPanelsAndButtonsKeepTheirDesignedSizes)
     Vcl::SetScreenPixelsPerInch(0);
 }
 
+// The note's panel meets the view with a flat lower edge and the buttons' panel with a flat
+// upper edge; their other edges keep the raised bevel, the sides running to the flat edge.
+TEST_F(JpkWindowsTest, TheConfirmationsPanelsAreFlatWhereTheyMeetTheView)
+{
+    TJpkXmlConfirmWnd confirm;
+    confirm.show();
+    QCoreApplication::processEvents();
+    const QImage shot = confirm.grab().toImage();
+    const QPalette& colours = confirm.Panel1->palette();
+    const QRgb light = colours.color(QPalette::Light).rgb();
+    const QRgb dark = colours.color(QPalette::Dark).rgb();
+    const QRgb face = colours.color(QPalette::Window).rgb();
+    const auto at = [&](const QWidget* panel, int x, int y) {
+        return shot.pixel(panel->mapTo(&confirm, QPoint(x, y)));
+    };
+    const QWidget* note = confirm.Panel1;
+    const int middle = note->width() / 2;
+    const int right = note->width() - 1;
+    EXPECT_EQ(at(note, middle, 0), light);
+    EXPECT_EQ(at(note, middle, note->height() - 1), face);
+    EXPECT_EQ(at(note, 0, note->height() - 1), light);
+    EXPECT_EQ(at(note, right, note->height() - 1), dark);
+    const QWidget* buttons = confirm.BottomPanel;
+    EXPECT_EQ(at(buttons, middle, 0), face);
+    EXPECT_EQ(at(buttons, middle, buttons->height() - 1), dark);
+    EXPECT_EQ(at(buttons, 0, 0), light);
+    EXPECT_EQ(at(buttons, right, 0), dark);
+    confirm.hide();
+}
+
 TEST_F(JpkWindowsTest, TheConfirmationFileHoldsTheFilesBytesAsTheyAre)
 {
     TJpkXmlConfirmWnd confirm;

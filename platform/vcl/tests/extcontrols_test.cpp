@@ -3,6 +3,7 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/monthcalendar.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/scrollbox.h"
@@ -319,6 +320,47 @@ TEST(CheckBoxTest, SettingCheckedByCodeIsAClickWhenItChangesTheMark)
     Testing::KeyThroughWindow(&form, Qt::Key_Space);
     EXPECT_EQ(clicks, (QList<bool>{true, false, true, false}));
     EXPECT_FALSE(tick->Checked());
+}
+
+// A panel draws its bevel on the edges it is given: raised, light above and on the left and
+// dark below and on the right (lowered the other way round); a flat edge shows the panel's
+// face to its last pixel, and the inside reaches it.
+TEST(PanelTest, TheBevelIsDrawnOnItsEdgesOnlyAndTheInsideReachesAFlatOne)
+{
+    using P = Vcl::TPanel;
+    const struct {
+        const char* name;
+        int edges;
+        P::TBevelCut cut;
+    } cases[] = {
+        {"all four", P::beAll, P::bvRaised},
+        {"flat below", P::beLeft | P::beTop | P::beRight, P::bvRaised},
+        {"flat above", P::beLeft | P::beRight | P::beBottom, P::bvRaised},
+        {"lowered, flat below", P::beLeft | P::beTop | P::beRight, P::bvLowered},
+        {"no edge", 0, P::bvRaised},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        P panel;
+        panel.resize(120, 40);
+        panel.SetBevelEdges(c.edges);
+        panel.SetBevelOuter(c.cut); // set after the edges, the cut keeps them
+        panel.show();
+        QCoreApplication::processEvents();
+        const QImage shot = panel.grab().toImage();
+        const QPalette& colours = panel.palette();
+        const QRgb upper = colours.color(c.cut == P::bvRaised ? QPalette::Light : QPalette::Dark).rgb();
+        const QRgb lower = colours.color(c.cut == P::bvRaised ? QPalette::Dark : QPalette::Light).rgb();
+        const QRgb face = colours.color(QPalette::Window).rgb();
+        const auto edge = [&](int which, QRgb line) { return (c.edges & which) ? line : face; };
+        EXPECT_EQ(shot.pixel(60, 0), edge(P::beTop, upper));
+        EXPECT_EQ(shot.pixel(0, 20), edge(P::beLeft, upper));
+        EXPECT_EQ(shot.pixel(60, 39), edge(P::beBottom, lower));
+        EXPECT_EQ(shot.pixel(119, 20), edge(P::beRight, lower));
+        const auto width = [&](int which) { return (c.edges & which) ? 1 : 0; };
+        const QMargins bevel(width(P::beLeft), width(P::beTop), width(P::beRight), width(P::beBottom));
+        EXPECT_EQ(panel.contentsRect(), QRect(0, 0, 120, 40).marginsRemoved(bevel));
+    }
 }
 
 TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)
