@@ -46,7 +46,7 @@ TTDateFrame::TTDateFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(
 
     EDate = new Vcl::TEdit(this);
     EDate->SetName(QStringLiteral("EDate"));
-    EDate->setGeometry(0, 0, 99, kDateEditHeight);
+    EDate->setGeometry(0, 0, 99, EditHeight());
     EDate->setReadOnly(true);
     BChange = new Vcl::TSpeedButton(this);
     BChange->SetName(QStringLiteral("BChange"));
@@ -110,11 +110,9 @@ QSize TTDateFrame::minimumSizeHint() const
 
 void TTDateFrame::UpdateLayout()
 {
-    // The buttons stay square and inside the frame; the edit keeps the height its text needs.
-    const int side = std::min(kDateButtonSide, height());
-    BChange->resize(side, side);
-    BClear->resize(side, side);
-    EDate->resize(EDate->width(), std::min(EditHeight(), height()));
+    // Only places and widths: the buttons keep their 28 pixels and the edit its height in a
+    // frame of any height, held at the top, so a frame lower than they are cuts them at its
+    // edge.
     BClear->setVisible(FClearVisible);
     if (FClearVisible) {
         BClear->move(width() - BClear->width(), BClear->y());
@@ -147,6 +145,8 @@ void TTDateFrame::changeEvent(QEvent* event)
 {
     Vcl::TFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        // The edit is as high as its font needs, as an edit sizing itself to its font is.
+        EDate->resize(EDate->width(), EditHeight());
         updateGeometry();
         UpdateLayout();
     }

@@ -29,7 +29,7 @@ public:
 
     // 155 x 30 as designed, or more when the edit's font needs more; at least the room the edit
     // needs for its text beside two buttons. Given less height than the buttons' 28 pixels, the
-    // buttons shrink to squares of the frame's height, so nothing stands outside the frame.
+    // frame cuts them at its lower edge, as it cuts any control reaching past it.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -8,6 +8,8 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/virtuallistview.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
@@ -90,7 +92,7 @@ public:
         // A pixel over the edge (a bar reaching one past its strip) cuts nothing the user reads.
         const QRect room = widget->rect().adjusted(-1, -1, 1, 1);
         for (QWidget* child : shown)
-            if (!scrolled && !DrawnPart(child).isEmpty() && !room.contains(DrawnPart(child)))
+            if (!scrolled && !DrawnPart(child).isEmpty() && !room.contains(ReadPart(child)))
                 Fault(path + u'/' + NameOf(child), QStringLiteral("leaves its parent's room: %1 in %2 x %3")
                                                        .arg(RectText(child->geometry()))
                                                        .arg(widget->width())
@@ -140,6 +142,27 @@ private:
         const QRect inside = label->contentsRect().translated(label->pos());
         const QSize text = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
         return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text.boundedTo(inside.size()), inside);
+    }
+
+    // What of the control must stand within its parent: what it draws, but of a glyph button
+    // (a picture and no caption) its glyph and of a field its line of text. A frame lower than
+    // its controls cuts their lower edges, as the classic frame cuts a control reaching past
+    // it (the date field in a row of 24 pixels, its field grown with a larger font), and the
+    // user still reads the date and sees which button is which.
+    static QRect ReadPart(const QWidget* widget)
+    {
+        if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            const QRect room = LineEditRoom(edit);
+            const int line = std::min(edit->fontMetrics().height(), room.height());
+            const QRect text(room.left(), room.top() + (room.height() - line) / 2, room.width(), line);
+            return text.translated(edit->pos());
+        }
+        auto* button = qobject_cast<const QToolButton*>(widget);
+        if (!button || button->icon().isNull() ||
+            !(button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly))
+            return DrawnPart(widget);
+        return QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter,
+                                   button->iconSize().boundedTo(button->size()), button->geometry());
     }
 
     // Pieces of the toolkit's own composite controls, which place themselves.
@@ -409,7 +432,7 @@ private:
     }
 
     // The room a line edit draws its text in: inside its frame and text margins.
-    static QRect LineEditRoom(QLineEdit* edit)
+    static QRect LineEditRoom(const QLineEdit* edit)
     {
         QStyleOptionFrame option;
         option.initFrom(edit);

@@ -24,7 +24,9 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <functional>
@@ -45,6 +47,17 @@ QLabel* Placed(QLabel* label, const QRect& place)
 {
     label->setGeometry(place);
     return label;
+}
+
+// A 16-pixel glyph on a button 28 pixels square, at the right edge of a frame 137 wide.
+void GlyphButtonInAFrame(QWidget& window, int frameHeight)
+{
+    auto* frame = new Vcl::TFrame(nullptr, &window);
+    frame->setGeometry(10, 10, 137, frameHeight);
+    auto* button = new QToolButton(frame);
+    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    button->setIconSize(QSize(16, 16));
+    button->setGeometry(109, 0, 28, 28);
 }
 
 TEST(LayoutFaults, NamesWhatIsCutOrCoveredAndNothingElse)
@@ -170,6 +183,17 @@ TEST(LayoutFaults, NamesWhatIsCutOrCoveredAndNothingElse)
              frame->setGeometry(0, 19, 298, 38);
              (new QLineEdit(frame))->setGeometry(0, 14, 298, 24);
          },
+         "leaves its parent's room"},
+        {"a field cut below its line of text by a lower frame",
+         [](QWidget& w) {
+             auto* frame = new Vcl::TFrame(nullptr, &w);
+             frame->setGeometry(10, 10, 137, 24);
+             (new QLineEdit(QStringLiteral("12.05.1982"), frame))->setGeometry(0, 0, 108, 28);
+         },
+         nullptr},
+        {"a glyph button cut below its glyph by a lower frame", [](QWidget& w) { GlyphButtonInAFrame(w, 24); },
+         nullptr},
+        {"a glyph button cut through its glyph", [](QWidget& w) { GlyphButtonInAFrame(w, 14); },
          "leaves its parent's room"},
         {"two controls over each other",
          [](QWidget& w) {

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,22 +97,41 @@ TEST_F(DateFrame, ALayoutGivesTheFrameItsHeightAndRoomForAWholeDate)
     EXPECT_TRUE(frame->rect().contains(frame->BClear->geometry()));
 }
 
-TEST_F(DateFrame, AFrameLowerThanItsButtonsKeepsEverythingInside)
+struct LowFrameCase {
+    QSize size;
+    DateFrameLayoutCase layout;
+};
+
+// Lower than its buttons (the declaration's and the JPK dialog's 137 x 24, the receipts' rows
+// of 24), the frame keeps the buttons' 28 pixels at its right edge and the edit's 24 pixels,
+// and cuts the buttons at its lower edge.
+TEST_F(DateFrame, AFrameLowerThanItsButtonsKeepsTheirSizeAndCutsThemAtItsEdge)
 {
-    TTDateFrame frame;
-    frame.SetClearVisible(true);
-    frame.resize(155, 22);
-    frame.show();
-    QApplication::processEvents();
-    for (QWidget* part : std::initializer_list<QWidget*>{frame.EDate, frame.BChange, frame.BClear})
-        EXPECT_TRUE(frame.rect().contains(part->geometry())) << part->objectName().toStdString();
-    EXPECT_EQ(frame.BChange->size(), QSize(22, 22));
-    EXPECT_EQ(frame.BClear->x(), 155 - 22);
-    // Back at its designed height the buttons are 28 pixels again.
-    frame.resize(155, 30);
-    QApplication::processEvents();
-    EXPECT_EQ(frame.BChange->size(), QSize(28, 28));
-    EXPECT_EQ(frame.EDate->height(), 24);
+    const LowFrameCase cases[] = {
+        {{137, 24}, {"137 x 24", false, -1, 109, 108}},
+        {{137, 24}, {"137 x 24, clear shown", true, 109, 81, 80}},
+        {{211, 24}, {"211 x 24", false, -1, 183, 182}},
+        {{155, 30}, {"as designed", true, 127, 99, 98}},
+    };
+    for (const auto& [size, c] : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(300, 100);
+        auto* frame = new TTDateFrame(nullptr, &window);
+        frame->SetClearVisible(c.clearVisible);
+        frame->setGeometry(QRect(QPoint(10, 10), size));
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(frame->size(), size);
+        EXPECT_EQ(frame->EDate->geometry(), QRect(0, 0, c.editWidth, 24));
+        EXPECT_EQ(frame->BChange->geometry(), QRect(c.changeLeft, 0, 28, 28));
+        const int shown = std::min(28, size.height());
+        EXPECT_EQ(frame->BChange->visibleRegion().boundingRect(), QRect(0, 0, 28, shown));
+        if (c.clearLeft >= 0) {
+            EXPECT_EQ(frame->BClear->geometry(), QRect(c.clearLeft, 0, 28, 28));
+            EXPECT_EQ(frame->BClear->visibleRegion().boundingRect(), QRect(0, 0, 28, shown));
+        }
+    }
 }
 
 TEST_F(DateFrame, SetEditableRelaysOutOnlyOnAChange)

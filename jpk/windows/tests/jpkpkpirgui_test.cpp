@@ -7,6 +7,7 @@
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
 #include "gui/framework/tdateframe.h"
+#include "gui/framework/tests/dateframeparts.h"
 #include "jpk/windows/jpktaxofficeframe.h"
 #include "jpk/windows/jpkvatgui.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
@@ -249,6 +250,17 @@ TEST_F(JpkPkpirGuiTest, TheTaxOfficeFrameAndItsListKeepTheirDesignedHeights)
     const QPoint label = dialog.LTaxOffice->mapTo(&dialog, dialog.LTaxOffice->rect().center());
     const QPoint list = frame->CBDictionary->mapTo(&dialog, frame->CBDictionary->rect().center());
     EXPECT_LE(std::abs(label.y() - list.y()), 1);
+    dialog.hide();
+}
+
+// The period's date fields are 137 x 24, lower than their calendar buttons.
+TEST_F(JpkPkpirGuiTest, ThePeriodsDateFieldsKeepTheirButtonsWholeWidthAndCutThemAtTheirLowerEdge)
+{
+    TNewJpkPkpirWnd dialog;
+    dialog.show();
+    QApplication::processEvents();
+    for (const TTDateFrame* frame : {dialog.BeginDateFrame, dialog.EndDateFrame})
+        ExpectDateFrameLaidOut(frame, QSize(137, 24));
     dialog.hide();
 }
 

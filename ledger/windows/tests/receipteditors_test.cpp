@@ -2,6 +2,7 @@
 // what they refuse, and the save procedure with its overwrite question and the data file.
 #include "foundation/seqnotemplates.h"
 #include "gui/framework/tdateframe.h"
+#include "gui/framework/tests/dateframeparts.h"
 #include "gui/framework/tests/fakeprintingservices.h"
 #include "ledger/windows/costupdatereceiptwnd.h"
 #include "ledger/windows/internalreceiptwnd.h"
@@ -561,6 +562,27 @@ TEST_F(ReceiptEditors, TheCostUpdateAmountStandsInTheRowOfTheIssueDateAndTheUpda
     EXPECT_NEAR(amountRow, issueDateRow, 2);
     EXPECT_NEAR(amountRow, monthRow, 2);
     EXPECT_LT(amountRow, invoiceRow);
+}
+
+// The editors' date fields stand in rows 24 pixels high, as wide as their column.
+TEST_F(ReceiptEditors, TheDateFieldsKeepTheirButtonsWholeWidthAndCutThemAtTheirLowerEdge)
+{
+    int checked = 0;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        for (const TTDateFrame* frame : {Internal().IssueDateFrame, Internal().TransactionDateFrame}) {
+            ExpectDateFrameLaidOut(frame, QSize(frame->width(), 24));
+            ++checked;
+        }
+        QTest::mouseClick(Internal().BCancel, Qt::LeftButton);
+    };
+    EXPECT_EQ(NewInternalReceipt(1, nullptr), 0u);
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        ExpectDateFrameLaidOut(CostUpdate().IssueDateFrame, QSize(CostUpdate().IssueDateFrame->width(), 24));
+        ++checked;
+        QTest::mouseClick(CostUpdate().BCancel, Qt::LeftButton);
+    };
+    EXPECT_EQ(NewCostUpdateReceipt(3, nullptr), 0u);
+    EXPECT_EQ(checked, 3);
 }
 
 TEST_F(ReceiptEditors, ScreenshotsOfTheEditors)

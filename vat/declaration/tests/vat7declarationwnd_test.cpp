@@ -12,6 +12,7 @@
 #include "ledger/model/vat7_v16.h"
 #include "ledger/model/vat7_v17.h"
 #include "ledger/model/vat7database.h"
+#include "gui/framework/tests/dateframeparts.h"
 #include "ledger/windows/companyframe.h"
 #include "platform/testing/scrollbarlook.h"
 #include "platform/testing/windowinput.h"
@@ -373,6 +374,23 @@ TEST_F(Vat7DeclarationWndTest, EachEditionsOtherDataPageIsItsOwnFrameAndStoresIn
         window.SuppliedObject = nullptr;
         window.SetMode(2);
     }
+}
+
+// The filling date's field is 137 x 24, lower than its calendar button.
+TEST_F(Vat7DeclarationWndTest, TheFillingDatesFieldKeepsItsButtonWholeWidthAndCutsItAtItsLowerEdge)
+{
+    std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(TVat7Edition::V17);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, *declaration);
+    QTabBar* tabs = window.PageControl->tabBar();
+    Testing::ClickThroughWindowAt(tabs, tabs->tabRect(window.PageControl->indexOf(window.TSOthers)).center());
+    TVat7OtherDataFrame* others = window.OthersFrame;
+    auto* area = others->findChild<QScrollArea*>();
+    const int scrolled = area->verticalScrollBar()->value();
+    area->ensureWidgetVisible(others->FillDateFrame);
+    QApplication::processEvents();
+    ExpectDateFrameLaidOut(others->FillDateFrame, QSize(137, 24));
+    // The run's window keeps its scrolling for the tests after this one.
+    area->verticalScrollBar()->setValue(scrolled);
 }
 
 TEST_F(Vat7DeclarationWndTest, OnlyHeadingsAndTheOutputTotalHaveBoldCaptionsWhileBothTotalBoxesAreBold)
