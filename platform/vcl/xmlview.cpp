@@ -483,6 +483,10 @@ void TXmlView::UpdateFonts()
     FCDataFont.setStyleHint(QFont::TypeWriter);
     FMarkFont = FCDataFont;
     FMarkFont.setBold(true);
+    for (std::size_t role = 0; role < FRoleFormats.size(); ++role) {
+        FRoleFormats[role].setFont(RoleFont(TRole(role)));
+        FRoleFormats[role].setForeground(RoleColour(TRole(role)));
+    }
 }
 
 void TXmlView::SetXml(const QByteArray& bytes)
@@ -884,8 +888,7 @@ const TXmlView::TLaidLine& TXmlView::Laid(qsizetype line, const TLineInfo& info)
         QTextLayout::FormatRange range;
         range.start = int(text.size());
         range.length = int(run.Text.size());
-        range.format.setFont(RoleFont(run.Role));
-        range.format.setForeground(RoleColour(run.Role));
+        range.format = FRoleFormats[std::size_t(run.Role)];
         formats.append(range);
         text += run.Text;
     }
@@ -896,6 +899,8 @@ const TXmlView::TLaidLine& TXmlView::Laid(qsizetype line, const TLineInfo& info)
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     laid->Layout.setTextOption(option);
+    // Kept to be painted, it keeps its shaped glyphs too.
+    laid->Layout.setCacheEnabled(true);
     const int width = WrapWidth(info.Depth);
     const int hang = IndentWidth();
     const int height = RowHeight();

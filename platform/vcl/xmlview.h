@@ -22,7 +22,9 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QTextCharFormat>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -246,6 +248,8 @@ private:
     QFont FBoldFont;
     QFont FMarkFont;
     QFont FCDataFont;
+    // Each role's font and colour, as the lines are laid out with them.
+    std::array<QTextCharFormat, std::size_t(TRole::Plain) + 1> FRoleFormats;
 
     TViewLine FTop;
     // While the view sets its scroll bars, their moves are its own.
