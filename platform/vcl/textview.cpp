@@ -75,6 +75,21 @@ struct TTextViewLaidLine {
 
 } // namespace
 
+std::pair<qsizetype, qsizetype> WordAround(const QString& line, qsizetype column)
+{
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, line);
+    words.setPosition(column);
+    qsizetype start = words.isAtBoundary() ? column : words.toPreviousBoundary();
+    words.setPosition(column);
+    const qsizetype end = column < line.size() ? words.toNextBoundary() : column;
+    // At the end of a line, the word before it.
+    if (end == start) {
+        words.setPosition(start);
+        start = std::max<qsizetype>(0, words.toPreviousBoundary());
+    }
+    return {start, end};
+}
+
 TTextView::TTextView(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -538,17 +553,7 @@ void TTextView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const TPosition at = PositionAt(event->position().toPoint());
-    const QString text = Line(at.Line);
-    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
-    words.setPosition(at.Column);
-    qsizetype start = words.isAtBoundary() ? at.Column : words.toPreviousBoundary();
-    words.setPosition(at.Column);
-    qsizetype end = at.Column < text.size() ? words.toNextBoundary() : at.Column;
-    // At the end of a line, the word before it.
-    if (end == start) {
-        words.setPosition(start);
-        start = std::max<qsizetype>(0, words.toPreviousBoundary());
-    }
+    const auto [start, end] = WordAround(Line(at.Line), at.Column);
     SetSelection({at.Line, start}, {at.Line, end});
     SelectionToClipboard();
 }

@@ -11,9 +11,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace Vcl {
+
+// The word a double click at that column of the line takes, as its start and end column; at the
+// end of a line, the word before it.
+VCL_EXPORT std::pair<qsizetype, qsizetype> WordAround(const QString& line, qsizetype column);
 
 class VCL_EXPORT TTextView : public QAbstractScrollArea {
 public:

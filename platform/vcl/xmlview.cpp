@@ -3,16 +3,20 @@
 #include "platform/vcl/colors.h"
 #include "platform/vcl/screenmetrics.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
+#include <limits>
 
 namespace Vcl {
 namespace {
@@ -440,6 +444,16 @@ private:
 
 } // namespace
 
+// A line laid out at the view's width: its first view line from the text's left, those it wraps
+// onto an em further right, as the style sheet's hanging indent sets them; each view line a row
+// high, with its baseline where a row has it, whatever fonts it holds.
+struct TXmlView::TLaidLine {
+    QTextLayout Layout;
+    // The mark and the blank after it in the row's text, which stand left of the laid text.
+    qsizetype Prefix = 0;
+    int Lines() const { return std::max(1, Layout.lineCount()); }
+};
+
 TXmlView::TXmlView(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -452,10 +466,12 @@ TXmlView::TXmlView(QWidget* parent) : QAbstractScrollArea(parent)
     // The style sheet's page font: Verdana, "x-small" (10 pixels at 96 pixels per inch).
     QFont page(QStringLiteral("Verdana"));
     page.setPixelSize(std::max(1, 10 * ScreenPixelsPerInch() / 96));
-    setFont(page);
     UpdateFonts();
     SetXml(QByteArray());
+    setFont(page);
 }
+
+TXmlView::~TXmlView() = default;
 
 void TXmlView::UpdateFonts()
 {
@@ -467,6 +483,10 @@ void TXmlView::UpdateFonts()
     FCDataFont.setStyleHint(QFont::TypeWriter);
     FMarkFont = FCDataFont;
     FMarkFont.setBold(true);
+    for (std::size_t role = 0; role < FRoleFormats.size(); ++role) {
+        FRoleFormats[role].setFont(RoleFont(TRole(role)));
+        FRoleFormats[role].setForeground(RoleColour(TRole(role)));
+    }
 }
 
 void TXmlView::SetXml(const QByteArray& bytes)
@@ -477,33 +497,29 @@ void TXmlView::SetXml(const QByteArray& bytes)
     if (!FTree)
         IndexLines(false);
     UpdateHidden();
-    MeasureWidth();
-    UpdateScrollBars();
-    verticalScrollBar()->setValue(0);
+    FAnchor = FCursor = TPosition();
+    FSelecting = false;
+    FFoldAtRelease = -1;
+    FAutoScrollTimer.stop();
+    ForgetLayout();
     horizontalScrollBar()->setValue(0);
-    viewport()->update();
+    SetTop(TViewLine());
 }
 
 bool TXmlView::IndexLines(bool tree)
 {
     FBlocks.clear();
     FLineCount = 0;
-    FLongestLine = 0;
+    FMaxDepth = 0;
     const qsizetype start = tree && FBytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     TXmlLineReader reader(FBytes, tree, start, 0, true);
-    qsizetype longest = -1;
     for (;;) {
         const TBlock before{reader.Pos, reader.Open};
         if (!reader.Next())
             break;
         if (FLineCount % KLinesPerBlock == 0)
             FBlocks.push_back(before);
-        // The widest line is likeliest the longest in bytes with its indentation (a level is
-        // about two characters).
-        if (reader.Length + 2 * reader.Depth > longest) {
-            longest = reader.Length + 2 * reader.Depth;
-            FLongestLine = FLineCount;
-        }
+        FMaxDepth = std::max(FMaxDepth, reader.Depth);
         ++FLineCount;
     }
     return !tree || (!reader.Fault && reader.RootSeen && reader.Open == 0);
@@ -667,18 +683,17 @@ void TXmlView::SetFolded(qsizetype line, bool folded)
 {
     if (!IsFoldable(line) || IsFolded(line) == folded)
         return;
-    const qsizetype top = LineOfRow(FirstVisibleRow());
+    const qsizetype top = LineOfRow(FTop.Row);
     if (folded)
         FFolded.emplace(line, EndOf(line));
     else
         FFolded.erase(line);
     UpdateHidden();
-    UpdateScrollBars();
-    qsizetype row = RowOfLine(top);
-    if (row < 0)
-        row = RowOfLine(line);
-    ScrollToRow(std::max<qsizetype>(row, 0));
-    viewport()->update();
+    FEndTop.reset();
+    FAnchor = Clamped(FAnchor);
+    FCursor = Clamped(FCursor);
+    const qsizetype row = RowOfLine(top);
+    SetTop(row >= 0 ? TViewLine{row, FTop.Part} : TViewLine{std::max<qsizetype>(RowOfLine(line), 0), 0});
 }
 
 void TXmlView::UpdateHidden()
@@ -721,23 +736,50 @@ qsizetype TXmlView::RowOfLine(qsizetype line) const
     return row;
 }
 
-QString TXmlView::ShownText() const
+QString TXmlView::RowText(qsizetype line) const
+{
+    return RowTextOf(line, LineInfo(line));
+}
+
+QString TXmlView::RowTextOf(qsizetype line, const TLineInfo& info) const
+{
+    QString text = info.Kind != TLineKind::Open ? QString()
+                   : IsFolded(line)                ? QStringLiteral("+ ")
+                                                   : QStringLiteral("- ");
+    for (const TRun& run : RunsOf(info))
+        text += run.Text;
+    return text;
+}
+
+QString TXmlView::TextBetween(TPosition from, TPosition to) const
 {
     QStringList rows;
-    ForEachShownLine(0, [&](qsizetype line, const TLineInfo& info) {
-        QString row = info.Kind != TLineKind::Open ? QString() : IsFolded(line) ? QStringLiteral("+ ") : QStringLiteral("- ");
-        for (const TRun& run : RunsOf(info))
-            row += run.Text;
-        rows << row;
-        return true;
+    if (from == to)
+        return QString();
+    ForEachShownLine(from.Line, [&](qsizetype line, const TLineInfo& info) {
+        const QString text = RowTextOf(line, info);
+        const qsizetype start = line == from.Line ? from.Column : 0;
+        const qsizetype end = line == to.Line ? to.Column : text.size();
+        rows << text.mid(start, end - start);
+        return line < to.Line;
     });
     return rows.join(u'\n');
+}
+
+QString TXmlView::ShownText() const
+{
+    return TextBetween(TPosition(), {LineOfRow(RowCount() - 1), std::numeric_limits<qsizetype>::max()});
 }
 
 int TXmlView::RowHeight() const
 {
     return std::max({1, fontMetrics().lineSpacing(), QFontMetrics(FBoldFont).lineSpacing(),
                      QFontMetrics(FMarkFont).lineSpacing()});
+}
+
+int TXmlView::Ascent() const
+{
+    return std::max({fontMetrics().ascent(), QFontMetrics(FBoldFont).ascent(), QFontMetrics(FMarkFont).ascent()});
 }
 
 int TXmlView::IndentWidth() const
@@ -767,10 +809,36 @@ int TXmlView::TextLeft(int depth) const
     return ContentLeft(depth) - horizontalScrollBar()->value();
 }
 
+int TXmlView::MinWrapWidth() const
+{
+    return 4 * IndentWidth();
+}
+
+int TXmlView::WrapWidth(int depth) const
+{
+    // The room right of the line's level, as the page's margin leaves it; a level deeper than
+    // the view is wide still gets a few ems, and the view scrolls sideways to it.
+    return std::max(viewport()->width() - ContentLeft(depth) - LeftMargin(), MinWrapWidth());
+}
+
+qreal TXmlView::MarkColumnX(qsizetype column) const
+{
+    // The mark stands an em left of the text; the blank after it fills the rest of that em.
+    switch (column) {
+    case 0:
+        return -IndentWidth();
+    case 1:
+        return -IndentWidth() + QFontMetricsF(FMarkFont).horizontalAdvance(u'-');
+    default:
+        return 0;
+    }
+}
+
 QRect TXmlView::MarkRect(qsizetype line) const
 {
     const qsizetype row = RowOfLine(line);
-    const qint64 rows = std::clamp<qsizetype>(row - FirstVisibleRow(), -INT_MAX / 4, INT_MAX / 4);
+    const qint64 lines = row < 0 ? row - FTop.Row : ViewLinesBefore(row) - ViewLinesBefore(FTop.Row) - FTop.Part;
+    const qint64 rows = std::clamp<qint64>(lines, -INT_MAX / 4, INT_MAX / 4);
     const int y = int(std::clamp<qint64>(TopMargin() + rows * RowHeight(), -INT_MAX / 4, INT_MAX / 4));
     return QRect(TextLeft(Depth(line)) - IndentWidth(), y, IndentWidth(), RowHeight());
 }
@@ -808,18 +876,168 @@ QColor TXmlView::RoleColour(TRole role)
     }
 }
 
-int TXmlView::LineWidth(qsizetype line) const
+const TXmlView::TLaidLine& TXmlView::Laid(qsizetype line, const TLineInfo& info) const
 {
-    const TLineInfo info = LineInfo(line);
-    qreal width = 0;
-    for (const TRun& run : RunsOf(info))
-        width += QFontMetricsF(RoleFont(run.Role)).horizontalAdvance(run.Text);
-    return int(std::min<qint64>(qint64(ContentLeft(info.Depth)) + qCeil(width) + LeftMargin(), INT_MAX / 2));
+    std::unique_ptr<TLaidLine>& laid = FLaid[line];
+    if (laid)
+        return *laid;
+    laid = std::make_unique<TLaidLine>();
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    for (const TRun& run : RunsOf(info)) {
+        QTextLayout::FormatRange range;
+        range.start = int(text.size());
+        range.length = int(run.Text.size());
+        range.format = FRoleFormats[std::size_t(run.Role)];
+        formats.append(range);
+        text += run.Text;
+    }
+    laid->Prefix = info.Kind == TLineKind::Open ? 2 : 0;
+    laid->Layout.setText(text);
+    laid->Layout.setFont(font());
+    laid->Layout.setFormats(formats);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    laid->Layout.setTextOption(option);
+    // Kept to be painted, it keeps its shaped glyphs too.
+    laid->Layout.setCacheEnabled(true);
+    const int width = WrapWidth(info.Depth);
+    const int hang = IndentWidth();
+    const int height = RowHeight();
+    const int ascent = Ascent();
+    laid->Layout.beginLayout();
+    for (int part = 0;; ++part) {
+        QTextLine viewLine = laid->Layout.createLine();
+        if (!viewLine.isValid())
+            break;
+        const int x = part == 0 ? 0 : hang;
+        viewLine.setLineWidth(width - x);
+        viewLine.setPosition(QPointF(x, qreal(part) * height + ascent - viewLine.ascent()));
+    }
+    laid->Layout.endLayout();
+    FWrapsChanged = FWraps.Set(line, laid->Lines()) || FWrapsChanged;
+    return *laid;
 }
 
-void TXmlView::MeasureWidth()
+const TXmlView::TLaidLine& TXmlView::LaidRow(qsizetype row) const
 {
-    FContentWidth = FLineCount > 0 ? LineWidth(FLongestLine) : 0;
+    const qsizetype line = LineOfRow(row);
+    return Laid(line, LineInfo(line));
+}
+
+int TXmlView::ViewLineCount(qsizetype line) const
+{
+    return Laid(line, LineInfo(line)).Lines();
+}
+
+void TXmlView::ForgetLayout()
+{
+    FLaid.clear();
+    FWraps.Reset(FLineCount);
+    FEndTop.reset();
+    FLaidWidth = viewport()->width();
+}
+
+bool TXmlView::LayOutSight()
+{
+    const qsizetype first = LineOfRow(FTop.Row);
+    qsizetype last = first;
+    qint64 lines = -FTop.Part;
+    // A row cut by the bottom edge is in sight too.
+    const int page = RowsInSight() + 1;
+    ForEachShownLine(first, [&](qsizetype line, const TLineInfo& info) {
+        if (lines >= page)
+            return false;
+        lines += Laid(line, info).Lines();
+        last = line;
+        return true;
+    });
+    std::erase_if(FLaid, [&](const auto& laid) { return laid.first < first || laid.first > last; });
+    return lines >= page - 1;
+}
+
+qint64 TXmlView::ViewLinesBefore(qsizetype row) const
+{
+    const qsizetype line = row < RowCount() ? LineOfRow(row) : LineCount();
+    qint64 more = FWraps.Before(line);
+    for (const THidden& hidden : FHidden) {
+        if (hidden.First >= line)
+            break;
+        more -= FWraps.Between(hidden.First, hidden.Last);
+    }
+    return row + more;
+}
+
+qint64 TXmlView::ViewLineTotal() const
+{
+    return ViewLinesBefore(RowCount());
+}
+
+TXmlView::TViewLine TXmlView::Moved(TViewLine from, qint64 count) const
+{
+    qsizetype row = from.Row;
+    qint64 part = from.Part + count;
+    while (part < 0) {
+        if (row == 0)
+            return TViewLine();
+        part += LaidRow(--row).Lines();
+    }
+    for (int lines = LaidRow(row).Lines(); part >= lines; lines = LaidRow(row).Lines()) {
+        if (row + 1 >= RowCount())
+            return {row, lines - 1};
+        part -= lines;
+        ++row;
+    }
+    return {row, part};
+}
+
+TXmlView::TViewLine TXmlView::ViewLineAt(qint64 value) const
+{
+    // The last row that starts at or before that view line.
+    qsizetype low = 0;
+    qsizetype high = RowCount() - 1;
+    while (low < high) {
+        const qsizetype middle = low + (high - low + 1) / 2;
+        if (ViewLinesBefore(middle) <= value)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return {low, std::clamp<qint64>(value - ViewLinesBefore(low), 0, LaidRow(low).Lines() - 1)};
+}
+
+TXmlView::TViewLine TXmlView::EndTop() const
+{
+    // Found from the last line up, once for each width, height and folding: the lines it lays
+    // out are counted, so the scroll bar's end is the text's end.
+    if (!FEndTop) {
+        const int page = RowsInSight();
+        qsizetype row = RowCount() - 1;
+        qint64 lines = LaidRow(row).Lines();
+        while (lines < page && row > 0)
+            lines += LaidRow(--row).Lines();
+        FEndTop = TViewLine{row, std::max<qint64>(0, lines - page)};
+    }
+    return *FEndTop;
+}
+
+void TXmlView::SetTop(TViewLine top)
+{
+    top.Row = std::clamp<qsizetype>(top.Row, 0, RowCount() - 1);
+    top.Part = std::clamp<qsizetype>(top.Part, 0, LaidRow(top.Row).Lines() - 1);
+    FTop = top;
+    // Lines from there on that leave room at the bottom: the end is in sight, at the bottom.
+    if (!LayOutSight()) {
+        FTop = std::min(top, EndTop());
+        LayOutSight();
+    }
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void TXmlView::ScrollToRow(qsizetype row)
+{
+    SetTop({row, 0});
 }
 
 int TXmlView::RowsInSight() const
@@ -827,27 +1045,25 @@ int TXmlView::RowsInSight() const
     return std::max(1, (viewport()->height() - TopMargin()) / RowHeight());
 }
 
-qsizetype TXmlView::FirstVisibleRow() const
-{
-    return verticalScrollBar()->value();
-}
-
-void TXmlView::ScrollToRow(qsizetype row)
-{
-    verticalScrollBar()->setValue(int(std::clamp<qsizetype>(row, 0, INT_MAX)));
-}
-
 void TXmlView::UpdateScrollBars()
 {
-    const int rows = RowsInSight();
+    // Setting the bars moves them; the view has put itself there already.
+    const bool setting = std::exchange(FSettingBars, true);
+    FWrapsChanged = false;
+    const int page = RowsInSight();
     QScrollBar* vertical = verticalScrollBar();
-    vertical->setRange(0, int(std::clamp<qsizetype>(RowCount() - rows, 0, INT_MAX)));
-    vertical->setPageStep(rows);
+    vertical->setRange(0, int(std::clamp<qint64>(ViewLineTotal() - page, 0, INT_MAX)));
+    vertical->setPageStep(page);
     vertical->setSingleStep(1);
+    vertical->setValue(int(std::clamp<qint64>(ViewLinesBefore(FTop.Row) + FTop.Part, 0, INT_MAX)));
+    // The lines wrap at the view's width: only a level deeper than the view is wide reaches
+    // past it.
+    const int widest = ContentLeft(int(std::min<qsizetype>(FMaxDepth, INT_MAX))) + MinWrapWidth() + LeftMargin();
     QScrollBar* horizontal = horizontalScrollBar();
-    horizontal->setRange(0, std::max(0, FContentWidth - viewport()->width()));
+    horizontal->setRange(0, std::max(0, widest - viewport()->width()));
     horizontal->setPageStep(viewport()->width());
     horizontal->setSingleStep(2 * IndentWidth());
+    FSettingBars = setting;
 }
 
 void TXmlView::paintEvent(QPaintEvent*)
@@ -855,42 +1071,73 @@ void TXmlView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     const int height = RowHeight();
     const int indent = IndentWidth();
-    const int scroll = horizontalScrollBar()->value();
-    const int ascent = std::max({fontMetrics().ascent(), QFontMetrics(FBoldFont).ascent(), QFontMetrics(FMarkFont).ascent()});
-    const QString folded = QStringLiteral("+");
-    const QString unfolded = QStringLiteral("-");
-    int widest = FContentWidth;
-    int y = TopMargin();
-    ForEachShownLine(LineOfRow(FirstVisibleRow()), [&](qsizetype line, const TLineInfo& info) {
+    const int ascent = Ascent();
+    const QBrush highlight = palette().brush(QPalette::Highlight);
+    const QBrush highlightedText = palette().brush(QPalette::HighlightedText);
+    const TPosition from = std::min(FAnchor, FCursor);
+    const TPosition to = std::max(FAnchor, FCursor);
+    qint64 y = TopMargin() - FTop.Part * height;
+    ForEachShownLine(LineOfRow(FTop.Row), [&](qsizetype line, const TLineInfo& info) {
         if (y >= viewport()->height())
             return false;
-        qreal x = TextLeft(info.Depth);
+        const TLaidLine& laid = Laid(line, info);
+        const int left = TextLeft(info.Depth);
+        const auto fill = [&](qreal fromX, qreal toX, int part) {
+            painter.fillRect(QRectF(left + fromX, qreal(y) + part * height, toX - fromX, height), highlight);
+        };
+        QList<QTextLayout::FormatRange> selected;
+        bool markSelected = false;
+        if (HasSelection() && from.Line <= line && line <= to.Line) {
+            const qsizetype start = line == from.Line ? from.Column : 0;
+            const qsizetype end = line == to.Line ? to.Column : laid.Prefix + laid.Layout.text().size();
+            if (start < laid.Prefix) {
+                fill(MarkColumnX(start), MarkColumnX(std::min(end, laid.Prefix)), 0);
+                markSelected = start == 0 && end > 0;
+            }
+            const qsizetype textStart = std::max<qsizetype>(start - laid.Prefix, 0);
+            const qsizetype textEnd = end - laid.Prefix;
+            for (int part = 0; part < laid.Layout.lineCount() && textEnd > textStart; ++part) {
+                const QTextLine viewLine = laid.Layout.lineAt(part);
+                const int partStart = int(std::max<qsizetype>(textStart, viewLine.textStart()));
+                const int partEnd = int(std::min<qsizetype>(textEnd, viewLine.textStart() + viewLine.textLength()));
+                if (partStart < partEnd)
+                    fill(viewLine.cursorToX(partStart), viewLine.cursorToX(partEnd), part);
+            }
+            if (textEnd > textStart) {
+                QTextLayout::FormatRange range;
+                range.start = int(textStart);
+                range.length = int(textEnd - textStart);
+                range.format.setForeground(highlightedText);
+                selected.append(range);
+            }
+            // A line end within the selection shows as a blank, as in a text edit.
+            if (line != to.Line && laid.Layout.lineCount() > 0) {
+                const QTextLine last = laid.Layout.lineAt(laid.Layout.lineCount() - 1);
+                const qreal x = last.cursorToX(last.textStart() + last.textLength());
+                fill(x, x + fontMetrics().horizontalAdvance(u' '), laid.Lines() - 1);
+            }
+        }
         if (info.Kind == TLineKind::Open) {
             painter.setFont(FMarkFont);
-            painter.setPen(clRed);
-            painter.drawText(QPointF(x - indent, y + ascent), IsFolded(line) ? folded : unfolded);
+            painter.setPen(markSelected ? highlightedText.color() : QColor(clRed));
+            painter.drawText(QPointF(left - indent, qreal(y) + ascent),
+                             IsFolded(line) ? QStringLiteral("+") : QStringLiteral("-"));
         }
-        for (const TRun& run : RunsOf(info)) {
-            const QFont& runFont = RoleFont(run.Role);
-            painter.setFont(runFont);
-            painter.setPen(RoleColour(run.Role));
-            painter.drawText(QPointF(x, y + ascent), run.Text);
-            x += QFontMetricsF(runFont).horizontalAdvance(run.Text);
-        }
-        widest = std::max(widest, qCeil(x) + scroll + LeftMargin());
-        y += height;
+        laid.Layout.draw(&painter, QPointF(left, qreal(y)), selected);
+        y += qint64(laid.Lines()) * height;
         return true;
     });
-    if (widest > FContentWidth) {
-        FContentWidth = widest;
+    if (FWrapsChanged)
         UpdateScrollBars();
-    }
 }
 
 void TXmlView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
+    if (viewport()->width() != FLaidWidth)
+        ForgetLayout();
+    FEndTop.reset();
+    SetTop(FTop);
 }
 
 void TXmlView::changeEvent(QEvent* event)
@@ -898,15 +1145,29 @@ void TXmlView::changeEvent(QEvent* event)
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         UpdateFonts();
-        MeasureWidth();
-        UpdateScrollBars();
-        viewport()->update();
+        ForgetLayout();
+        SetTop(FTop);
     }
 }
 
-void TXmlView::scrollContentsBy(int, int)
+void TXmlView::scrollContentsBy(int, int dy)
 {
-    viewport()->update();
+    if (dy == 0 || FSettingBars) {
+        viewport()->update();
+        return;
+    }
+    // Steps, pages and the wheel go on from the view line at the top, laying out the lines
+    // they pass; a leap of the thumb goes where the lines known so far put it, and the thumb at
+    // the bottom (or a leap there) shows the last line at the bottom.
+    const QScrollBar* vertical = verticalScrollBar();
+    const qint64 count = -qint64(dy);
+    const int page = RowsInSight();
+    if (vertical->value() >= vertical->maximum() && (vertical->isSliderDown() || std::abs(count) > page))
+        SetTop(EndTop());
+    else if (std::abs(count) <= 4 * qint64(page))
+        SetTop(Moved(FTop, count));
+    else
+        SetTop(ViewLineAt(vertical->value()));
 }
 
 namespace {
@@ -931,20 +1192,39 @@ bool XmlViewScrollKey(const QKeyEvent* event)
     }
 }
 
+// The keys that select and copy the text.
+bool XmlViewTextKey(const QKeyEvent* event)
+{
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll);
+}
+
 } // namespace
 
 bool TXmlView::event(QEvent* event)
 {
     // The view's keys go to it, not to a shortcut of the window with the same keys.
-    if (event->type() == QEvent::ShortcutOverride && XmlViewScrollKey(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (XmlViewScrollKey(key) || XmlViewTextKey(key)) {
+            event->accept();
+            return true;
+        }
     }
     return QAbstractScrollArea::event(event);
 }
 
 void TXmlView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        Copy();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        SelectAll();
+        event->accept();
+        return;
+    }
     if (!XmlViewScrollKey(event)) {
         // Escape, Enter and the rest belong to the window.
         event->ignore();
@@ -966,10 +1246,10 @@ void TXmlView::keyPressEvent(QKeyEvent* event)
         vertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
         break;
     case Qt::Key_Home:
-        vertical->triggerAction(QAbstractSlider::SliderToMinimum);
+        SetTop(TViewLine());
         break;
     case Qt::Key_End:
-        vertical->triggerAction(QAbstractSlider::SliderToMaximum);
+        SetTop(EndTop());
         break;
     case Qt::Key_Left:
         horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
@@ -983,41 +1263,204 @@ void TXmlView::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-qsizetype TXmlView::LineAt(const QPoint& point) const
+TXmlView::TViewLine TXmlView::ViewLineAtY(int y, bool* onText) const
 {
-    if (point.y() < TopMargin())
-        return -1;
-    const qsizetype row = FirstVisibleRow() + (point.y() - TopMargin()) / RowHeight();
-    return row < RowCount() ? LineOfRow(row) : -1;
+    const int height = RowHeight();
+    const int offset = y - TopMargin();
+    // Above the top margin counts as the line before the top, below the view as the line after
+    // the last in sight: a drag beyond the edge reaches on to them.
+    const qint64 count =
+        std::min<qint64>(offset >= 0 ? offset / height : -((-offset + height - 1) / height), RowsInSight() + 1);
+    const TViewLine at = Moved(FTop, count);
+    if (onText)
+        *onText = offset >= 0 && ViewLinesBefore(at.Row) + at.Part == ViewLinesBefore(FTop.Row) + FTop.Part + count;
+    return at;
+}
+
+TXmlView::TPosition TXmlView::PositionAt(const QPoint& point) const
+{
+    const TViewLine at = ViewLineAtY(point.y());
+    const qsizetype line = LineOfRow(at.Row);
+    const TLineInfo info = LineInfo(line);
+    const TLaidLine& laid = Laid(line, info);
+    const qreal x = point.x() - TextLeft(info.Depth);
+    if (at.Part == 0 && laid.Prefix > 0 && x < 0) {
+        // Left of the text: the nearest edge of the mark or of the blank after it.
+        const qreal mark = MarkColumnX(0);
+        const qreal blank = MarkColumnX(1);
+        return {line, x < (mark + blank) / 2 ? 0 : x < blank / 2 ? 1 : 2};
+    }
+    return {line, laid.Prefix + laid.Layout.lineAt(int(at.Part)).xToCursor(x)};
+}
+
+QPoint TXmlView::PointOf(TPosition position) const
+{
+    position = Clamped(position);
+    const TLineInfo info = LineInfo(position.Line);
+    const TLaidLine& laid = Laid(position.Line, info);
+    const qsizetype column = position.Column - laid.Prefix;
+    qreal x = MarkColumnX(position.Column);
+    int part = 0;
+    if (column >= 0) {
+        const QTextLine viewLine = laid.Layout.lineForTextPosition(int(column));
+        part = viewLine.lineNumber();
+        x = viewLine.cursorToX(int(column));
+    }
+    const qint64 lines =
+        ViewLinesBefore(RowOfLine(position.Line)) + part - ViewLinesBefore(FTop.Row) - FTop.Part;
+    const int y = int(std::clamp<qint64>(TopMargin() + lines * RowHeight(), -INT_MAX / 4, INT_MAX / 4));
+    return QPoint(TextLeft(info.Depth) + qRound(x), y);
 }
 
 bool TXmlView::OnFoldingPlace(const QPoint& point, qsizetype& line) const
 {
     // An element's whole opening line folds it, from its mark on, as the style sheet's
     // clickable line does.
-    line = LineAt(point);
-    if (line < 0)
+    bool onText = false;
+    const TViewLine at = ViewLineAtY(point.y(), &onText);
+    if (!onText)
         return false;
+    line = LineOfRow(at.Row);
     const TLineInfo info = LineInfo(line);
     return info.Kind == TLineKind::Open && point.x() >= TextLeft(info.Depth) - IndentWidth();
 }
 
+TXmlView::TPosition TXmlView::Clamped(TPosition position) const
+{
+    position.Line = std::clamp<qsizetype>(position.Line, 0, LineCount() - 1);
+    // A line folded away: the end of the folded element's line.
+    for (const THidden& hidden : FHidden)
+        if (hidden.First <= position.Line && position.Line <= hidden.Last)
+            position = {hidden.First - 1, std::numeric_limits<qsizetype>::max()};
+    position.Column = std::clamp<qsizetype>(position.Column, 0, RowText(position.Line).size());
+    return position;
+}
+
+void TXmlView::SetSelection(TPosition anchor, TPosition cursor)
+{
+    FAnchor = Clamped(anchor);
+    FCursor = Clamped(cursor);
+    viewport()->update();
+}
+
+QString TXmlView::SelectedText() const
+{
+    return TextBetween(std::min(FAnchor, FCursor), std::max(FAnchor, FCursor));
+}
+
+void TXmlView::SelectAll()
+{
+    SetSelection(TPosition(), {LineOfRow(RowCount() - 1), std::numeric_limits<qsizetype>::max()});
+}
+
+void TXmlView::Copy() const
+{
+    if (HasSelection())
+        QApplication::clipboard()->setText(SelectedText());
+}
+
+void TXmlView::MoveCursor(TPosition position, bool keepAnchor)
+{
+    FCursor = Clamped(position);
+    if (!keepAnchor)
+        FAnchor = FCursor;
+    viewport()->update();
+}
+
+void TXmlView::ExtendToMouse(const QPoint& point)
+{
+    FLastMouse = point;
+    MoveCursor(PositionAt(point), true);
+}
+
 void TXmlView::mousePressEvent(QMouseEvent* event)
 {
-    qsizetype line = -1;
-    if (event->button() != Qt::LeftButton || !OnFoldingPlace(event->position().toPoint(), line)) {
+    if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
-    SetFolded(line, !IsFolded(line));
+    const QPoint point = event->position().toPoint();
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    qsizetype line = -1;
+    FFoldAtRelease = !extend && OnFoldingPlace(point, line) ? line : -1;
+    FPressPoint = point;
+    FLastMouse = point;
+    FSelecting = true;
+    MoveCursor(PositionAt(point), extend);
     event->accept();
 }
 
 void TXmlView::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPoint point = event->position().toPoint();
+    if (event->buttons() & Qt::LeftButton) {
+        // A press on an opening line folds it unless the hand moves on: then it selects.
+        if (FFoldAtRelease >= 0) {
+            if ((point - FPressPoint).manhattanLength() < QApplication::startDragDistance())
+                return;
+            FFoldAtRelease = -1;
+        }
+        if (FSelecting) {
+            ExtendToMouse(point);
+            // Beyond the edge the view scrolls on by itself while the button is held.
+            if (viewport()->rect().contains(point))
+                FAutoScrollTimer.stop();
+            else if (!FAutoScrollTimer.isActive())
+                FAutoScrollTimer.start(50, this);
+            return;
+        }
+    }
     qsizetype line = -1;
-    viewport()->setCursor(OnFoldingPlace(event->position().toPoint(), line) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    bool onText = false;
+    ViewLineAtY(point.y(), &onText);
+    viewport()->setCursor(OnFoldingPlace(point, line) ? Qt::PointingHandCursor
+                          : onText                    ? Qt::IBeamCursor
+                                                      : Qt::ArrowCursor);
     QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void TXmlView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    FSelecting = false;
+    FAutoScrollTimer.stop();
+    const qsizetype fold = std::exchange(FFoldAtRelease, -1);
+    if (fold >= 0)
+        SetFolded(fold, !IsFolded(fold));
+    event->accept();
+}
+
+void TXmlView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    const TPosition at = PositionAt(point);
+    const auto [start, end] = WordAround(RowText(at.Line), at.Column);
+    SetSelection({at.Line, start}, {at.Line, end});
+    // The second click on an opening line folds or unfolds it again, as each click does.
+    qsizetype line = -1;
+    FFoldAtRelease = OnFoldingPlace(point, line) ? line : -1;
+    FPressPoint = point;
+    event->accept();
+}
+
+void TXmlView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != FAutoScrollTimer.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    if (FLastMouse.y() < 0)
+        SetTop(Moved(FTop, -1));
+    else if (FLastMouse.y() >= viewport()->height())
+        SetTop(Moved(FTop, 1));
+    ExtendToMouse(FLastMouse);
 }
 
 } // namespace Vcl

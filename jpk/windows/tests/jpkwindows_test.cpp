@@ -20,6 +20,7 @@
 #include "xml/xsdvalue.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -550,6 +551,39 @@ TEST_F(JpkWindowsTest, TheConfirmationShowsTheFileAsATreeThatFoldsOnAClickAndIsL
     // Closed, it holds neither the file nor its text.
     EXPECT_TRUE(confirm.TempFileName().isEmpty());
     EXPECT_TRUE(confirm.ShownText().isEmpty());
+}
+
+// The file's text in the confirmation is taken as from the browser: dragged over with the mouse
+// or all of it with Ctrl+A, and copied with Ctrl+C, as the rows show it; a line wider than the
+// view wraps.
+TEST_F(JpkWindowsTest, TheConfirmationsTextIsSelectedAndCopiedAsShownAndItsLongLinesWrap)
+{
+    TJpkXmlConfirmWnd confirm;
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<JPK>\r\n<Naglowek>\r\n"
+                             "<KodFormularza kodSystemowy=\"JPK_VAT (3)\">JPK_VAT</KodFormularza>\r\n</Naglowek>\r\n"
+                             "<AdresKontrahenta>" + QByteArray("ul. Piotrkowska 1 90-001 Łódź ").repeated(12) +
+                             "</AdresKontrahenta>\r\n</JPK>\r\n";
+    confirm.LoadXml(bytes);
+    constexpr int kHeader = 2, kAddress = 5;
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), [&](Vcl::TForm& form) {
+        Vcl::TXmlView* view = confirm.Browser;
+        QApplication::clipboard()->clear();
+        EXPECT_GT(view->ViewLineCount(kAddress), 1);
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        // A drag from the header's mark to the left of the address selects the header's rows.
+        const int half = view->RowHeight() / 2;
+        Testing::DragThroughWindow(view->viewport(), view->MarkRect(kHeader).topLeft() + QPoint(1, half),
+                                   view->MarkRect(kAddress).topLeft() + QPoint(1, half));
+        Testing::KeyThroughWindow(&form, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  QStringLiteral("- <Naglowek>\n<KodFormularza kodSystemowy=\"JPK_VAT (3)\">JPK_VAT</KodFormularza>\n"
+                                 "</Naglowek>\n"));
+        Testing::KeyThroughWindow(&form, Qt::Key_A, Qt::ControlModifier);
+        Testing::KeyThroughWindow(&form, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), confirm.ShownText());
+        Testing::KeyThroughWindow(&form, Qt::Key_Escape);
+    });
+    EXPECT_EQ(confirm.ShowModal(), Vcl::mrCancel);
 }
 
 TEST_F(JpkWindowsTest, TaxOfficeFrameListsEveryOfficeByCodeAndName)

@@ -5,6 +5,7 @@
 #include "platform/vcl/textview.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QScrollBar>
 
@@ -82,6 +83,17 @@ struct XmlViewTest : ::testing::Test {
 
     Vcl::TXmlView View;
 };
+
+// The view 400 by 300 pixels with the bytes, the window the keyboard goes to.
+void ShowFocused(Vcl::TXmlView& view, const QByteArray& bytes)
+{
+    view.SetXml(bytes);
+    view.resize(400, 300);
+    view.show();
+    view.activateWindow();
+    view.setFocus();
+    QApplication::processEvents();
+}
 
 bool Reddish(const QColor& c)
 {
@@ -246,6 +258,126 @@ TEST_F(XmlViewTest, AClickOnAnElementsLineFoldsItAndASecondUnfoldsIt)
     EXPECT_FALSE(View.IsFolded(kHeader));
 }
 
+// The text as the browser lets it be taken: a drag selects, also one that starts on an
+// element's opening line (a click there folds it), and Ctrl+C copies the rows as shown, their
+// marks included.
+TEST_F(XmlViewTest, ADragSelectsTheRowsAsShownAndCtrlCCopiesThem)
+{
+    QApplication::clipboard()->clear();
+    const int half = View.RowHeight() / 2;
+    // From the header's mark to the left of the comment's row: the header's rows, each ended.
+    Testing::DragThroughWindow(View.viewport(), View.MarkRect(kHeader).topLeft() + QPoint(1, half),
+                               View.MarkRect(kComment).topLeft() + QPoint(1, half));
+    EXPECT_FALSE(View.IsFolded(kHeader));
+    Testing::KeyThroughWindow(&View, Qt::Key_C, Qt::ControlModifier);
+    const QStringList rows = View.ShownText().split(u'\n');
+    EXPECT_EQ(QApplication::clipboard()->text(), rows.mid(kHeader, kComment - kHeader).join(u'\n') + u'\n');
+    // Within rows: a drag, a double click on a word, Shift with a click to extend it.
+    const auto at = [&](qsizetype line, qsizetype column) { return View.PointOf({line, column}) + QPoint(1, half); };
+    Testing::DragThroughWindow(View.viewport(), at(kName, 7), at(kName, 16));
+    EXPECT_EQ(View.SelectedText(), QStringLiteral("Hurtownia"));
+    constexpr int kBold = kName + 2;
+    Testing::DoubleClickThroughWindowAt(View.viewport(), at(kBold, 6));
+    EXPECT_EQ(View.SelectedText(), QStringLiteral("pogrubienie"));
+    Testing::ClickThroughWindowAt(View.viewport(), at(kRootEnd, 2), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(View.SelectedText(), QStringLiteral("pogrubienie</b>\n<script>\n</Opis>\n</"));
+    Testing::KeyThroughWindow(&View, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), View.SelectedText());
+    // A click without a drag still folds, and leaves nothing selected.
+    Testing::ClickThroughWindowAt(View.viewport(), at(kHeader, 4));
+    EXPECT_TRUE(View.IsFolded(kHeader));
+    EXPECT_FALSE(View.HasSelection());
+}
+
+// Ctrl+A takes what is shown: a folded element as its one row.
+TEST_F(XmlViewTest, CtrlAAndCtrlCCopyTheRowsShownAFoldedElementAsItsRow)
+{
+    QApplication::clipboard()->clear();
+    Testing::ClickThroughWindowAt(View.viewport(), View.MarkRect(kHeader).center());
+    ASSERT_TRUE(View.IsFolded(kHeader));
+    Testing::KeyThroughWindow(&View, Qt::Key_A, Qt::ControlModifier);
+    Testing::KeyThroughWindow(&View, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied, View.ShownText());
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n- <JPK ")));
+    EXPECT_TRUE(copied.contains(QStringLiteral("\n+ <Naglowek>\n<!-- uwaga na końcu -->\n")));
+    EXPECT_FALSE(copied.contains(QStringLiteral("KodFormularza")));
+    EXPECT_TRUE(copied.endsWith(QStringLiteral("</Opis>\n</JPK>")));
+}
+
+// A line wider than the view goes on in the view lines below it, broken after a word where it
+// can and anywhere where it cannot, an em further right; nothing scrolls sideways, and the
+// scroll bar, the keys and the wheel reach the last line as before.
+TEST(XmlViewWrapping, ALineWiderThanTheViewWrapsAndTheEndIsStillReached)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK>\r\n";
+    for (int i = 0; i < 300; ++i) {
+        bytes += "<K_19>" + QByteArray::number(i) + ".00</K_19>\r\n";
+        if (i == 150)
+            bytes += "<Opis>" + QByteArray("słowo ").repeated(60) + "</Opis>\r\n";
+    }
+    // Longer than a page.
+    bytes += "<Opis>" + QByteArray(2000, 'x') + "</Opis>\r\n</JPK>\r\n";
+    Vcl::TXmlView view;
+    ShowFocused(view, bytes);
+    ASSERT_TRUE(view.IsTree());
+    const qsizetype words = 153, unbroken = view.LineCount() - 2, last = view.LineCount() - 1;
+    const int height = view.RowHeight();
+    const int top = view.MarkRect(0).top();
+    const int page = view.RowsInSight();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+    // The long line in sight takes rows below its first, and the line after it follows them.
+    view.ScrollToRow(view.RowOfLine(words) - 1);
+    QApplication::processEvents();
+    const int wrapped = view.ViewLineCount(words);
+    EXPECT_GT(wrapped, 2);
+    EXPECT_EQ(view.MarkRect(words + 1).top() - view.MarkRect(words).top(), wrapped * height);
+    // Its second view line begins with a word, after the blank that ended the first, an em
+    // right of the line's first.
+    const QRect first = view.MarkRect(words);
+    const Vcl::TXmlView::TPosition second = view.PositionAt(QPoint(0, first.top() + height + height / 2));
+    EXPECT_EQ(second.Line, words);
+    EXPECT_EQ(view.RowText(words).mid(second.Column - 1, 6), QStringLiteral(" słowo"));
+    EXPECT_EQ(view.PointOf(second).x(), first.right() + 1 + view.IndentWidth());
+    // Painted so: ink on the second view line, none right of the page's margin.
+    const QImage shot = view.viewport()->grab().toImage();
+    bool inkOnSecond = false;
+    int rightmost = 0;
+    for (int y = first.top(); y < first.top() + wrapped * height; ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) != QColor(0xFF, 0xFF, 0xFF)) {
+                inkOnSecond = inkOnSecond || y >= first.top() + height;
+                rightmost = std::max(rightmost, x);
+            }
+    EXPECT_TRUE(inkOnSecond);
+    EXPECT_LT(rightmost, view.viewport()->width() - view.IndentWidth());
+    // A line without a blank breaks anywhere.
+    EXPECT_GT(view.ViewLineCount(unbroken), page);
+    // End, and the thumb taken to the bottom, show the last line on the last row in sight.
+    const int lastRowTop = top + (page - 1) * height;
+    Testing::KeyThroughWindow(&view, Qt::Key_End);
+    EXPECT_EQ(view.MarkRect(last).top(), lastRowTop);
+    EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+    // Up goes back one view line, within the wrapped line before the last.
+    Testing::KeyThroughWindow(&view, Qt::Key_Up);
+    EXPECT_EQ(view.MarkRect(last).top(), lastRowTop + height);
+    EXPECT_EQ(view.LineOfRow(view.FirstVisibleRow()), unbroken);
+    Testing::KeyThroughWindow(&view, Qt::Key_Home);
+    EXPECT_EQ(view.FirstVisibleRow(), 0);
+    view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(view.MarkRect(last).top(), lastRowTop);
+    // Page by page down from the top, over the wrapped lines, to the same end; and back.
+    Testing::KeyThroughWindow(&view, Qt::Key_Home);
+    for (int step = 0; step < 100 && view.MarkRect(last).top() != lastRowTop; ++step)
+        Testing::KeyThroughWindow(&view, Qt::Key_PageDown);
+    EXPECT_EQ(view.MarkRect(last).top(), lastRowTop);
+    EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+    for (int step = 0; step < 1000 && view.FirstVisibleRow() != 0; ++step)
+        Testing::WheelThroughWindow(view.viewport(), view.viewport()->rect().center(), 120);
+    EXPECT_EQ(view.MarkRect(0).top(), top);
+}
+
 TEST(XmlViewScrolling, ArrowsPagesHomeEndAndTheWheelScrollAsTheClassicView)
 {
     QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK>\r\n";
@@ -253,15 +385,11 @@ TEST(XmlViewScrolling, ArrowsPagesHomeEndAndTheWheelScrollAsTheClassicView)
         bytes += "<K_19>" + QByteArray::number(i) + ".00</K_19>\r\n";
     bytes += "<Opis>" + QByteArray(400, 'x') + "</Opis>\r\n</JPK>\r\n";
     Vcl::TXmlView view;
-    view.SetXml(bytes);
-    view.resize(400, 300);
-    view.show();
-    view.activateWindow();
-    view.setFocus();
-    QApplication::processEvents();
+    ShowFocused(view, bytes);
     ASSERT_TRUE(view.IsTree());
     const int page = view.RowsInSight();
-    const qsizetype last = view.RowCount() - page;
+    // The long line next to the end wraps: the last page holds fewer rows.
+    const qsizetype last = view.RowCount() - page + view.ViewLineCount(view.LineCount() - 2) - 1;
     const struct {
         Qt::Key Key;
         qsizetype Row;
@@ -274,11 +402,9 @@ TEST(XmlViewScrolling, ArrowsPagesHomeEndAndTheWheelScrollAsTheClassicView)
     // The wheel: three rows a notch.
     Testing::WheelThroughWindow(view.viewport(), view.viewport()->rect().center(), -120);
     EXPECT_EQ(view.FirstVisibleRow(), 3);
-    // Right and Left scroll sideways to the widest line.
-    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+    // The widest line wraps: Right has nothing to scroll sideways to.
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
     Testing::KeyThroughWindow(&view, Qt::Key_Right);
-    EXPECT_GT(view.horizontalScrollBar()->value(), 0);
-    Testing::KeyThroughWindow(&view, Qt::Key_Left);
     EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
     // At the end the last line is in sight, painted.
     Testing::KeyThroughWindow(&view, Qt::Key_End);
@@ -307,6 +433,23 @@ TEST(XmlViewFaults, BytesThatAreNoWellFormedDocumentAreShownLineByLine)
         EXPECT_EQ(view.ShownText(), QString::fromUtf8(c.Bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
             << c.Name;
     }
+}
+
+// Such lines are selected, copied and wrapped as the tree's are.
+TEST(XmlViewFaults, TheLinesOfBytesThatAreNoDocumentAreCopiedAndWrapped)
+{
+    const QByteArray bytes = "<a>\r\n<b>x</c> " + QByteArray("słowo ").repeated(60) + "\r\n</a>";
+    Vcl::TXmlView view;
+    ShowFocused(view, bytes);
+    ASSERT_FALSE(view.IsTree());
+    EXPECT_GT(view.ViewLineCount(1), 2);
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.MarkRect(2).top() - view.MarkRect(1).top(), view.ViewLineCount(1) * view.RowHeight());
+    QApplication::clipboard()->clear();
+    Testing::KeyThroughWindow(&view, Qt::Key_A, Qt::ControlModifier);
+    Testing::KeyThroughWindow(&view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 // A document nested far deeper than any page is wide is shown and scrolled through, its last
