@@ -2,6 +2,7 @@
 // How a control draws its text, read from its picture: the pixels in or near a colour (the
 // glyphs' cores, whatever the font's smoothing makes of their edges), and whether pixels are
 // grey, without a hue.
+#include <QAbstractItemView>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -41,6 +42,31 @@ inline bool GreyAt(QWidget* control, const QList<QPoint>& pixels)
         const QColor c = image.pixelColor(at);
         return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) <= 8;
     });
+}
+
+// What a report list shows of one of its rows, from the picture of its rows: the ground near
+// the right edge of the first column, the pixels of the first column unlike that ground (its
+// text, drawn on it; grid lines left aside), and the colours of the row's last pixel line and
+// of the first column's last pixel column, where grid lines are drawn.
+struct TListRowLook {
+    QColor Ground;
+    int TextPixels = 0;
+    QColor RowLine;
+    QColor ColumnLine;
+};
+
+inline TListRowLook ListRowLook(QAbstractItemView* list, int row)
+{
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect first = list->visualRect(list->model()->index(row, 0));
+    TListRowLook look;
+    look.Ground = shown.pixelColor(first.right() - 3, first.top() + 1);
+    look.RowLine = shown.pixelColor(first.right() - 3, first.bottom());
+    look.ColumnLine = shown.pixelColor(first.right(), first.center().y());
+    for (int y = first.top(); y < first.bottom(); ++y)
+        for (int x = std::max(first.left(), 0); x < first.right(); ++x)
+            look.TextPixels += NearColour(shown.pixelColor(x, y), look.Ground, 96) ? 0 : 1;
+    return look;
 }
 
 } // namespace Testing

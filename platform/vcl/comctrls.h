@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+class QPainter;
+
 namespace Vcl {
 
 // A list view in report style: its columns are the header's sections.
@@ -22,12 +24,22 @@ public:
     // It follows the list's bounds at once, as the classic control's does, also before the list
     // first shows (the toolkit lays its client area out only as it delivers the new size).
     int ClientWidth();
+    // Lines between the rows and between the columns (GridLines), drawn by the list over its
+    // whole client area in the button face's colour, as the classic list view draws them; a
+    // row is a pixel higher for its line. Off unless the window asks.
+    bool GridLines() const { return FGridLines; }
+    void SetGridLines(bool gridLines);
 
 protected:
     // Home, End, Page Up and Page Down move the focus as in the classic list view.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // Taking the keyboard gives no item the focus, as in the classic list view.
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool FGridLines = false;
+    void DrawGridLines(QPainter& painter);
 };
 
 class TTabSheet;

@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimerEvent>
 #include <QValidator>
@@ -1207,8 +1208,30 @@ void TComboBox::DoEnter()
     TWinControl::DoEnter();
 }
 
+namespace {
+
+// The rows of a list view, a pixel higher for the grid line at their foot when the list draws
+// its grid.
+class TListViewItemDelegate : public QStyledItemDelegate {
+public:
+    explicit TListViewItemDelegate(TListView* list) : QStyledItemDelegate(list), FList(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (FList->GridLines())
+            size.rheight() += 1;
+        return size;
+    }
+
+private:
+    TListView* FList;
+};
+
+} // namespace
+
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)
 {
+    setItemDelegate(new TListViewItemDelegate(this));
     setRootIsDecorated(false);
     // The header of a classic list view: a column is as wide as it is set, 50 pixels when its
     // window gives it no width, and may be made as narrow as nothing; no column takes up the
@@ -1245,6 +1268,65 @@ void TListView::focusInEvent(QFocusEvent* event)
     const bool hadCurrent = currentIndex().isValid();
     QTreeWidget::focusInEvent(event);
     ForgetCurrentGivenOnEntry(*this, hadCurrent);
+}
+
+void TListView::SetGridLines(bool gridLines)
+{
+    if (gridLines == FGridLines)
+        return;
+    FGridLines = gridLines;
+    // The rows take their new height.
+    doItemsLayout();
+    viewport()->update();
+}
+
+void TListView::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!FGridLines)
+        return;
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    DrawGridLines(painter);
+}
+
+void TListView::DrawGridLines(QPainter& painter)
+{
+    // The grid covers the whole client area, below the last row too, as the classic list
+    // view's does: a line on the last pixel column of every column and on the last pixel line
+    // of every row, the rows below the last one as high as it is.
+    painter.setPen(QGuiApplication::palette().color(QPalette::Active, QPalette::Button));
+    const QRect area = viewport()->rect();
+    const QHeaderView* columns = header();
+    for (int visual = 0; visual < columns->count(); ++visual) {
+        const int column = columns->logicalIndex(visual);
+        if (columns->isSectionHidden(column))
+            continue;
+        const int right = columns->sectionViewportPosition(column) + columns->sectionSize(column) - 1;
+        if (right >= area.left() && right <= area.right())
+            painter.drawLine(right, area.top(), right, area.bottom());
+    }
+    int bottom = -1;
+    int pitch = 0;
+    for (QModelIndex row = indexAt(QPoint(0, 0)).siblingAtColumn(0); row.isValid(); row = indexBelow(row)) {
+        const QRect at = visualRect(row);
+        bottom = at.bottom();
+        pitch = at.height();
+        if (bottom > area.bottom())
+            break;
+        painter.drawLine(area.left(), bottom, area.right(), bottom);
+    }
+    if (pitch <= 0) {
+        // No row in view: the rows an item of the list's font would make.
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("0");
+        pitch = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height() + 1;
+        bottom = -1;
+    }
+    for (int y = bottom + pitch; pitch > 0 && y <= area.bottom(); y += pitch)
+        painter.drawLine(area.left(), y, area.right(), y);
 }
 
 int TListView::ClientWidth()

@@ -4,10 +4,13 @@
 #include "calculators/shell/tests/calclaunch.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
+#include "platform/testing/inkpixels.h"
+#include "platform/testing/windowinput.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QHeaderView>
@@ -124,6 +127,26 @@ TEST_F(DepreciationWndTest, StraightLineWithAClosingYearAndAFullTwelveMonthYear)
     EXPECT_EQ(Wnd->EYear->text(), "2019");
     ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 5);
     EXPECT_EQ(Row(4), QStringList({"2023", "2\u00a0400,00", "200,00", "12", "0,00"}));
+}
+
+// The schedule is drawn with grid lines, and a year the user clicks keeps the highlight with
+// its numbers readable on it.
+TEST_F(DepreciationWndTest, AClickedYearShowsItsNumbersOnTheHighlightAmongGridLines)
+{
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    Enter("10000", "20", "2", 1, "2018", 1);
+    Vcl::TListView* list = Wnd->TableList;
+    Testing::ClickThroughWindowAt(list->viewport(), list->visualRect(list->model()->index(2, 2)).center());
+    ASSERT_EQ(list->currentIndex().row(), 2);
+    const Testing::TListRowLook clicked = Testing::ListRowLook(list, 2);
+    const QColor highlight = list->palette().color(QPalette::Highlight);
+    EXPECT_TRUE(Testing::NearColour(clicked.Ground, highlight, 16)) << clicked.Ground.name().toStdString();
+    EXPECT_GT(clicked.TextPixels, 20) << "the year's number shows on the highlight";
+    const Testing::TListRowLook other = Testing::ListRowLook(list, 1);
+    const QColor grid = QApplication::palette().color(QPalette::Button);
+    EXPECT_EQ(other.RowLine.name().toStdString(), grid.name().toStdString());
+    EXPECT_EQ(other.ColumnLine.name().toStdString(), grid.name().toStdString());
 }
 
 // Enter in a field calculates nothing: only "OBLICZ" does.
