@@ -27,6 +27,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -1193,6 +1195,46 @@ void TComboBox::setEditText(const QString& text)
 {
     if (QLineEdit* edit = lineEdit())
         SetEditText(edit, text);
+}
+
+void TComboBox::setEditable(bool editable)
+{
+    QComboBox::setEditable(editable);
+    QLineEdit* field = lineEdit();
+    if (!editable || !field)
+        return;
+    // The box's own handler comes first, so whoever hears the edit finds no entry chosen.
+    connect(field, &QLineEdit::textEdited, this, [this] { FieldEdited(); });
+    // The toolkit chooses the entry whose text the field holds when the field is left; the
+    // classic box leaves its list alone.
+    disconnect(field, SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
+}
+
+void TComboBox::FieldEdited()
+{
+    if (currentIndex() < 0 || view()->isVisible())
+        return;
+    // No entry chosen, and the field as the user left it: the toolkit empties the field with
+    // the choice, so its text, caret and selection are put back. Nothing is told: the classic
+    // box reports the edit, not a change of choice.
+    QLineEdit* field = lineEdit();
+    const QString text = field->text();
+    const int cursor = field->cursorPosition();
+    const int selectionStart = field->selectionStart();
+    const int selectionLength = field->selectionLength();
+    const QSignalBlocker quietBox(this);
+    const QSignalBlocker quietField(field);
+    setCurrentIndex(-1);
+    field->setText(text);
+    if (selectionStart >= 0 && selectionLength > 0) {
+        // The caret stands at the selection's end it was at.
+        if (cursor == selectionStart)
+            field->setSelection(selectionStart + selectionLength, -selectionLength);
+        else
+            field->setSelection(selectionStart, selectionLength);
+    } else {
+        field->setCursorPosition(cursor);
+    }
 }
 
 void TComboBox::focusInEvent(QFocusEvent* event)
