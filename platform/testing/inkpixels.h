@@ -4,9 +4,12 @@
 // grey, without a hue.
 #include <QAbstractItemView>
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QList>
+#include <QPalette>
 #include <QPoint>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -67,6 +70,28 @@ inline TListRowLook ListRowLook(QAbstractItemView* list, int row)
         for (int x = std::max(first.left(), 0); x < first.right(); ++x)
             look.TextPixels += NearColour(shown.pixelColor(x, y), look.Ground, 96) ? 0 : 1;
     return look;
+}
+
+// What a report list drawn with grid lines shows amiss of a selected row and of another one:
+// the selected row's ground not the highlight (within the style's shading of it), no text of
+// the row on it, the other row's grid lines not in the button face's colour. Empty when all
+// is as it should be.
+inline QString GridRowFaults(QAbstractItemView* list, int selected, int other)
+{
+    QStringList faults;
+    const TListRowLook chosen = ListRowLook(list, selected);
+    const QColor highlight = list->palette().color(QPalette::Highlight);
+    if (!NearColour(chosen.Ground, highlight, 16))
+        faults << QStringLiteral("the selected row's ground is %1, not the highlight %2")
+                      .arg(chosen.Ground.name(), highlight.name());
+    if (chosen.TextPixels <= 20)
+        faults << QStringLiteral("the selected row's text does not show");
+    const TListRowLook plain = ListRowLook(list, other);
+    const QColor grid = QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
+    if (plain.RowLine != grid || plain.ColumnLine != grid)
+        faults << QStringLiteral("the grid lines are %1 and %2, not the button face %3")
+                      .arg(plain.RowLine.name(), plain.ColumnLine.name(), grid.name());
+    return faults.join(QStringLiteral("; "));
 }
 
 } // namespace Testing

@@ -2,6 +2,7 @@
 // Common controls: list view with columns, page control with tab sheets.
 #include "platform/vcl/control.h"
 
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -29,6 +30,9 @@ public:
     // row is a pixel higher for its line. Off unless the window asks.
     bool GridLines() const { return FGridLines; }
     void SetGridLines(bool gridLines);
+    // The height of a row as the list measures it, given the style's proposal: a pixel more
+    // for its grid line. A list that sizes its rows itself answers its own.
+    virtual void CNMeasureItem(int& itemHeight) const;
 
 protected:
     // Home, End, Page Up and Page Down move the focus as in the classic list view.
@@ -40,6 +44,17 @@ protected:
 private:
     bool FGridLines = false;
     void DrawGridLines(QPainter& painter);
+};
+
+// The rows' painter of a list view: each row as high as the list measures it
+// (TListView::CNMeasureItem).
+class VCL_EXPORT TListViewDelegate : public QStyledItemDelegate {
+public:
+    explicit TListViewDelegate(TListView* list) : QStyledItemDelegate(list), FList(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    TListView* FList;
 };
 
 class TTabSheet;

@@ -38,7 +38,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimerEvent>
 #include <QValidator>
@@ -1250,30 +1249,18 @@ void TComboBox::DoEnter()
     TWinControl::DoEnter();
 }
 
-namespace {
-
-// The rows of a list view, a pixel higher for the grid line at their foot when the list draws
-// its grid.
-class TListViewItemDelegate : public QStyledItemDelegate {
-public:
-    explicit TListViewItemDelegate(TListView* list) : QStyledItemDelegate(list), FList(list) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (FList->GridLines())
-            size.rheight() += 1;
-        return size;
-    }
-
-private:
-    TListView* FList;
-};
-
-} // namespace
+QSize TListViewDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    int height = size.height();
+    FList->CNMeasureItem(height);
+    size.setHeight(height);
+    return size;
+}
 
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)
 {
-    setItemDelegate(new TListViewItemDelegate(this));
+    setItemDelegate(new TListViewDelegate(this));
     setRootIsDecorated(false);
     // The header of a classic list view: a column is as wide as it is set, 50 pixels when its
     // window gives it no width, and may be made as narrow as nothing; no column takes up the
@@ -1310,6 +1297,13 @@ void TListView::focusInEvent(QFocusEvent* event)
     const bool hadCurrent = currentIndex().isValid();
     QTreeWidget::focusInEvent(event);
     ForgetCurrentGivenOnEntry(*this, hadCurrent);
+}
+
+void TListView::CNMeasureItem(int& itemHeight) const
+{
+    // The grid line at the row's foot.
+    if (FGridLines)
+        itemHeight += 1;
 }
 
 void TListView::SetGridLines(bool gridLines)

@@ -10,7 +10,6 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QTest>
@@ -165,19 +164,11 @@ TEST_F(CurrencyPickerTest, AClickedCurrencyShowsItsNameOnTheHighlightAmongGridLi
     QCoreApplication::processEvents();
     Testing::ClickThroughWindowAt(list->viewport(), list->visualItemRect(list->topLevelItem(row)).center());
     ASSERT_EQ(SelectedCode(), "USD");
-    const QColor highlight = list->palette().color(QPalette::Highlight);
-    const QColor grid = QApplication::palette().color(QPalette::Button);
-    Testing::TListRowLook clicked = Testing::ListRowLook(list, row);
-    EXPECT_TRUE(Testing::NearColour(clicked.Ground, highlight, 16)) << clicked.Ground.name().toStdString();
-    EXPECT_GT(clicked.TextPixels, 20) << "the currency's name shows on the highlight";
-    const Testing::TListRowLook other = Testing::ListRowLook(list, row == 0 ? 1 : 0);
-    EXPECT_EQ(other.RowLine.name().toStdString(), grid.name().toStdString());
-    EXPECT_EQ(other.ColumnLine.name().toStdString(), grid.name().toStdString());
+    const int other = row == 0 ? 1 : 0;
+    EXPECT_EQ(Testing::GridRowFaults(list, row, other).toStdString(), "");
     Testing::KeyThroughWindow(CurrencySelectWnd, Qt::Key_Tab);
     ASSERT_FALSE(list->hasFocus());
-    clicked = Testing::ListRowLook(list, row);
-    EXPECT_TRUE(Testing::NearColour(clicked.Ground, highlight, 16)) << clicked.Ground.name().toStdString();
-    EXPECT_GT(clicked.TextPixels, 20);
+    EXPECT_EQ(Testing::GridRowFaults(list, row, other).toStdString(), "");
 }
 
 TEST_F(CurrencyPickerTest, TheFramePicksByDoubleClickAndCancelChangesNothing)

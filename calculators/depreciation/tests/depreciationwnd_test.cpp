@@ -10,7 +10,6 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QHeaderView>
@@ -139,14 +138,7 @@ TEST_F(DepreciationWndTest, AClickedYearShowsItsNumbersOnTheHighlightAmongGridLi
     Vcl::TListView* list = Wnd->TableList;
     Testing::ClickThroughWindowAt(list->viewport(), list->visualRect(list->model()->index(2, 2)).center());
     ASSERT_EQ(list->currentIndex().row(), 2);
-    const Testing::TListRowLook clicked = Testing::ListRowLook(list, 2);
-    const QColor highlight = list->palette().color(QPalette::Highlight);
-    EXPECT_TRUE(Testing::NearColour(clicked.Ground, highlight, 16)) << clicked.Ground.name().toStdString();
-    EXPECT_GT(clicked.TextPixels, 20) << "the year's number shows on the highlight";
-    const Testing::TListRowLook other = Testing::ListRowLook(list, 1);
-    const QColor grid = QApplication::palette().color(QPalette::Button);
-    EXPECT_EQ(other.RowLine.name().toStdString(), grid.name().toStdString());
-    EXPECT_EQ(other.ColumnLine.name().toStdString(), grid.name().toStdString());
+    EXPECT_EQ(Testing::GridRowFaults(list, 2, 1).toStdString(), "");
 }
 
 // Enter in a field calculates nothing: only "OBLICZ" does.

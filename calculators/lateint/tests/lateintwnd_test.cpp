@@ -188,14 +188,7 @@ TEST_F(LateintWndTest, AClickedPeriodShowsItsTextOnTheHighlightAmongGridLines)
     ASSERT_EQ(list->topLevelItemCount(), 3);
     Testing::ClickThroughWindowAt(list->viewport(), list->visualRect(list->model()->index(1, 3)).center());
     ASSERT_EQ(list->currentIndex().row(), 1);
-    const Testing::TListRowLook clicked = Testing::ListRowLook(list, 1);
-    const QColor highlight = list->palette().color(QPalette::Highlight);
-    EXPECT_TRUE(Testing::NearColour(clicked.Ground, highlight, 16)) << clicked.Ground.name().toStdString();
-    EXPECT_GT(clicked.TextPixels, 20) << "the period's first day shows on the highlight";
-    const QColor grid = QApplication::palette().color(QPalette::Button);
-    const Testing::TListRowLook other = Testing::ListRowLook(list, 2);
-    EXPECT_EQ(other.RowLine.name().toStdString(), grid.name().toStdString());
-    EXPECT_EQ(other.ColumnLine.name().toStdString(), grid.name().toStdString());
+    EXPECT_EQ(Testing::GridRowFaults(list, 1, 2).toStdString(), "");
 }
 
 TEST_F(LateintWndTest, DaysBeforeTheFirstRowAndASingleDay)

@@ -214,17 +214,12 @@ TEST(ListSelection, AListWithGridLinesDrawsThemAndAClickedRowShowsItsText)
 
     Testing::ClickThroughWindowAt(list->viewport(), list->visualRect(list->model()->index(1, 1)).center());
     ASSERT_EQ(list->currentIndex().row(), 1);
-    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_EQ(Testing::GridRowFaults(list, 1, 0).toStdString(), "");
     const QColor grid = QApplication::palette().color(QPalette::Active, QPalette::Button);
-    const Testing::TListRowLook clicked = Testing::ListRowLook(list, 1);
-    EXPECT_TRUE(Testing::NearColour(clicked.Ground, highlight, 16)) << clicked.Ground.name().toStdString();
-    EXPECT_GT(clicked.TextPixels, 20) << "the clicked row's text shows on the highlight";
     const Testing::TListRowLook other = Testing::ListRowLook(list, 0);
     EXPECT_EQ(other.Ground.name().toStdString(), list->palette().color(QPalette::Base).name().toStdString());
     EXPECT_GT(other.TextPixels, 20);
-    EXPECT_EQ(other.RowLine.name().toStdString(), grid.name().toStdString());
-    EXPECT_EQ(other.ColumnLine.name().toStdString(), grid.name().toStdString());
-    EXPECT_EQ(clicked.RowLine.name().toStdString(), grid.name().toStdString());
+    EXPECT_EQ(Testing::ListRowLook(list, 1).RowLine.name().toStdString(), grid.name().toStdString());
 
     // Below the last row the lines go on at the rows' pitch, with the list's ground between.
     const QImage shown = list->viewport()->grab().toImage();
