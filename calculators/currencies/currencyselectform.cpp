@@ -70,9 +70,7 @@ TCurrencySelectWnd::TCurrencySelectWnd(Vcl::TComponent* owner, QWidget* parent)
     List->setSelectionMode(QAbstractItemView::SingleSelection);
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List->header()->setSortIndicatorShown(false);
-    // Grid lines, and the selection as visible without the focus as with it.
-    List->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
-                                       "QTreeView::item:selected { background: #000080; color: white; }"));
+    List->SetGridLines(true);
     Calcshell::SetCalcFont(List, "Arial", 13);
     layout->addWidget(List, 1);
     auto* buttons = new QHBoxLayout;

@@ -171,7 +171,7 @@ TCLV220MOR18_DE::TCLV220MOR18_DE(Vcl::TComponent* owner, QWidget* parent)
     TableList->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableList->header()->setSectionsClickable(false);
-    TableList->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"));
+    TableList->SetGridLines(true);
     Calcshell::SetCalcFont(TableList, "Arial", 13);
     Calcshell::SetCalcTextColour(TableList, Vcl::clNavy);
     for (int column = 1; column < 5; ++column)

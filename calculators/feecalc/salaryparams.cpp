@@ -10,7 +10,22 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace Mortaxcalc {
+
+namespace {
+
+// A value that reads as no finite number (one beyond the double's range, which the reading
+// gives as infinity) is no number: it counts as 0, as a non-numeric value does. Taken as
+// infinity it was saved as "inf", which reads back as 0, so the parameter set changed on its
+// own between two saves, and a computation with it gave infinite contributions.
+double SalaryParamRead(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
 
 CSalaryParamsArray::CSalaryParamsArray()
 {
@@ -38,7 +53,7 @@ bool CSalaryParamsArray::LoadFromFile(const QString& path)
         Add(set);
         set->Name = Platform::AnsiToString(ini.ReadValue(section, "Name", QByteArray::number(i + 1)));
         for (const TSalaryParamField& param : kSalaryParamsInFileOrder)
-            set->*param.Field = ini.ReadFloatValue(section, param.Key, set->*param.Field);
+            set->*param.Field = SalaryParamRead(ini.ReadFloatValue(section, param.Key, set->*param.Field));
     }
     if (Count() == 0)
         Add(new CSalary);

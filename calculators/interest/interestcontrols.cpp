@@ -45,9 +45,7 @@ Vcl::TListView* InterestReportList(Vcl::TComponent* owner, QWidget* parent, cons
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->header()->setSectionsClickable(false);
-    list->setStyleSheet(QStringLiteral(
-        "QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
-        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+    list->SetGridLines(true);
     Calcshell::SetCalcFont(list, "Arial", 13);
     for (int column = firstCentred; column < columns.size(); ++column)
         list->headerItem()->setTextAlignment(column, Qt::AlignCenter);

@@ -1,28 +1,20 @@
 #include "gui/lists/listviewex.h"
 
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 VCL_DEFINE_CLASS(TListViewEx, Vcl::TListView::StaticClass())
 
 namespace {
 
-// Answers the rows' size with the list's row height when it has one.
-class TListViewExDelegate : public QStyledItemDelegate {
+// Paints the rows through the list's owner drawing when it has one; the rows are as high as
+// the list measures them.
+class TListViewExDelegate : public Vcl::TListViewDelegate {
 public:
-    explicit TListViewExDelegate(TListViewEx* list) : QStyledItemDelegate(list), FList(list) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        int height = size.height();
-        FList->CNMeasureItem(height);
-        size.setHeight(height);
-        return size;
-    }
+    explicit TListViewExDelegate(TListViewEx* list) : Vcl::TListViewDelegate(list), FList(list) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (!FList->OnDrawItem || index.parent().isValid()) {
-            QStyledItemDelegate::paint(painter, option, index);
+            Vcl::TListViewDelegate::paint(painter, option, index);
             return;
         }
         painter->save();
@@ -45,4 +37,6 @@ void TListViewEx::CNMeasureItem(int& itemHeight) const
 {
     if (RowHeight != 0)
         itemHeight = RowHeight;
+    else
+        Vcl::TListView::CNMeasureItem(itemHeight);
 }

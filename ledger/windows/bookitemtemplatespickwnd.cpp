@@ -4,6 +4,7 @@
 #include "foundation/guiglossa.h"
 #include "gui/framework/xdi.h"
 #include "gui/lists/selectresultframe.h"
+#include "ledger/windows/actionbutton.h"
 #include "ledger/windows/bookitemtemplateslistwnd.h"
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/actnlist.h"
@@ -57,7 +58,8 @@ TBookItemTemplatesPickWnd::TBookItemTemplatesPickWnd(Vcl::TComponent* owner, QWi
     buttons->addStretch();
     BPick = new Vcl::TButton(this, bottom);
     BPick->SetName(QStringLiteral("BPick"));
-    BPick->SetCaption(QDX_LngStrW("BASEOBJECTLISTWND", "APick"));
+    // The base pick action's button: its caption, enabled while a row is selected.
+    LinkButtonToAction(BPick, APick);
     BCancel = new Vcl::TButton(this, bottom);
     BCancel->SetName(QStringLiteral("BCancel"));
     BCancel->SetCaption(QDX_LngStrW(kTemplatesPickSection, "BCancel"));
@@ -66,7 +68,6 @@ TBookItemTemplatesPickWnd::TBookItemTemplatesPickWnd(Vcl::TComponent* owner, QWi
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(bottom, 3, 1);
     SetCancelButton(BCancel);
-    connect(BPick, &QPushButton::clicked, this, [this] { APick->Execute(); });
     connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
     UpdateActionStates();
 }

@@ -2,8 +2,11 @@
 // Common controls: list view with columns, page control with tab sheets.
 #include "platform/vcl/control.h"
 
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+class QPainter;
 
 namespace Vcl {
 
@@ -22,12 +25,36 @@ public:
     // It follows the list's bounds at once, as the classic control's does, also before the list
     // first shows (the toolkit lays its client area out only as it delivers the new size).
     int ClientWidth();
+    // Lines between the rows and between the columns (GridLines), drawn by the list over its
+    // whole client area in the button face's colour, as the classic list view draws them; a
+    // row is a pixel higher for its line. Off unless the window asks.
+    bool GridLines() const { return FGridLines; }
+    void SetGridLines(bool gridLines);
+    // The height of a row as the list measures it, given the style's proposal: a pixel more
+    // for its grid line. A list that sizes its rows itself answers its own.
+    virtual void CNMeasureItem(int& itemHeight) const;
 
 protected:
     // Home, End, Page Up and Page Down move the focus as in the classic list view.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // Taking the keyboard gives no item the focus, as in the classic list view.
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool FGridLines = false;
+    void DrawGridLines(QPainter& painter);
+};
+
+// The rows' painter of a list view: each row as high as the list measures it
+// (TListView::CNMeasureItem).
+class VCL_EXPORT TListViewDelegate : public QStyledItemDelegate {
+public:
+    explicit TListViewDelegate(TListView* list) : QStyledItemDelegate(list), FList(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    TListView* FList;
 };
 
 class TTabSheet;

@@ -27,6 +27,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -1194,6 +1196,46 @@ void TComboBox::setEditText(const QString& text)
         SetEditText(edit, text);
 }
 
+void TComboBox::setEditable(bool editable)
+{
+    QComboBox::setEditable(editable);
+    QLineEdit* field = lineEdit();
+    if (!editable || !field)
+        return;
+    // The box's own handler comes first, so whoever hears the edit finds no entry chosen.
+    connect(field, &QLineEdit::textEdited, this, [this] { FieldEdited(); });
+    // The toolkit chooses the entry whose text the field holds when the field is left; the
+    // classic box leaves its list alone.
+    disconnect(field, SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
+}
+
+void TComboBox::FieldEdited()
+{
+    if (currentIndex() < 0 || view()->isVisible())
+        return;
+    // No entry chosen, and the field as the user left it: the toolkit empties the field with
+    // the choice, so its text, caret and selection are put back. Nothing is told: the classic
+    // box reports the edit, not a change of choice.
+    QLineEdit* field = lineEdit();
+    const QString text = field->text();
+    const int cursor = field->cursorPosition();
+    const int selectionStart = field->selectionStart();
+    const int selectionLength = field->selectionLength();
+    const QSignalBlocker quietBox(this);
+    const QSignalBlocker quietField(field);
+    setCurrentIndex(-1);
+    field->setText(text);
+    if (selectionStart >= 0 && selectionLength > 0) {
+        // The caret stands at the selection's end it was at.
+        if (cursor == selectionStart)
+            field->setSelection(selectionStart + selectionLength, -selectionLength);
+        else
+            field->setSelection(selectionStart, selectionLength);
+    } else {
+        field->setCursorPosition(cursor);
+    }
+}
+
 void TComboBox::focusInEvent(QFocusEvent* event)
 {
     FFocusReason = event->reason();
@@ -1207,8 +1249,18 @@ void TComboBox::DoEnter()
     TWinControl::DoEnter();
 }
 
+QSize TListViewDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    int height = size.height();
+    FList->CNMeasureItem(height);
+    size.setHeight(height);
+    return size;
+}
+
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)
 {
+    setItemDelegate(new TListViewDelegate(this));
     setRootIsDecorated(false);
     // The header of a classic list view: a column is as wide as it is set, 50 pixels when its
     // window gives it no width, and may be made as narrow as nothing; no column takes up the
@@ -1245,6 +1297,72 @@ void TListView::focusInEvent(QFocusEvent* event)
     const bool hadCurrent = currentIndex().isValid();
     QTreeWidget::focusInEvent(event);
     ForgetCurrentGivenOnEntry(*this, hadCurrent);
+}
+
+void TListView::CNMeasureItem(int& itemHeight) const
+{
+    // The grid line at the row's foot.
+    if (FGridLines)
+        itemHeight += 1;
+}
+
+void TListView::SetGridLines(bool gridLines)
+{
+    if (gridLines == FGridLines)
+        return;
+    FGridLines = gridLines;
+    // The rows take their new height.
+    doItemsLayout();
+    viewport()->update();
+}
+
+void TListView::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!FGridLines)
+        return;
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    DrawGridLines(painter);
+}
+
+void TListView::DrawGridLines(QPainter& painter)
+{
+    // The grid covers the whole client area, below the last row too, as the classic list
+    // view's does: a line on the last pixel column of every column and on the last pixel line
+    // of every row, the rows below the last one as high as it is.
+    painter.setPen(QGuiApplication::palette().color(QPalette::Active, QPalette::Button));
+    const QRect area = viewport()->rect();
+    const QHeaderView* columns = header();
+    for (int visual = 0; visual < columns->count(); ++visual) {
+        const int column = columns->logicalIndex(visual);
+        if (columns->isSectionHidden(column))
+            continue;
+        const int right = columns->sectionViewportPosition(column) + columns->sectionSize(column) - 1;
+        if (right >= area.left() && right <= area.right())
+            painter.drawLine(right, area.top(), right, area.bottom());
+    }
+    int bottom = -1;
+    int pitch = 0;
+    for (QModelIndex row = indexAt(QPoint(0, 0)).siblingAtColumn(0); row.isValid(); row = indexBelow(row)) {
+        const QRect at = visualRect(row);
+        bottom = at.bottom();
+        pitch = at.height();
+        if (bottom > area.bottom())
+            break;
+        painter.drawLine(area.left(), bottom, area.right(), bottom);
+    }
+    if (pitch <= 0) {
+        // No row in view: the rows an item of the list's font would make.
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("0");
+        pitch = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height() + 1;
+        bottom = -1;
+    }
+    for (int y = bottom + pitch; pitch > 0 && y <= area.bottom(); y += pitch)
+        painter.drawLine(area.left(), y, area.right(), y);
 }
 
 int TListView::ClientWidth()

@@ -173,6 +173,11 @@ public:
     // In place of the toolkit's setter: the field of an editable box keeps the rule of
     // SetEditText.
     void setEditText(const QString& text);
+    // In place of the toolkit's setter: the field of a drop-down box (csDropDown) follows the
+    // classic control. Once the user edits the field with the list closed, no entry is chosen
+    // (ItemIndex -1) and the field keeps what he typed; leaving the field chooses no entry of
+    // the same text either. Only a pick from the list (or the program) chooses one again.
+    void setEditable(bool editable);
     // The field of an editable box is entered as an edit is: its whole text selected, unless a
     // left click placed the caret.
     void DoEnter() override;
@@ -182,6 +187,7 @@ protected:
 
 private:
     Qt::FocusReason FFocusReason = Qt::OtherFocusReason;
+    void FieldEdited();
 };
 
 } // namespace Vcl

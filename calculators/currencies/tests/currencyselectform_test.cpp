@@ -5,6 +5,7 @@
 #include "calculators/currencies/tests/currenciestestenv.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/testing/inkpixels.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -147,6 +148,27 @@ TEST_F(CurrencyPickerTest, SortsByNameInPolishOrderOrByCode)
     // A second click on the active column keeps the order.
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, 5));
     EXPECT_EQ(Column(1), codes);
+}
+
+// The currencies are drawn with grid lines; a row the user clicks keeps the highlight with its
+// name readable on it, also once the focus has left the list.
+TEST_F(CurrencyPickerTest, AClickedCurrencyShowsItsNameOnTheHighlightAmongGridLines)
+{
+    Open(11);
+    CurrencySelectWnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(CurrencySelectWnd));
+    Vcl::TListView* list = CurrencySelectWnd->List;
+    const int row = list->indexOfTopLevelItem(RowOf("USD"));
+    ASSERT_GE(row, 0);
+    list->scrollToItem(list->topLevelItem(row));
+    QCoreApplication::processEvents();
+    Testing::ClickThroughWindowAt(list->viewport(), list->visualItemRect(list->topLevelItem(row)).center());
+    ASSERT_EQ(SelectedCode(), "USD");
+    const int other = row == 0 ? 1 : 0;
+    EXPECT_EQ(Testing::GridRowFaults(list, row, other).toStdString(), "");
+    Testing::KeyThroughWindow(CurrencySelectWnd, Qt::Key_Tab);
+    ASSERT_FALSE(list->hasFocus());
+    EXPECT_EQ(Testing::GridRowFaults(list, row, other).toStdString(), "");
 }
 
 TEST_F(CurrencyPickerTest, TheFramePicksByDoubleClickAndCancelChangesNothing)

@@ -4,6 +4,8 @@
 #include "calculators/shell/tests/calclaunch.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
+#include "platform/testing/inkpixels.h"
+#include "platform/testing/windowinput.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -124,6 +126,19 @@ TEST_F(DepreciationWndTest, StraightLineWithAClosingYearAndAFullTwelveMonthYear)
     EXPECT_EQ(Wnd->EYear->text(), "2019");
     ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 5);
     EXPECT_EQ(Row(4), QStringList({"2023", "2\u00a0400,00", "200,00", "12", "0,00"}));
+}
+
+// The schedule is drawn with grid lines, and a year the user clicks keeps the highlight with
+// its numbers readable on it.
+TEST_F(DepreciationWndTest, AClickedYearShowsItsNumbersOnTheHighlightAmongGridLines)
+{
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    Enter("10000", "20", "2", 1, "2018", 1);
+    Vcl::TListView* list = Wnd->TableList;
+    Testing::ClickThroughWindowAt(list->viewport(), list->visualRect(list->model()->index(2, 2)).center());
+    ASSERT_EQ(list->currentIndex().row(), 2);
+    EXPECT_EQ(Testing::GridRowFaults(list, 2, 1).toStdString(), "");
 }
 
 // Enter in a field calculates nothing: only "OBLICZ" does.

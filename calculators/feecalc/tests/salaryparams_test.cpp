@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -128,14 +127,15 @@ TEST_F(SalaryParamsFile, HandWrittenFileFollowsTheReadingRules)
 }
 
 // Each parameter is read as the C library's strtod reads it under its plain locale, whatever
-// the desktop's: the leading number up to the first character that cannot continue it, and a
-// number beyond a double's range as the largest value, infinity, not as 0.
+// the desktop's: the leading number up to the first character that cannot continue it. A
+// number beyond a double's range reads as no finite number, which is no number: 0, as any
+// non-numeric value gives, so the set saves and reads back the same.
 TEST_F(SalaryParamsFile, ParametersAreReadAsTheirLeadingNumber)
 {
-    const double huge = std::numeric_limits<double>::infinity();
     struct Case {
         const char* Text;
         double Read;
+        bool BeyondTheRange = false;
     };
     const Case cases[] = {
         {"0.19", 0.19},
@@ -148,11 +148,12 @@ TEST_F(SalaryParamsFile, ParametersAreReadAsTheirLeadingNumber)
         {"0,2", 0},
         {"2100,50", 2100},
         {"abc", 0},
-        {"1e999", huge},
-        {"-1e999", -huge},
-        {"1.8e308", huge},
-        {"1e99999999999999999999", huge},
-        {"100000000000000000000000000000000000000000e300", huge},
+        {"1e999", 0, true},
+        {"-1e999", 0, true},
+        {"1.8e308", 0, true},
+        {"1e99999999999999999999", 0, true},
+        {"100000000000000000000000000000000000000000e300", 0, true},
+        {"0.097e94242", 0, true},
         {"1e308", 1e308},
         {"1e-310", 1e-310},
         {"1e-999", 0},
@@ -166,7 +167,15 @@ TEST_F(SalaryParamsFile, ParametersAreReadAsTheirLeadingNumber)
         CSalaryParamsArray sets;
         ASSERT_TRUE(sets.LoadFromFile(path));
         EXPECT_EQ(sets[0]->TaxRate1, c.Read);
-        EXPECT_EQ(std::signbit(sets[0]->TaxRate1), c.Text[0] == '-');
+        // A number too small for any double keeps its sign (strtod's -0); none is left of one
+        // too large.
+        EXPECT_EQ(std::signbit(sets[0]->TaxRate1), c.Text[0] == '-' && !c.BeyondTheRange);
+        // What was read saves, reads back and saves again the same.
+        const QString saved = Temp.filePath(QStringLiteral("saved.ini"));
+        const QString again = Temp.filePath(QStringLiteral("again.ini"));
+        CSalaryParamsArray reread;
+        ASSERT_TRUE(sets.SaveToFile(saved) && reread.LoadFromFile(saved) && reread.SaveToFile(again));
+        EXPECT_EQ(Read(again), Read(saved));
     }
 }
 

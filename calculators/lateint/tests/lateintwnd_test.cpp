@@ -5,6 +5,7 @@
 #include "calculators/interest/tests/interestwndfixture.h"
 #include "calculators/shell/tests/calclaunch.h"
 #include "calculators/shell/tests/editmenupainters.h"
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/menus.h"
 
@@ -169,6 +170,25 @@ TEST_F(LateintWndTest, CapitalInterestOverAYearEndAndTwoRateChanges)
     QTest::mouseClick(Wnd->TBDelay, Qt::LeftButton);
     QTest::mouseClick(Wnd->BCalc, Qt::LeftButton);
     EXPECT_EQ(ResultRow(*Wnd, 2), QStringList({"01.01.2016", "01.03.2016", "61", "7,0000", "144,0328"}));
+}
+
+// The periods are drawn with grid lines, and a period the user clicks keeps the highlight with
+// its dates and amounts readable on it.
+TEST_F(LateintWndTest, AClickedPeriodShowsItsTextOnTheHighlightAmongGridLines)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    OpenWindow();
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    PickDay(Wnd->BFirstDay, QDate(2014, 12, 1));
+    PickDay(Wnd->BLastDay, QDate(2016, 3, 1));
+    EnterAmount(*Wnd, QStringLiteral("12345,67"));
+    Vcl::TListView* list = Wnd->ListView;
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    Testing::ClickThroughWindowAt(list->viewport(), list->visualRect(list->model()->index(1, 3)).center());
+    ASSERT_EQ(list->currentIndex().row(), 1);
+    EXPECT_EQ(Testing::GridRowFaults(list, 1, 2).toStdString(), "");
 }
 
 TEST_F(LateintWndTest, DaysBeforeTheFirstRowAndASingleDay)

@@ -17,10 +17,12 @@
 #include "ledger/windows/vatqualificationframe.h"
 #include "ledger/windows/vatsalestypeframe.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/virtuallistview.h"
 #include "vat/entry/vatitemsframe.h"
 
 #include <QTabBar>
@@ -121,6 +123,30 @@ TEST_F(BookItemTemplates, ThePickWindowShowsFourColumnsAndAnswersThePickedId)
     // The templates skipping VAT show "n/d" as their qualification in the lists.
     TSelectRecord* row = pick->SelectResultFrame->GetRow(1);
     EXPECT_EQ(row->FieldBySymbol(895)->GetValue(), QStringLiteral("n/d"));
+}
+
+// "Wybierz" is the base pick action's button: grey while no template is selected, so a click on
+// it picks nothing; a click on a row enables it, and then it picks that row's template.
+TEST_F(BookItemTemplates, ThePickButtonIsGreyUntilATemplateIsSelected)
+{
+    StoreTemplate(QStringLiteral("Czynsz"), false);
+    const uint32_t fuel = StoreTemplate(QStringLiteral("Paliwo"), false);
+    TBookItemTemplatesPickWnd* pick = BookItemTemplatesPickWnd();
+    dialogs.OnModal = [pick](Vcl::TForm&) {
+        pick->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pick));
+        EXPECT_EQ(pick->BPick->text(), QStringLiteral("Wybierz"));
+        EXPECT_EQ(pick->SelectResultFrame->GetSelectedCount(), 0);
+        EXPECT_FALSE(pick->BPick->isEnabled());
+        Testing::ClickThroughWindow(pick->BPick);
+        EXPECT_EQ(pick->ModalResult(), Vcl::mrNone);
+        Vcl::TVirtualListView* rows = pick->SelectResultFrame->List;
+        Testing::ClickThroughWindowAt(rows->viewport(), rows->ItemRect(1).center());
+        ASSERT_EQ(pick->SelectResultFrame->GetSelectedCount(), 1);
+        EXPECT_TRUE(pick->BPick->isEnabled());
+        Testing::ClickThroughWindow(pick->BPick);
+    };
+    EXPECT_EQ(PickBookItemTemplate(nullptr), fuel);
 }
 
 TEST_F(BookItemTemplates, ThePickWindowShowsTheAmountWithTwoDecimals)

@@ -3,6 +3,8 @@
 #include "datacore/selectresult.h"
 #include "gui/lists/filters/listautosearchfilterframe.h"
 #include "gui/lists/filters/listautosearchfilterwnd.h"
+#include "gui/lists/filters/listfilterframe.h"
+#include "gui/lists/filters/listfilterwnd.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/customerframe.h"
 #include "ledger/windows/customerslistwnd.h"
@@ -436,6 +438,44 @@ TEST_F(CustomersListTest, AddOpensTheEditorOnANewCustomerAndTheListShowsItAfterS
     EXPECT_EQ(list->Caption(), QStringLiteral("Kontrahenci (łącznie: 4 / widoczni: 4)"));
     ASSERT_EQ(list->SelectResultFrame->GetSelectedCount(), 1);
     EXPECT_EQ(list->SelectResultFrame->GetSelectedObjectId(0), wnd->ObjectId);
+}
+
+// An address typed into the address filter's field after one was picked from its list is a
+// text to match: no address is chosen any more, and the list's reload (after a customer is
+// added) keeps the text in the field as typed, chooses no address and adds none.
+TEST_F(CustomersListTest, ATypedAddressStaysATextToMatchAcrossAReload)
+{
+    list->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list.get()));
+    TListFilterWnd* filter = list->AddressFilter->FilterWnd;
+    Vcl::TComboBox* addresses = filter->CBDictionary;
+    ASSERT_TRUE(addresses->isVisible());
+    Testing::ClickThroughWindow(addresses);
+    Testing::KeyThroughWindow(list.get(), Qt::Key_Down);
+    ASSERT_GE(addresses->ItemIndex(), 0);
+    Testing::ClickThroughWindow(filter->SBCheck);
+    ASSERT_TRUE(filter->IsActive());
+    addresses->setFocus();
+    Testing::KeyThroughWindow(list.get(), Qt::Key_A, Qt::ControlModifier);
+    Testing::TypeThroughWindow(list.get(), QStringLiteral("Trzec"));
+    EXPECT_EQ(addresses->ItemIndex(), -1);
+    EXPECT_EQ(list->Caption(), QStringLiteral("Kontrahenci (łącznie: 3 / widoczni: 1)"));
+
+    dialogs.OnModal = [](Vcl::TForm& form) {
+        auto& editor = dynamic_cast<TCustomerWnd&>(form);
+        TypeText(editor.EName, QStringLiteral("Delta"));
+        TypeText(editor.MAddress, QStringLiteral("ul. Czwarta 4"));
+        QTest::mouseClick(editor.BSave, Qt::LeftButton);
+    };
+    Testing::ClickThroughWindow(list->BAdd);
+    EXPECT_EQ(list->Caption(), QStringLiteral("Kontrahenci (łącznie: 4 / widoczni: 1)"));
+    QStringList entries;
+    for (int i = 0; i < addresses->ItemCount(); ++i)
+        entries << addresses->Item(i);
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("ul. Czwarta 4"), QStringLiteral("ul. Druga 2"),
+                                    QStringLiteral("ul. Pierwsza 1"), QStringLiteral("ul. Trzecia 3")}));
+    EXPECT_EQ(addresses->ItemIndex(), -1);
+    EXPECT_EQ(addresses->currentText(), QStringLiteral("Trzec"));
 }
 
 // The deletion is the base list's: the customer leaves the store, and the data file waits for

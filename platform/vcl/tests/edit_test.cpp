@@ -447,4 +447,57 @@ TEST(EditEntry, ComboBoxAndUpDownFieldsSelectTheirTextAndAMemoDoesNot)
     }
 }
 
+// A drop-down combo box chooses an entry only from its list: once the user edits its field,
+// the list closed, no entry is chosen and the field keeps the text and the caret he left, and
+// nothing tells of a new choice; leaving the field with an entry's very text chooses nothing
+// either. A pick from the list chooses again.
+TEST(ComboField, TypingIntoTheFieldLeavesNoEntryChosen)
+{
+    Vcl::TForm form;
+    auto* combo = new Vcl::TComboBox(&form);
+    combo->setEditable(true);
+    combo->addItems({QStringLiteral("Warszawa"), QStringLiteral("Krakow"), QStringLiteral("Lodz")});
+    combo->setGeometry(10, 10, 200, 24);
+    auto* next = new Vcl::TEdit(&form);
+    next->setGeometry(10, 40, 200, 24);
+    form.resize(220, 80);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    int picks = 0;
+    int choiceChanges = 0;
+    QObject::connect(combo, &QComboBox::activated, [&picks] { ++picks; });
+    QObject::connect(combo, &QComboBox::currentIndexChanged, [&choiceChanges] { ++choiceChanges; });
+    combo->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Down);
+    ASSERT_EQ(combo->ItemIndex(), 1);
+    ASSERT_EQ(picks, 1);
+    ASSERT_EQ(choiceChanges, 1);
+
+    Testing::KeyThroughWindow(&form, Qt::Key_Home);
+    for (int i = 0; i < 3; ++i)
+        Testing::KeyThroughWindow(&form, Qt::Key_Right);
+    Testing::TypeThroughWindow(&form, QStringLiteral("s"));
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Kraskow"));
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 4);
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(choiceChanges, 1);
+
+    Testing::KeyThroughWindow(&form, Qt::Key_A, Qt::ControlModifier);
+    Testing::TypeThroughWindow(&form, QStringLiteral("Lodz"));
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    ASSERT_TRUE(next->hasFocus());
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Lodz"));
+    EXPECT_EQ(picks, 1);
+
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(combo->hasFocus());
+    Testing::KeyThroughWindow(&form, Qt::Key_Down);
+    ASSERT_GE(combo->ItemIndex(), 0);
+    EXPECT_EQ(combo->currentText(), combo->Item(combo->ItemIndex()));
+    EXPECT_EQ(picks, 2);
+}
+
 } // namespace

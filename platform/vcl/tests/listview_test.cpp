@@ -3,9 +3,11 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/virtuallistview.h"
 
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/windowinput.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
@@ -176,6 +178,59 @@ TEST(ListSelection, AListSelectsOneRowAndDrawsNoGridUnlessTold)
         EXPECT_EQ(shown.pixelColor(first.right() - 3, lastLine).name().toStdString(),
                   window.List->palette().color(QPalette::Base).name().toStdString());
     }
+}
+
+// A list view told to draw grid lines draws them itself on the last pixel line of every row and
+// the last pixel column of every column, over the empty room below the rows too, each row a
+// pixel higher for its line; a row the user clicks keeps the highlight and shows its text on
+// it, whatever colour the list's text has (the calculators' lists draw theirs navy).
+TEST(ListSelection, AListWithGridLinesDrawsThemAndAClickedRowShowsItsText)
+{
+    Vcl::TForm form;
+    auto* layout = new QVBoxLayout(&form);
+    Vcl::TListView* lists[2];
+    for (Vcl::TListView*& list : lists) {
+        list = new Vcl::TListView(&form);
+        list->SetColumns({QStringLiteral("Rok"), QStringLiteral("Kwota")});
+        list->setColumnWidth(0, 120);
+        list->setColumnWidth(1, 120);
+        for (int row = 0; row < 3; ++row)
+            new QTreeWidgetItem(list, {QStringLiteral("%1").arg(2017 + row), QStringLiteral("1 234,56")});
+        QPalette colours = list->palette();
+        colours.setColor(QPalette::Text, QColor(0, 0, 0x80));
+        list->setPalette(colours);
+        layout->addWidget(list);
+    }
+    Vcl::TListView* list = lists[0];
+    list->SetGridLines(true);
+    EXPECT_TRUE(list->GridLines());
+    EXPECT_FALSE(lists[1]->GridLines());
+    form.resize(300, 400);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    EXPECT_EQ(first.height(), lists[1]->visualRect(lists[1]->model()->index(0, 0)).height() + 1);
+
+    Testing::ClickThroughWindowAt(list->viewport(), list->visualRect(list->model()->index(1, 1)).center());
+    ASSERT_EQ(list->currentIndex().row(), 1);
+    EXPECT_EQ(Testing::GridRowFaults(list, 1, 0).toStdString(), "");
+    const QColor grid = QApplication::palette().color(QPalette::Active, QPalette::Button);
+    const Testing::TListRowLook other = Testing::ListRowLook(list, 0);
+    EXPECT_EQ(other.Ground.name().toStdString(), list->palette().color(QPalette::Base).name().toStdString());
+    EXPECT_GT(other.TextPixels, 20);
+    EXPECT_EQ(Testing::ListRowLook(list, 1).RowLine.name().toStdString(), grid.name().toStdString());
+
+    // Below the last row the lines go on at the rows' pitch, with the list's ground between.
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect last = list->visualRect(list->model()->index(2, 0));
+    const int x = first.right() - 3;
+    ASSERT_LT(last.bottom() + 2 * first.height(), shown.height());
+    EXPECT_EQ(shown.pixelColor(x, last.bottom() + first.height()).name().toStdString(), grid.name().toStdString());
+    EXPECT_EQ(shown.pixelColor(x, last.bottom() + 2 * first.height()).name().toStdString(), grid.name().toStdString());
+    EXPECT_EQ(shown.pixelColor(x, last.bottom() + first.height() / 2).name().toStdString(),
+              list->palette().color(QPalette::Base).name().toStdString());
+    EXPECT_EQ(shown.pixelColor(first.right(), shown.height() - 1).name().toStdString(), grid.name().toStdString());
 }
 
 // A right click selects the row under the mouse, as a left click does, unless the row is
