@@ -49,7 +49,6 @@ TSettingsPageBook::TSettingsPageBook(Vcl::TComponent* owner, QWidget* parent) : 
     CBTaxRate = new Vcl::TComboBox(this, GBDefaultItem);
     CBTaxRate->SetName(QStringLiteral("CBTaxRate"));
     CBTaxRate->setEditable(true);
-    CBTaxRate->setInsertPolicy(QComboBox::NoInsert);
     CBTaxRate->addItems(ControlTextItems("SETTINGSPAGEBOOK", "CBTaxRate", 8));
     int row = 0;
     for (auto [caption, control] : {std::pair<QWidget*, QWidget*>{LSalesAccount, SalesBookAccountFrame},

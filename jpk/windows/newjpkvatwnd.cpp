@@ -77,7 +77,6 @@ TNewJpkVatWnd::TNewJpkVatWnd(Vcl::TComponent* owner, QWidget* parent)
     CBCorrectionNo = new Vcl::TComboBox(this, GroupBox1);
     CBCorrectionNo->SetName(QStringLiteral("CBCorrectionNo"));
     CBCorrectionNo->setEditable(true);
-    CBCorrectionNo->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 1; i <= 8; ++i)
         CBCorrectionNo->addItem(QString::number(i));
     CBCorrectionNo->setCurrentIndex(0);

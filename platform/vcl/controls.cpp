@@ -1202,6 +1202,9 @@ void TComboBox::setEditable(bool editable)
     QLineEdit* field = lineEdit();
     if (!editable || !field)
         return;
+    // Enter in the field adds nothing to the list: the classic box keeps its entries as the
+    // program gave them and lets the key go on to the window.
+    setInsertPolicy(QComboBox::NoInsert);
     // The box's own handler comes first, so whoever hears the edit finds no entry chosen.
     connect(field, &QLineEdit::textEdited, this, [this] { FieldEdited(); });
     // The toolkit chooses the entry whose text the field holds when the field is left; the

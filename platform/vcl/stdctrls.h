@@ -176,7 +176,8 @@ public:
     // In place of the toolkit's setter: the field of a drop-down box (csDropDown) follows the
     // classic control. Once the user edits the field with the list closed, no entry is chosen
     // (ItemIndex -1) and the field keeps what he typed; leaving the field chooses no entry of
-    // the same text either. Only a pick from the list (or the program) chooses one again.
+    // the same text either. Only a pick from the list (or the program) chooses one again;
+    // Enter adds no entry.
     void setEditable(bool editable);
     // The field of an editable box is entered as an edit is: its whole text selected, unless a
     // left click placed the caret.

@@ -116,7 +116,6 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     CBScale = PreviewControl<Vcl::TComboBox>(this, Panel1, "CBScale", 691, 20, 78, 22);
     CBScale->setEditable(true);
     CBScale->setCompleter(nullptr);
-    CBScale->setInsertPolicy(QComboBox::NoInsert);
     CBScale->setMaxVisibleItems(16);
     CBScale->setFont(PreviewArial(false));
     CBScale->setStyleSheet(QStringLiteral("color: navy"));

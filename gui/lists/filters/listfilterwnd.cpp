@@ -142,8 +142,6 @@ void TListFilterWnd::SetPartialMatch(bool partial)
     if (partial) {
         connect(CBDictionary->lineEdit(), &QLineEdit::textEdited, this, [this] { CBDictionaryChange(); });
         CBDictionary->setCompleter(nullptr); // no completion while typing
-        // Enter keeps the typed text as the filter's text; it never becomes a choice.
-        CBDictionary->setInsertPolicy(QComboBox::NoInsert);
     }
     PartialMatch = partial;
     ExclusionTest = !partial;

@@ -450,7 +450,7 @@ TEST(EditEntry, ComboBoxAndUpDownFieldsSelectTheirTextAndAMemoDoesNot)
 // A drop-down combo box chooses an entry only from its list: once the user edits its field,
 // the list closed, no entry is chosen and the field keeps the text and the caret he left, and
 // nothing tells of a new choice; leaving the field with an entry's very text chooses nothing
-// either. A pick from the list chooses again.
+// either, nor does Enter add it to the list. A pick from the list chooses again.
 TEST(ComboField, TypingIntoTheFieldLeavesNoEntryChosen)
 {
     Vcl::TForm form;
@@ -486,6 +486,13 @@ TEST(ComboField, TypingIntoTheFieldLeavesNoEntryChosen)
 
     Testing::KeyThroughWindow(&form, Qt::Key_A, Qt::ControlModifier);
     Testing::TypeThroughWindow(&form, QStringLiteral("Lodz"));
+    // Enter adds the typed text to no list: the entries stay the program's.
+    Testing::KeyThroughWindow(&form, Qt::Key_Return);
+    Testing::TypeThroughWindow(&form, QStringLiteral("x"));
+    Testing::KeyThroughWindow(&form, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(combo->ItemCount(), 3);
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    Testing::KeyThroughWindow(&form, Qt::Key_Backspace);
     Testing::KeyThroughWindow(&form, Qt::Key_Tab);
     ASSERT_TRUE(next->hasFocus());
     EXPECT_EQ(combo->ItemIndex(), -1);
