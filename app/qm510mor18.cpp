@@ -531,7 +531,9 @@ void TQM510MOR18::FormCloseQuery(bool& canClose)
 void TQM510MOR18::BeforeCompanySwitch(bool& goOn)
 {
     TWaitCursor wait;
-    // The advanced view's list windows close first; none of them refuses to close.
+    // The advanced view's list windows close first. What the closing answers does not hold the
+    // switch back: a window that refused stays open until the loaded company's view is applied,
+    // which discards every list window when it is another view.
     if (GetXDI()->Mode() == 1)
         GetXDI()->CloseAll();
     MakeAutoBackup(true);

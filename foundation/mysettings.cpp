@@ -5,6 +5,8 @@
 #include "foundation/seqnotemplates.h"
 #include "foundation/strutils.h"
 
+#include <initializer_list>
+
 namespace {
 
 std::unique_ptr<TMySettings>& Instance()
@@ -182,10 +184,20 @@ void TMySettings::DoLoad(TCustomIniFile& ini)
 
     if (FView != 0 && FView != 1)
         FView = 0;
-    EnsureIntegralRange(FBookItemSalesAccount, 1u, 6u);
-    EnsureIntegralRange(FBookItemPurchaseAccount, 1u, 6u);
-    EnsureIntegralExponentialRange(FBookItemSalesVatQualification, 1u, 1024u);
-    EnsureIntegralExponentialRange(FBookItemPurchaseVatQualification, 1u, 1024u);
+    // Mend, not a reading to take back: the settings dialog's book page offers the research and
+    // development column 9 beside the columns 1 to 6, and the qualification 2048 ("inne") beside
+    // 1 to 1024, and this file keeps what was chosen there. Held to 1-6 and to 1024 at the next
+    // start, the choice was silently replaced by the first column or qualification, and every
+    // new entry was booked under an account or a qualification the user never chose. A value
+    // the dialog offers therefore reads back as stored; any other falls back as before.
+    constexpr quint32 ResearchAccount = 9;
+    constexpr quint32 OtherQualification = 2048;
+    for (quint32* account : {&FBookItemSalesAccount, &FBookItemPurchaseAccount})
+        if (*account != ResearchAccount)
+            EnsureIntegralRange(*account, 1u, 6u);
+    for (quint32* qualification : {&FBookItemSalesVatQualification, &FBookItemPurchaseVatQualification})
+        if (*qualification != OtherQualification)
+            EnsureIntegralExponentialRange(*qualification, 1u, 1024u);
     EnsureIntegralRange(FBookItemVatSalesType, 1u, 3u);
     EnsureIntegralRange(FVatRegisterFontSize, 1, 10);
     EnsureIntegralRange(FSeqNoMode, 0u, 2u);

@@ -123,7 +123,9 @@ void JpkVatWriteSalesRow(const TJpkRegisterSales& record, TJpkVat_JPK& jpk);
 class TJpkVatCollector {
 public:
     explicit TJpkVatCollector(TJpkVat_JPK& jpk) : Jpk(jpk) {}
-    void AddEntry(const Qmdataspace::TBookItem& item, const Qmdataspace::TVatRecord& record);
+    // inputTax false: the record's purchases serve exempt sales only, so it gives no purchase
+    // row; the tax an acquisition owes as output tax still goes into its sales row.
+    void AddEntry(const Qmdataspace::TBookItem& item, const Qmdataspace::TVatRecord& record, bool inputTax);
 
     TJpkVat_JPK& Jpk;
     uint32_t SalesCount = 0;
@@ -135,28 +137,32 @@ public:
 private:
     TJpkVatContractors Contractors;
     // Step of the classification for one rate line; sets the wanted marks.
-    void Classify(const Qmdataspace::TVatRecord& record, const Qmdataspace::TVatItem& vatItem,
+    void Classify(const Qmdataspace::TVatRecord& record, const Qmdataspace::TVatItem& vatItem, bool inputTax,
                   TJpkRegisterSales& sales, TJpkRegisterPurchase& purchase, bool& wantSales, bool& wantPurchase);
 };
 
 void TJpkVatCollector::Classify(const Qmdataspace::TVatRecord& record, const Qmdataspace::TVatItem& vatItem,
-                                TJpkRegisterSales& sales, TJpkRegisterPurchase& purchase, bool& wantSales,
-                                bool& wantPurchase)
+                                bool inputTax, TJpkRegisterSales& sales, TJpkRegisterPurchase& purchase,
+                                bool& wantSales, bool& wantPurchase)
 {
     using namespace Qmdataspace;
     const Currency n = vatItem.Net.GetValue();
     const Currency v = vatItem.Vat.GetValue();
     const double r = vatItem.Rate.GetValue();
     const unsigned special = record.SpecialQualifications.GetValue();
-    // Acquisitions taxed by the buyer appear in both lists: VAT due and VAT to deduct.
+    // Acquisitions taxed by the buyer appear in both lists: VAT due and VAT to deduct (the
+    // latter only when it is deductible).
     auto reverseCharge = [&](int netK, int vatK) {
         sales[netK] += n;
         sales[vatK] += v;
+        Due += v;
+        wantSales = true;
+        if (!inputTax)
+            return;
         purchase[45] += n;
         purchase[46] += v;
-        Due += v;
         Input += v;
-        wantSales = wantPurchase = true;
+        wantPurchase = true;
     };
     switch (record.Qualification.GetValue()) {
     case vqKraj:
@@ -265,7 +271,8 @@ void TJpkVatCollector::Classify(const Qmdataspace::TVatRecord& record, const Qmd
     }
 }
 
-void TJpkVatCollector::AddEntry(const Qmdataspace::TBookItem& item, const Qmdataspace::TVatRecord& record)
+void TJpkVatCollector::AddEntry(const Qmdataspace::TBookItem& item, const Qmdataspace::TVatRecord& record,
+                                bool inputTax)
 {
     TJpkRegisterSales sales;
     TJpkRegisterPurchase purchase;
@@ -275,7 +282,7 @@ void TJpkVatCollector::AddEntry(const Qmdataspace::TBookItem& item, const Qmdata
         for (unsigned i = 0; i < vatItems->GetCount(); ++i) {
             const Qmdataspace::TVatItem* vatItem = vatItems->GetTypedItem(i);
             if (vatItem && !vatItem->IsDeleted())
-                Classify(record, *vatItem, sales, purchase, wantSales, wantPurchase);
+                Classify(record, *vatItem, inputTax, sales, purchase, wantSales, wantPurchase);
         }
     }
     if (!wantSales && !wantPurchase)
@@ -327,12 +334,13 @@ void JpkVatWalkBooks(const TJpkVatParams& params, TJpkVatCollector& collector)
                 const TVatRecord* record = item->GetVatRecord();
                 if (!record || record->OutsideVat.GetValue())
                     continue;
-                if (IsAcquisitionQualification(record->Qualification.GetValue()) && record->SalesType.GetValue() == 2)
+                const TDeclaredVat declared = DeclaredVat(record->Qualification.GetValue(), record->SalesType.GetValue());
+                if (declared == TDeclaredVat::Nothing)
                     continue;
                 const double vatDay = JpkVatDay(record->VatDate.GetValue());
                 if (vatDay < from || vatDay > to)
                     continue;
-                collector.AddEntry(*item, *record);
+                collector.AddEntry(*item, *record, declared == TDeclaredVat::Whole);
             }
         }
     }

@@ -316,24 +316,33 @@ TEST_F(AppSettingsWndTest, AMarginBeyondItsRangeStaysAsTypedAndTheLastValueInRan
     EXPECT_EQ(Settings()->FixedAssetsLayout()->MarginRight(), 15);
 }
 
-TEST_F(AppSettingsWndTest, ResearchAccountAndOtherQualificationAreStoredButLoadAsTheFirst)
+// The book page offers the research-and-development column 9 and the qualification 2048
+// ("inne"): chosen there, they come back at the next start as chosen, not as the first column
+// or qualification.
+TEST_F(AppSettingsWndTest, ResearchAccountAndOtherQualificationReadBackAsChosenAtTheNextStart)
 {
-    // The frames offer the column 9 and the qualification 2048 and the file keeps them, but
-    // the settings file's load checks hold a default to the columns 1 to 6 and to 1024.
     RunSettings([](TAppSettingsWnd& dialog) {
+        Pick(SettingsPageBook()->SalesBookAccountFrame->Combo, 6);
         Pick(SettingsPageBook()->PurchaseBookAccountFrame->Combo, 6);
         Pick(SettingsPageBook()->SalesVatQualificationFrame->Combo, 11);
+        Pick(SettingsPageBook()->PurchaseVatQualificationFrame->Combo, 11);
         Click(dialog.BOK);
     });
-    EXPECT_TRUE(Ini().contains("BookItemPurchaseAccount=9\r\n"));
-    EXPECT_TRUE(Ini().contains("BookItemSalesVatQualification=2048\r\n"));
+    for (const char* line : {"BookItemSalesAccount=9\r\n", "BookItemPurchaseAccount=9\r\n",
+                             "BookItemSalesVatQualification=2048\r\n", "BookItemPurchaseVatQualification=2048\r\n"})
+        EXPECT_TRUE(Ini().contains(line)) << line;
     RecreateSettings();
     ASSERT_TRUE(LoadSettings());
-    EXPECT_EQ(Settings()->BookItemPurchaseAccount(), 1u);
-    EXPECT_EQ(Settings()->BookItemSalesVatQualification(), 1u);
+    EXPECT_EQ(Settings()->BookItemSalesAccount(), 9u);
+    EXPECT_EQ(Settings()->BookItemPurchaseAccount(), 9u);
+    EXPECT_EQ(Settings()->BookItemSalesVatQualification(), 2048u);
+    EXPECT_EQ(Settings()->BookItemPurchaseVatQualification(), 2048u);
     RunSettings([](TAppSettingsWnd&) {
-        EXPECT_EQ(SettingsPageBook()->PurchaseBookAccountFrame->GetAccount(), 1);
-        EXPECT_EQ(SettingsPageBook()->SalesVatQualificationFrame->GetQualification(), 1);
+        EXPECT_EQ(SettingsPageBook()->SalesBookAccountFrame->GetAccount(), 9);
+        EXPECT_EQ(SettingsPageBook()->PurchaseBookAccountFrame->Combo->currentText(),
+                  QStringLiteral("działaność bad.-rozw. (16)"));
+        EXPECT_EQ(SettingsPageBook()->SalesVatQualificationFrame->GetQualification(), 2048);
+        EXPECT_EQ(SettingsPageBook()->PurchaseVatQualificationFrame->GetQualification(), 2048);
     });
 }
 

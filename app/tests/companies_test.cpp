@@ -394,6 +394,43 @@ protected:
         Start();
     }
     TMultipleCompaniesWnd* Companies() { return MultipleCompaniesWnd(); }
+
+    // In the advanced view, with the templates and the customers lists open and the customers
+    // list refusing to close, opens the other company, whose settings keep the view given.
+    void SwitchWithTheCustomersListRefusing(int otherCompanysView)
+    {
+        WriteIni(Company(QStringLiteral("002")) + QStringLiteral("/qm.ini"), QStringLiteral("GENERAL"),
+                 QStringLiteral("View"), QString::number(otherCompanysView));
+        UseLedgerWindows();
+        UseEntryWindows();
+        wnd->UpdateCommands();
+        RunCommand("AAdvancedView");
+        ASSERT_EQ(GetXDI()->Mode(), 1);
+        RunCommand("ABookItemTemplates");
+        RunCommand("ACustomers");
+        ASSERT_EQ(GetXDI()->FormCount(), 2u);
+        Templates = GetXDI()->Forms(0)->Form->XDIForm();
+        Customers = GetXDI()->Forms(1)->Form->XDIForm();
+        Customers->OnCloseQuery = [](Vcl::TComponent*, bool& canClose) { canClose = false; };
+        dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+            auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
+            ChooseCompany(companies.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
+            Click(companies.BOpen);
+        };
+        RunCompaniesCommand();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        EXPECT_TRUE(Templates.isNull()); // the templates list closed
+        EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("002"));
+        EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Beta"));
+        EXPECT_TRUE(QFileInfo::exists(Company(QStringLiteral("001")) + QStringLiteral("/qm.dat")));
+        // The company left keeps the advanced view it was left in.
+        EXPECT_EQ(IniValue(Company(QStringLiteral("001")) + QStringLiteral("/qm.ini"), "GENERAL", "View"),
+                  QStringLiteral("1"));
+    }
+
+    QPointer<TBaseForm> Templates;
+    QPointer<TBaseForm> Customers;
 };
 
 TEST_F(MultipleCompaniesTest, TheCompaniesWindowListsTheCompaniesSortedWithTheOpenOneChosen)
@@ -439,35 +476,30 @@ TEST_F(MultipleCompaniesTest, OpeningAnotherCompanyLoadsItsDataAndSettings)
 }
 
 // Before the switch the advanced view's list windows are closed; what that closing answers does
-// not hold the switch back, also when a list window stayed open.
+// not hold the switch back, also when a list window stayed open. What becomes of a window that
+// stayed open is the opened company's view: the company is loaded with its own settings, and a
+// view other than the running one discards every list window, that one too, unasked. Here the
+// opened company keeps the advanced view, so the window stays.
 TEST_F(MultipleCompaniesTest, TheSwitchGoesOnWhateverClosingTheListWindowsAnswered)
 {
-    UseLedgerWindows();
-    UseEntryWindows();
-    wnd->UpdateCommands();
-    GetXDI()->SetMode(1);
-    RunCommand("ABookItemTemplates");
-    RunCommand("ACustomers");
-    ASSERT_EQ(GetXDI()->FormCount(), 2u);
-    TBaseForm* templates = GetXDI()->Forms(0)->Form->XDIForm();
-    TBaseForm* customers = GetXDI()->Forms(1)->Form->XDIForm();
-    customers->OnCloseQuery = [](Vcl::TComponent*, bool& canClose) { canClose = false; };
-    QPointer<QWidget> templatesAlive(templates);
-    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
-        auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
-        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
-        Click(companies.BOpen);
-    };
-    RunCompaniesCommand();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(templatesAlive.isNull()); // the templates list closed
-    EXPECT_TRUE(customers->isVisible());
-    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("002"));
-    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Beta"));
-    EXPECT_TRUE(QFileInfo::exists(Company(QStringLiteral("001")) + QStringLiteral("/qm.dat")));
-    customers->OnCloseQuery = nullptr;
+    SwitchWithTheCustomersListRefusing(1);
+    EXPECT_EQ(GetXDI()->Mode(), 1);
+    ASSERT_FALSE(Customers.isNull());
+    EXPECT_TRUE(Customers->isVisible());
+    // Drawn again after the store its rows came from was replaced.
+    EXPECT_FALSE(Customers->grab().isNull());
+    EXPECT_EQ(GetXDI()->FormCount(), 1u);
+    Customers->OnCloseQuery = nullptr;
     EXPECT_TRUE(GetXDI()->CloseAll());
     GetXDI()->SetMode(0);
+}
+
+TEST_F(MultipleCompaniesTest, AListWindowThatStayedOpenIsDiscardedWhenTheOpenedCompanyKeepsTheSimpleView)
+{
+    SwitchWithTheCustomersListRefusing(0);
+    EXPECT_EQ(GetXDI()->Mode(), 0);
+    EXPECT_TRUE(Customers.isNull());
+    EXPECT_EQ(GetXDI()->FormCount(), 0u);
 }
 
 // A company whose data file is damaged is opened as the program starts on it: the file is

@@ -18,8 +18,8 @@ public:
     // library that does not bind is skipped), the invoice factory registered, the data server
     // installed on the store and the store seeded. Runs once; never throws.
     void InitLibrary() override;
-    // Replaces the store by an empty one and seeds its interest-rate table again (no archive
-    // holds it; the currencies come with the next load).
+    // Replaces the store by an empty one. The start-up seeding is not repeated: the interest-rate
+    // table stays empty until the process ends, and the currencies come with the next load.
     void ResetStorage() override;
     // True at the first of Ordwell's 38 main-window classes that is present.
     bool IsApplicationRunning() override;

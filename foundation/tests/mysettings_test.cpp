@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -116,6 +117,33 @@ TEST_F(MySettingsTest, EachBookDefaultHasItsOwnKey)
     EXPECT_DOUBLE_EQ(loaded.BookItemVatRate(), 8.0);
 }
 
+// Every column and qualification the settings dialog's book page offers, the research column 9
+// and the qualification 2048 ("inne") among them, goes through the file and back as chosen.
+TEST_F(MySettingsTest, EveryChoiceOfTheBookPageSurvivesASaveAndALoad)
+{
+    const auto throughTheFile = [this](quint32 account, quint32 qualification) {
+        TMySettings saved;
+        saved.SetBookItemSalesAccount(account);
+        saved.SetBookItemPurchaseAccount(account);
+        saved.SetBookItemSalesVatQualification(qualification);
+        saved.SetBookItemPurchaseVatQualification(qualification);
+        saved.SaveToFile(Path());
+        TMySettings loaded;
+        loaded.LoadFromFile(Path());
+        return std::vector<quint32>{loaded.BookItemSalesAccount(), loaded.BookItemPurchaseAccount(),
+                                    loaded.BookItemSalesVatQualification(),
+                                    loaded.BookItemPurchaseVatQualification()};
+    };
+    const quint32 accounts[] = {1, 2, 3, 4, 5, 6, 9};
+    for (int bit = 0; bit < 12; ++bit) {
+        const quint32 account = accounts[bit % 7];
+        const quint32 qualification = 1u << bit;
+        EXPECT_EQ(throughTheFile(account, qualification),
+                  (std::vector<quint32>{account, account, qualification, qualification}))
+            << account << " " << qualification;
+    }
+}
+
 struct LoadCheckCase {
     const char* name;
     const char* section;
@@ -135,23 +163,28 @@ const LoadCheckCase kLoadChecks[] = {
      [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 1},
     {"PurchaseQualification6", "BOOKS", "BookItemPurchaseVatQualification", "6",
      [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 6},
-    // A stored default keeps to the columns 1 to 6 and to even qualifications up to 1024: the
-    // column 9 and the qualification 2048 read as the first.
+    // The settings dialog's book page offers the column 9 and the qualification 2048: what it
+    // stored reads back as stored. Any other value beyond 1-6 or 1024 reads as the first.
     {"PurchaseQualification2048", "BOOKS", "BookItemPurchaseVatQualification", "2048",
-     [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 1},
+     [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 2048},
     {"SalesQualification2048", "BOOKS", "BookItemSalesVatQualification", "2048",
-     [](auto& s) { return s.BookItemSalesVatQualification(); }, 1},
+     [](auto& s) { return s.BookItemSalesVatQualification(); }, 2048},
     {"SalesQualification1024", "BOOKS", "BookItemSalesVatQualification", "1024",
      [](auto& s) { return s.BookItemSalesVatQualification(); }, 1024},
+    {"SalesQualification1026", "BOOKS", "BookItemSalesVatQualification", "1026",
+     [](auto& s) { return s.BookItemSalesVatQualification(); }, 1},
+    {"PurchaseQualification2047", "BOOKS", "BookItemPurchaseVatQualification", "2047",
+     [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 1},
     {"SalesQualification4096", "BOOKS", "BookItemSalesVatQualification", "4096",
      [](auto& s) { return s.BookItemSalesVatQualification(); }, 1},
-    {"SalesAccount9", "BOOKS", "BookItemSalesAccount", "9", [](auto& s) { return s.BookItemSalesAccount(); }, 1},
+    {"SalesAccount9", "BOOKS", "BookItemSalesAccount", "9", [](auto& s) { return s.BookItemSalesAccount(); }, 9},
     {"PurchaseAccount9", "BOOKS", "BookItemPurchaseAccount", "9",
-     [](auto& s) { return s.BookItemPurchaseAccount(); }, 1},
+     [](auto& s) { return s.BookItemPurchaseAccount(); }, 9},
     {"PurchaseAccount6", "BOOKS", "BookItemPurchaseAccount", "6",
      [](auto& s) { return s.BookItemPurchaseAccount(); }, 6},
     {"PurchaseAccount8", "BOOKS", "BookItemPurchaseAccount", "8",
      [](auto& s) { return s.BookItemPurchaseAccount(); }, 1},
+    {"SalesAccount10", "BOOKS", "BookItemSalesAccount", "10", [](auto& s) { return s.BookItemSalesAccount(); }, 1},
     {"PurchaseQualificationEmptyIsDefault", "BOOKS", "BookItemPurchaseVatQualification", "",
      [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 1024},
     {"SalesType4", "BOOKS", "BookItemVatSalesType", "4", [](auto& s) { return s.BookItemVatSalesType(); }, 1},

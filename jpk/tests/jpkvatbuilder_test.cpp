@@ -3,9 +3,12 @@
 #include "jpkvatfixture.h"
 #include "jpkvatrowamount.h"
 
+#include "ledger/model/vat7_v17.h"
+#include "ledger/model/vat7_v17data.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdtext.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace JpkVat_v3_0;
@@ -167,8 +170,8 @@ TEST_F(JpkVatBuilder, WalkLeavesOutWhatIsNotSettledInThePeriod)
 {
     Entry(1, 48, {{23, "1.00", "0.23"}})->DocumentNumber.SetValue(QStringLiteral("kept"));
     Entry(1, 48, {{23, "2.00", "0.46"}})->GetVatRecord()->OutsideVat.SetValue(true);
-    TBookItem* exemptWnt = Entry(16, 48, {{23, "3.00", "0.69"}});
-    exemptWnt->GetVatRecord()->SalesType.SetValue(2);
+    // A purchase of other goods serving exempt sales only is left out whole.
+    Entry(1024, 48, {{23, "3.00", "0.69"}})->GetVatRecord()->SalesType.SetValue(2);
     Entry(1, 48, {{23, "4.00", "0.92"}})->GetVatRecord()->SalesType.SetValue(2); // a sale is read as usual
     Entry(1, 48, {{23, "5.00", "1.15"}})->GetVatRecord()->VatDate.SetValue(Day(2019, 7, 1));
     TBookItem* issuedEarlier = Entry(1, 48, {{23, "6.00", "1.38"}});
@@ -199,6 +202,61 @@ TEST_F(JpkVatBuilder, WalkLeavesOutWhatIsNotSettledInThePeriod)
     EXPECT_EQ(PurchaseCount(), 0);
     EXPECT_TRUE(Doc().ZakupCtrl->FAbsent);
     EXPECT_EQ(Text(Sale(2)->DataWystawienia), QStringLiteral("2019-05-20"));
+}
+
+// Purchases serving exempt sales only (related sales 2): an acquisition the buyer taxes itself
+// keeps its sales row and its output tax, as the classification gives them, and gives no purchase
+// row, its input tax not being deductible; any other acquisition gives no row at all. The VAT-7
+// declaration of the same books shows the same amounts in the same rows.
+TEST_F(JpkVatBuilder, ExemptRelatedAcquisitionsKeepOnlyTheirOutputTaxAsTheDeclarationDoes)
+{
+    const unsigned acquisitions[] = {16, 32, 64, 256, 512, 1024};
+    std::vector<const JpkVatRule*> rules;
+    for (const JpkVatRule& rule : JpkVatRules()) {
+        if (std::find(std::begin(acquisitions), std::end(acquisitions), rule.Qualification) == std::end(acquisitions))
+            continue;
+        Entry(rule.Qualification, rule.Special, {rule.Line})->GetVatRecord()->SalesType.SetValue(2);
+        rules.push_back(&rule);
+    }
+    Build();
+
+    int sales = 0;
+    Currency due;
+    std::map<int, Currency> salesK;
+    for (const JpkVatRule* rule : rules) {
+        SCOPED_TRACE(rule->Name);
+        due += Money(rule->Due);
+        if (!rule->SalesRow)
+            continue;
+        ASSERT_LT(sales, SalesCount());
+        const TJpkVat_SprzedazWiersz* row = Sale(sales++);
+        for (int k = TJpkVat_SprzedazWiersz::KFirst; k <= TJpkVat_SprzedazWiersz::KLast; ++k) {
+            const auto expected = rule->SalesK.find(k);
+            EXPECT_EQ(Text(Jpktest::Amount(*row, k)), expected == rule->SalesK.end() ? "0.00" : expected->second)
+                << "K_" << k;
+            if (expected != rule->SalesK.end())
+                salesK[k] += Money(expected->second);
+        }
+    }
+    EXPECT_EQ(sales, 6);
+    EXPECT_EQ(SalesCount(), sales);
+    EXPECT_EQ(Text(Doc().SprzedazCtrl->PodatekNalezny), Xsd::FloatToDBStr(due.ToReal(), 2));
+    EXPECT_EQ(Text(Doc().SprzedazCtrl->PodatekNalezny), QStringLiteral("2093.00"));
+    EXPECT_EQ(PurchaseCount(), 0);
+    EXPECT_TRUE(Doc().ZakupCtrl->FAbsent);
+    EXPECT_TRUE(Rejected.isEmpty()) << Rejected.join(u'|').toStdString();
+    EXPECT_EQ(Jpktest::SchemaErrors(Jpktest::LinesOf(Jpk), "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
+
+    // The amounts are whole zloty, so the declaration's rounding changes none of them.
+    TVat7_v17 declaration;
+    declaration.CalculateFromBooks(Params.DateFrom, Params.DateTo, *Books);
+    const TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
+    for (int k = 23; k <= 35; ++k)
+        EXPECT_EQ(boxes.Box(unsigned(k)), salesK[k]) << "box and K_" << k;
+    for (unsigned box : {43u, 44u, 45u, 46u})
+        EXPECT_EQ(boxes.Box(box), Currency()) << "box " << box;
+    EXPECT_EQ(declaration.GetTotalOutputTax(), due);
+    EXPECT_EQ(declaration.GetTotalInputTax(), Currency());
 }
 
 TEST_F(JpkVatBuilder, NothingInThePeriodWritesHeaderAndTaxpayerOnly)

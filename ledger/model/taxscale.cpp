@@ -92,6 +92,30 @@ bool IsInputVatQualification(unsigned qualification)
     return qualification == vqKraj || IsAcquisitionQualification(qualification);
 }
 
+bool IsSelfTaxedAcquisition(unsigned qualification)
+{
+    switch (qualification) {
+    case vqWnt: case vqImportTowarow: case vqImportUslug: case vqNabyciePodatnikNabywca:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TDeclaredVat DeclaredVat(unsigned qualification, unsigned relatedSales)
+{
+    // Related sales 2: the purchase serves exempt sales only, so its input tax is not
+    // deductible and a purchase of any other kind is left out whole.
+    constexpr unsigned RelatedSalesExempt = 2;
+    if (relatedSales != RelatedSalesExempt || !IsAcquisitionQualification(qualification))
+        return TDeclaredVat::Whole;
+    // Mend, not a reading to take back: the tax on an acquisition the buyer taxes itself is
+    // due whatever sales the acquisition serves. Left out whole, the declaration and the
+    // JPK_VAT file were plainly wrong: a dentist who buys a chair in Germany for 10 000,00 zł
+    // declared no output tax of 2 300,00 zł. Only its input tax stays out.
+    return IsSelfTaxedAcquisition(qualification) ? TDeclaredVat::OutputTaxOnly : TDeclaredVat::Nothing;
+}
+
 uint16_t DocumentKindToObjectType(unsigned documentKind)
 {
     switch (documentKind) {

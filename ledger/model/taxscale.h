@@ -41,6 +41,19 @@ Currency CalcFlatTax(Currency base);
 bool IsSalesRegisterQualification(unsigned qualification);
 bool IsAcquisitionQualification(unsigned qualification);
 bool IsInputVatQualification(unsigned qualification);
+// The acquisitions whose tax the buyer settles itself, as output tax beside its input tax: the
+// intra-Community acquisition, the import of goods and of services, and the purchases where the
+// buyer is the taxpayer.
+bool IsSelfTaxedAcquisition(unsigned qualification);
+
+// What a VAT-7 declaration and the JPK_VAT file take of a VAT record, by its qualification and
+// its related sales (column 897: 1 taxed, 2 exempt, 3 mixed). Both ask here, so that they agree.
+enum class TDeclaredVat {
+    Whole,          // every box or K_ field its qualification calls for
+    OutputTaxOnly,  // only the output tax: its input tax is not deductible
+    Nothing,        // the record is left out
+};
+TDeclaredVat DeclaredVat(unsigned qualification, unsigned relatedSales);
 
 // The object type of the receipt that holds a document kind: 35 internal receipts (1, 2),
 // 51 cost-update receipts (3, 4, 5), 0 otherwise.

@@ -18,10 +18,6 @@ namespace Qmdataspace {
 
 namespace {
 
-// Related-sales type of a purchase used only for exempt sales: such an acquisition is left out
-// of the declaration altogether, as the JPK_VAT file leaves it out.
-constexpr unsigned RelatedSalesExempt = 2;
-
 // The special qualifications of edition 17 (VAT record column 896).
 constexpr unsigned SpecialArt129 = 1; // 0% supply of goods under art. 129: also box 14
 constexpr unsigned SpecialArt100 = 2; // services under art. 100 ust. 1 pkt 4: also box 12
@@ -62,8 +58,11 @@ class TFiller {
 public:
     TFiller(TVat7Boxes& boxes) : FBoxes(boxes), FEdition(boxes.GetEdition()), FPairs(PairsOf(FEdition)) { }
 
-    void AddLine(unsigned qualification, unsigned special, double rate, Currency net, Currency vat)
+    // inputTax false: the record's purchases serve exempt sales only, so its input tax is
+    // declared nowhere; its output tax is declared as ever.
+    void AddLine(unsigned qualification, unsigned special, double rate, Currency net, Currency vat, bool inputTax)
     {
+        FInputTax = inputTax;
         const bool v17 = FEdition == TVat7Edition::V17;
         switch (qualification) {
         case vqKraj: AddDomestic(special, rate, net, vat); break;
@@ -141,11 +140,16 @@ private:
         Add(netBox, net);
         Add(vatBox, vat);
     }
-    void AddOther(Currency net, Currency vat) { AddPair(FPairs.OtherNet, FPairs.OtherVat, net, vat); }
+    void AddOther(Currency net, Currency vat)
+    {
+        if (FInputTax)
+            AddPair(FPairs.OtherNet, FPairs.OtherVat, net, vat);
+    }
 
     TVat7Boxes& FBoxes;
     TVat7Edition FEdition;
     TPairs FPairs;
+    bool FInputTax = true;
 };
 
 } // namespace
@@ -186,7 +190,8 @@ void AddVat7BookAmounts(TVat7Boxes& boxes, TDateTime start, TDateTime end, const
                 if (!record || !record->GetItems() || record->OutsideVat.GetValue())
                     continue;
                 const unsigned qualification = record->Qualification.GetValue();
-                if (IsAcquisitionQualification(qualification) && record->SalesType.GetValue() == RelatedSalesExempt)
+                const TDeclaredVat declared = DeclaredVat(qualification, record->SalesType.GetValue());
+                if (declared == TDeclaredVat::Nothing)
                     continue;
                 const double vatDay = Day(record->VatDate.GetValue());
                 if (vatDay < first || vatDay > last)
@@ -197,7 +202,7 @@ void AddVat7BookAmounts(TVat7Boxes& boxes, TDateTime start, TDateTime end, const
                     const TVatItem* line = lines.GetTypedActiveItem(l);
                     if (line)
                         filler.AddLine(qualification, special, line->Rate.GetValue(), line->Net.GetValue(),
-                                       line->Vat.GetValue());
+                                       line->Vat.GetValue(), declared == TDeclaredVat::Whole);
                 }
             }
         }

@@ -54,7 +54,8 @@ public:
     void AddCheckMark(const QString& name, bool checked);
     // "X" in choice 1 when true, in choice 2 when false.
     void AddYesNo(const QString& name, bool value);
-    // Day, month and year in eight cells; no date leaves them empty.
+    // Day, month and year in eight cells. The empty date fills them as any other date: it is
+    // day 0, printed 30121899.
     void AddDate(const QString& name, const TDateProperty& date);
     // Two cells, filled only when the attachments are declared: 3 gives "" and "3".
     void AddAttachmentCount(const QString& name, unsigned count, bool attached);

@@ -718,6 +718,56 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// With multi-check off a row the program checks or unchecks is reported once, by the store: its
+// check box shows the state without clicking it again; the other rows are unchecked silently, and
+// a user's click is reported once as well.
+TEST_F(SmartListCells, ASingleCheckListReportsEachCheckOnce)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new TSmartListView(nullptr, &dialog);
+    layout->addWidget(list);
+    list->Columns()->Add();
+    TSmartListColumn* check = list->Columns()->Add();
+    check->SetDataType(dtCheck);
+    list->SetAllowMultiCheck(false);
+    for (int i = 0; i < 3; ++i)
+        list->Items()->Add()->SetValues(0, TSmartListValue(QStringLiteral("row %1").arg(i)));
+    dialog.resize(300, 200);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    std::vector<std::pair<int, bool>> reported;
+    list->OnValueChanged = [&reported](TSmartListView*, TSmartListItem* item, int index) {
+        if (index == 1)
+            reported.emplace_back(item->Index(), item->Values(1).AsBool());
+    };
+    auto box = [list](int row) { return qobject_cast<QCheckBox*>(list->Items()->Items(row)->GetCell(1)->Control()); };
+    for (int row = 0; row < 3; ++row)
+        ASSERT_NE(box(row), nullptr) << row;
+
+    list->Items()->Items(1)->SetChecked(true);
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{1, true}}));
+    EXPECT_TRUE(box(1)->isChecked());
+
+    reported.clear();
+    list->Items()->Items(2)->SetChecked(true);
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{2, true}}));
+    EXPECT_TRUE(box(2)->isChecked());
+    EXPECT_FALSE(box(1)->isChecked());
+    EXPECT_FALSE(list->Items()->Items(1)->Checked());
+
+    reported.clear();
+    list->Items()->Items(2)->SetChecked(false);
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{2, false}}));
+    EXPECT_FALSE(box(2)->isChecked());
+
+    reported.clear();
+    Testing::ClickThroughWindow(box(0));
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{0, true}}));
+    EXPECT_EQ(list->Items()->Checked(), list->Items()->Items(0));
+}
+
 TEST_F(SmartListCells, ANewRowsNumberCellStoresTheZeroItsEditorShows)
 {
     TSmartListView list;

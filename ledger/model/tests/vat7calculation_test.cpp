@@ -385,55 +385,68 @@ TEST_F(Vat7Calculation, AmountsAreRoundedOnceAfterSumming)
     EXPECT_EQ(declaration.GetTaxPayable(), Money("5"));
 }
 
-TEST_F(Vat7Calculation, ExemptRelatedSalesSkipTheWholeAcquisitionButNeverASale)
+TEST_F(Vat7Calculation, AnAcquisitionServingExemptSalesStillDeclaresItsOutputTax)
 {
-    // Related sales 2 passes over a purchase whole, never a sale; 3 (mixed) counts in full.
-    // The intra-Community acquisition serving exempt sales is left out, output tax and all.
+    // A dentist, whose sales are all exempt, buys a chair in Germany: the tax on the acquisition
+    // is due whatever sales it serves, and only its input tax is not deducted. A purchase of
+    // other goods serving exempt sales is left out whole, a sale never; related sales 3 (mixed)
+    // count in full.
     TBook& book = AddBook(2017);
     const TDateTime day = EncodeDate(2017, 5, 5);
+    AddEntry(*MonthOf(book, 5), day, vqWnt, {{23, "10000.00", "2300.00"}}, 0, 2);
     AddEntry(*MonthOf(book, 5), day, vqNabyciePozostale, {{23, "1000.00", "230.00"}}, 0, 2);
     AddEntry(*MonthOf(book, 5), day, vqNabyciePozostale, {{23, "100.00", "23.00"}}, 0, 3);
     AddEntry(*MonthOf(book, 5), day, vqKraj, {{23, "200.00", "46.00"}}, 0, 2);
-    AddEntry(*MonthOf(book, 5), day, vqWnt, {{23, "1000.00", "230.00"}}, 0, 2);
     AddEntry(*MonthOf(book, 5), day, vqWnt, {{23, "10.00", "2.30"}}, 0, 3);
     TVat7_v17 declaration;
     declaration.CalculateFromBooks(EncodeDate(2017, 5, 1), EncodeDate(2017, 5, 31), FBooks);
     const TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
+    EXPECT_EQ(boxes.Box(23), Money("10010"));
+    EXPECT_EQ(boxes.Box(24), Money("2302"));
+    EXPECT_EQ(boxes.Box(19), Money("200"));
     EXPECT_EQ(boxes.Box(45), Money("110"));
     EXPECT_EQ(boxes.Box(46), Money("25"));
-    EXPECT_EQ(boxes.Box(19), Money("200"));
-    EXPECT_EQ(boxes.Box(23), Money("10"));
-    EXPECT_EQ(boxes.Box(24), Money("2"));
-    EXPECT_EQ(declaration.GetTotalOutputTax(), Money("48"));
+    EXPECT_EQ(declaration.GetTotalOutputTax(), Money("2348"));
     EXPECT_EQ(declaration.GetTotalInputTax(), Money("25"));
 }
 
-TEST_F(Vat7Calculation, ExemptRelatedSalesLeaveEveryAcquisitionOutInEveryEdition)
+TEST_F(Vat7Calculation, ExemptRelatedSalesLeaveOnlyTheOutputTaxOfAnAcquisitionInEveryEdition)
 {
     // Boxes per edition (first, 15, 16, 17) of a 100 + 23 record whose purchases serve exempt
-    // sales only: every acquisition adds nothing, a sale counts as ever.
+    // sales only: an acquisition the buyer taxes itself keeps its output boxes and loses its
+    // input boxes, any other acquisition adds nothing, a sale counts as ever.
     using TBoxes = std::map<unsigned, int>;
     const struct {
         const char* Name;
         unsigned Qualification;
+        unsigned Special;
         std::array<TBoxes, 4> Boxes;
     } cases[] = {
-        {"intra-community acquisition", vqWnt, {}},
-        {"import of goods", vqImportTowarow, {}},
-        {"import of services", vqImportUslug, {}},
-        {"acquisition taxed at the buyer", vqNabyciePodatnikNabywca, {}},
-        {"fixed assets", vqNabycieSt, {}},
-        {"other acquisitions", vqNabyciePozostale, {}},
-        {"domestic sale", vqKraj, {{{{19, 100}, {20, 23}}, {{19, 100}, {20, 23}}, {{19, 100}, {20, 23}},
-                                     {{19, 100}, {20, 23}}}}},
-        {"intra-community supply", vqWdt, {{{{21, 100}}, {{21, 100}}, {{21, 100}}, {{21, 100}}}}},
+        {"intra-community acquisition", vqWnt, 0,
+         {{{{23, 100}, {24, 23}}, {{23, 100}, {24, 23}}, {{23, 100}, {24, 23}}, {{23, 100}, {24, 23}}}}},
+        {"import of goods", vqImportTowarow, 0,
+         {{{{25, 100}, {26, 23}}, {{25, 100}, {26, 23}}, {{25, 100}, {26, 23}}, {{25, 100}, {26, 23}}}}},
+        {"import of services", vqImportUslug, 0,
+         {{{{27, 100}, {28, 23}}, {{27, 100}, {28, 23}}, {{27, 100}, {28, 23}}, {{27, 100}, {28, 23}}}}},
+        {"import of services under art. 28b", vqImportUslug, 4,
+         {{{{27, 100}, {28, 23}}, {{27, 100}, {28, 23}}, {{27, 100}, {28, 23}}, {{29, 100}, {30, 23}}}}},
+        {"buyer is the taxpayer", vqNabyciePodatnikNabywca, 0,
+         {{{{31, 100}, {32, 23}}, {{34, 100}, {35, 23}}, {{34, 100}, {35, 23}}, {{34, 100}, {35, 23}}}}},
+        {"buyer is the taxpayer, art. 17 ust. 1 pkt 5", vqNabyciePodatnikNabywca, 8,
+         {{{{31, 100}, {32, 23}}, {{34, 100}, {35, 23}}, {{34, 100}, {35, 23}}, {{32, 100}, {33, 23}}}}},
+        {"fixed assets", vqNabycieSt, 0, {}},
+        {"other acquisitions", vqNabyciePozostale, 0, {}},
+        {"domestic sale", vqKraj, 0, {{{{19, 100}, {20, 23}}, {{19, 100}, {20, 23}}, {{19, 100}, {20, 23}},
+                                        {{19, 100}, {20, 23}}}}},
+        {"intra-community supply", vqWdt, 0, {{{{21, 100}}, {{21, 100}}, {{21, 100}}, {{21, 100}}}}},
     };
     for (const auto& c : cases) {
         for (int e = 0; e < 4; ++e) {
             SCOPED_TRACE(std::string(c.Name) + ", edition " + EditionNames[e]);
             FBooks.Clear();
             TBook& book = AddBook(2017);
-            AddEntry(*MonthOf(book, 2), EncodeDate(2017, 2, 2), c.Qualification, {{23, "100.00", "23.00"}}, 0, 2);
+            AddEntry(*MonthOf(book, 2), EncodeDate(2017, 2, 2), c.Qualification, {{23, "100.00", "23.00"}}, c.Special,
+                     2);
             Declaration declaration(e);
             declaration.Calculate(EncodeDate(2017, 2, 1), EncodeDate(2017, 2, 28), FBooks);
             const TBoxes& wanted = c.Boxes[e];
