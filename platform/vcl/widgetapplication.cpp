@@ -102,6 +102,60 @@ bool PaintInOwnLook(QWidget* widget, QPaintEvent* event, const std::function<boo
     return deliver();
 }
 
+// True while a widget's font is worked out without its parent's: the font changes it makes
+// are no changes to the widgets.
+bool FontTrial = false;
+
+// The font a widget's own font makes alone: the attributes its window gave it, the others the
+// toolkit's default for its kind of widget. The toolkit resolves a widget's font again when the
+// application's font changes, and does not take a parent's font into one with a style sheet.
+QFont OwnFontAlone(QWidget* widget)
+{
+    FontTrial = true;
+    const auto restore = qScopeGuard([widget] {
+        widget->setAttribute(Qt::WA_StyleSheet, false);
+        QEvent resolve(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(widget, &resolve);
+        FontTrial = false;
+    });
+    widget->setAttribute(Qt::WA_StyleSheet, true);
+    QEvent resolve(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(widget, &resolve);
+    return widget->font();
+}
+
+// A control given a font of its own (family and size, say) has that whole font, as the
+// platform's control with ParentFont off: no bold, italic, underline or strike-out of its
+// parent's unless its window gave them. The toolkit takes every attribute the window did not
+// set from the parent. A control without a font of its own takes its parent's as before.
+void KeepOwnFontWhole(QWidget* widget)
+{
+    QWidget* parent = widget->parentWidget();
+    if (!parent || widget->isWindow() || !widget->testAttribute(Qt::WA_SetFont) ||
+        widget->testAttribute(Qt::WA_StyleSheet) || !dynamic_cast<TControl*>(widget))
+        return;
+    const QFont own = widget->font();
+    const QFont from = parent->font();
+    const QFont plain = QApplication::font(widget);
+    // Only an attribute the parent has otherwise than the default may have come from it.
+    const auto maybeInherited = [&](auto attribute) {
+        return attribute(own) == attribute(from) && attribute(from) != attribute(plain);
+    };
+    if (!maybeInherited([](const QFont& f) { return f.weight(); }) &&
+        !maybeInherited([](const QFont& f) { return f.style(); }) &&
+        !maybeInherited([](const QFont& f) { return f.underline(); }) &&
+        !maybeInherited([](const QFont& f) { return f.strikeOut(); }))
+        return;
+    const QFont alone = OwnFontAlone(widget);
+    QFont whole = own;
+    whole.setWeight(alone.weight());
+    whole.setStyle(alone.style());
+    whole.setUnderline(alone.underline());
+    whole.setStrikeOut(alone.strikeOut());
+    if (whole != own)
+        widget->setFont(whole);
+}
+
 } // namespace
 
 TWidgetApplication::TWidgetApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -119,6 +173,13 @@ bool TWidgetApplication::notify(QObject* receiver, QEvent* event)
         if (type == QEvent::Paint && receiver->isWidgetType())
             return PaintInOwnLook(static_cast<QWidget*>(receiver), static_cast<QPaintEvent*>(event),
                                   [&] { return QApplication::notify(receiver, event); });
+        if (type == QEvent::FontChange && receiver->isWidgetType()) {
+            if (FontTrial)
+                return true;
+            const bool handled = QApplication::notify(receiver, event);
+            KeepOwnFontWhole(static_cast<QWidget*>(receiver));
+            return handled;
+        }
         // The control the key is for hears its character first; the toolkit hands a key the
         // control leaves on to the control's parents, which the platform's character never is.
         // A disabled control takes no keys.

@@ -397,5 +397,82 @@ TEST(ParentLookTest, ControlsTakeTheirParentsFontAndColourUnlessTheirOwnIsSet)
     EXPECT_EQ(own->font().pixelSize(), 11);
 }
 
+// A font set by family and size is the whole font, as the platform's control with a font of its
+// own: it takes no bold, italic, underline or strike-out of its parent's, set before or after
+// its own, unless the window gives them; a control without a font of its own takes its parent's
+// whole, and a label with its own font shows as in a plain panel.
+TEST(ParentLookTest, AFontSetByFamilyAndSizeTakesNoStyleFromItsParent)
+{
+    Vcl::TForm form;
+    form.resize(400, 200);
+    auto* plainPanel = new Vcl::TPanel(&form);
+    plainPanel->setGeometry(0, 0, 200, 200);
+    auto* panel = new Vcl::TPanel(&form);
+    panel->setGeometry(200, 0, 200, 200);
+    const auto arial = [](int size) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(size);
+        return font;
+    };
+    auto* early = new Vcl::TEdit(nullptr, panel);
+    early->setFont(arial(13));
+    QFont styled = arial(17);
+    styled.setBold(true);
+    styled.setItalic(true);
+    styled.setUnderline(true);
+    styled.setStrikeOut(true);
+    panel->setFont(styled);
+    const auto label = [&](QWidget* parent, const QFont& font) {
+        auto* made = new Vcl::TLabel(nullptr, parent);
+        made->SetCaption(QStringLiteral("Odsetki WMW"));
+        made->setGeometry(10, 10, 180, 30);
+        made->setFont(font);
+        return made;
+    };
+    auto* own = label(panel, arial(13));
+    auto* plain = label(plainPanel, arial(13));
+    QFont bold = arial(13);
+    bold.setBold(true);
+    auto* givenBold = label(panel, bold);
+    QFont underlined = arial(13);
+    underlined.setUnderline(true);
+    auto* givenUnderline = label(panel, underlined);
+    auto* parents = new Vcl::TCheckBox(nullptr, panel);
+    form.show();
+
+    struct Case {
+        const char* Name;
+        QWidget* Control;
+        bool Bold, Italic, Underline, StrikeOut;
+        int Size;
+    };
+    const Case cases[] = {
+        {"own font", own, false, false, false, false, 13},
+        {"own font set before the parent's", early, false, false, false, false, 13},
+        {"bold given", givenBold, true, false, false, false, 13},
+        {"underline given", givenUnderline, false, false, true, false, 13},
+        {"no font of its own", parents, true, true, true, true, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QFont font = c.Control->font();
+        EXPECT_EQ(font.bold(), c.Bold);
+        EXPECT_EQ(font.italic(), c.Italic);
+        EXPECT_EQ(font.underline(), c.Underline);
+        EXPECT_EQ(font.strikeOut(), c.StrikeOut);
+        EXPECT_EQ(font.pixelSize(), c.Size);
+        EXPECT_EQ(font.family(), QStringLiteral("Arial"));
+    }
+    EXPECT_TRUE(own->grab().toImage() == plain->grab().toImage());
+    // The parent's later change of style leaves the own fonts as they are.
+    QFont plainAgain = arial(15);
+    panel->setFont(plainAgain);
+    EXPECT_FALSE(parents->font().bold());
+    EXPECT_TRUE(givenBold->font().bold());
+    panel->setFont(styled);
+    EXPECT_FALSE(own->font().bold());
+    EXPECT_FALSE(early->font().underline());
+}
+
 } // namespace
 
