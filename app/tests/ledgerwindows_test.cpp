@@ -158,6 +158,56 @@ TEST_F(LedgerWindowsShellTest, DownAndEnterOpenTheFirstCustomerAndDelAsksFirst)
     EXPECT_EQ(DictionaryRows().size(), 2);
 }
 
+// In the list's search field, Delete and Ctrl+A are the field's own keys: Delete takes a letter
+// of the phrase and Ctrl+A selects the phrase, though the window gives the same keys to deleting
+// and to selecting every customer; in the list they do what the window gives them.
+TEST_F(LedgerWindowsShellTest, DeleteAndCtrlAInTheSearchFieldAreTheFieldsOwnKeys)
+{
+    for (const char* name : {"Alfa", "Beta"}) {
+        auto* customer = new Qmdataspace::TCustomer;
+        customer->Name.SetValue(QString::fromUtf8(name));
+        Dbstorage::GetDBStorage()->FindContainer(customer->GetTypeId())->Insert(customer);
+        auto* item = new Qmdataspace::TCustomersDirItem;
+        item->CustomerId.SetValue(customer->GetId());
+        Dbstorage::GetDBStorage()->FindContainer(item->GetTypeId())->Insert(item);
+    }
+    wnd->show();
+    wnd->activateWindow();
+    bool shown = false;
+    dialogs.Handlers[QStringLiteral("CustomersListWnd")] = [&](Vcl::TForm& form) {
+        auto& list = static_cast<TCustomersListWnd&>(form);
+        shown = true;
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_EQ(list.SelectResultFrame->GetRowCount(), 2);
+        // A customer chosen, so that the window's Delete would delete it.
+        Testing::KeyThroughWindow(&form, Qt::Key_Down);
+        ASSERT_EQ(list.SelectResultFrame->GetSelectedCount(), 1);
+        ASSERT_TRUE(list.ADelete->Enabled() && list.ASelectAll->Enabled());
+        Vcl::TEdit* phrase = list.SearchPanel->EPhrase;
+        Testing::ClickThroughWindow(phrase);
+        ASSERT_TRUE(phrase->hasFocus());
+        Testing::TypeThroughWindow(&form, QStringLiteral("Alfa"));
+        Testing::KeyThroughWindow(&form, Qt::Key_Home);
+        dialogs.Texts.clear();
+        Testing::KeyThroughWindow(&form, Qt::Key_Delete);
+        EXPECT_EQ(phrase->text(), QStringLiteral("lfa"));
+        EXPECT_TRUE(dialogs.Texts.isEmpty());
+        EXPECT_EQ(list.SelectResultFrame->GetRowCount(), 2);
+        Testing::KeyThroughWindow(&form, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(phrase->selectedText(), QStringLiteral("lfa"));
+        EXPECT_EQ(list.SelectResultFrame->GetSelectedCount(), 1);
+        // In the list the same key is the window's: it asks before deleting the customer.
+        list.SelectResultFrame->List->setFocus();
+        dialogs.Answers = {Vcl::IDNO};
+        Testing::KeyThroughWindow(&form, Qt::Key_Delete);
+        EXPECT_EQ(dialogs.Texts, QStringList{QDX_LngStrW("BASEOBJECTLISTWND", "DeletePrompt")});
+    };
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Słowniki"), QStringLiteral("Kontrahenci...")});
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(DictionaryRows().size(), 2);
+}
+
 // The list's buttons and its search frame share one row at the foot of the window, the
 // search frame right of "Zamknij".
 // The simple view keeps a closed list window hidden for its next opening; a close of the program
