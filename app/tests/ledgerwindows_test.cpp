@@ -21,6 +21,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace {
 
 class LedgerWindowsShellTest : public TShellTest {
@@ -66,6 +68,33 @@ protected:
         ASSERT_EQ(dialogs.Texts.size(), 1);
         EXPECT_TRUE(dialogs.Texts[0].startsWith(QStringLiteral("Nie można zapisać pliku danych "))) << dialogs.Texts[0].toStdString();
         ASSERT_TRUE(QDir(file).removeRecursively());
+    }
+    // The user opens the customers from the main window's menu; `look` runs in the list window
+    // while it stands.
+    void OpenCustomersFromTheMenu(const std::function<void(TCustomersListWnd&)>& look)
+    {
+        wnd->show();
+        wnd->activateWindow();
+        bool shown = false;
+        dialogs.Handlers[QStringLiteral("CustomersListWnd")] = [&](Vcl::TForm& form) {
+            shown = true;
+            look(static_cast<TCustomersListWnd&>(form));
+        };
+        Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Słowniki"), QStringLiteral("Kontrahenci...")});
+        EXPECT_TRUE(shown);
+    }
+    // Customers of the dictionary, each named and with a NIP of its name.
+    static void StoreDictionaryCustomers(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            auto* customer = new Qmdataspace::TCustomer;
+            customer->Name.SetValue(QString::fromUtf8(name));
+            customer->VatId.SetValue(QString::fromUtf8(name) + QStringLiteral(" NIP"));
+            Dbstorage::GetDBStorage()->FindContainer(customer->GetTypeId())->Insert(customer);
+            auto* item = new Qmdataspace::TCustomersDirItem;
+            item->CustomerId.SetValue(customer->GetId());
+            Dbstorage::GetDBStorage()->FindContainer(item->GetTypeId())->Insert(item);
+        }
     }
     // "name|nip" of each dictionary customer, as query 25 gives them.
     static QStringList DictionaryRows()
@@ -123,15 +152,7 @@ TEST_F(LedgerWindowsShellTest, NoStoresNothingAndANameAloneIsRefused)
 // first Down selects the first customer and Enter opens it, Del asks before deleting.
 TEST_F(LedgerWindowsShellTest, DownAndEnterOpenTheFirstCustomerAndDelAsksFirst)
 {
-    for (const char* name : {"Alfa", "Żółw"}) {
-        auto* customer = new Qmdataspace::TCustomer;
-        customer->Name.SetValue(QString::fromUtf8(name));
-        customer->VatId.SetValue(QString::fromUtf8(name) + QStringLiteral(" NIP"));
-        Dbstorage::GetDBStorage()->FindContainer(customer->GetTypeId())->Insert(customer);
-        auto* item = new Qmdataspace::TCustomersDirItem;
-        item->CustomerId.SetValue(customer->GetId());
-        Dbstorage::GetDBStorage()->FindContainer(item->GetTypeId())->Insert(item);
-    }
+    StoreDictionaryCustomers({"Alfa", "Żółw"});
     wnd->show();
     wnd->activateWindow();
     QStringList opened;
@@ -155,6 +176,43 @@ TEST_F(LedgerWindowsShellTest, DownAndEnterOpenTheFirstCustomerAndDelAsksFirst)
     Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Słowniki"), QStringLiteral("Kontrahenci...")});
     EXPECT_EQ(opened, QStringList{QStringLiteral("Alfa")});
     EXPECT_EQ(dialogs.Texts, QStringList{QDX_LngStrW("BASEOBJECTLISTWND", "DeletePrompt")});
+    EXPECT_EQ(DictionaryRows().size(), 2);
+}
+
+// In the list's search field, Delete and Ctrl+A are the field's own keys: Delete takes a letter
+// of the phrase and Ctrl+A selects the phrase, though the window gives the same keys to deleting
+// and to selecting every customer; in the list they do what the window gives them.
+TEST_F(LedgerWindowsShellTest, DeleteAndCtrlAInTheSearchFieldAreTheFieldsOwnKeys)
+{
+    StoreDictionaryCustomers({"Alfa", "Beta"});
+    OpenCustomersFromTheMenu([&](TCustomersListWnd& list) {
+        Vcl::TForm& form = list;
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_EQ(list.SelectResultFrame->GetRowCount(), 2);
+        // A customer chosen, so that the window's Delete would delete it.
+        Testing::KeyThroughWindow(&form, Qt::Key_Down);
+        ASSERT_EQ(list.SelectResultFrame->GetSelectedCount(), 1);
+        ASSERT_TRUE(list.ADelete->Enabled() && list.ASelectAll->Enabled());
+        Vcl::TEdit* phrase = list.SearchPanel->EPhrase;
+        Testing::ClickThroughWindow(phrase);
+        ASSERT_TRUE(phrase->hasFocus());
+        Testing::TypeThroughWindow(&form, QStringLiteral("Alfa"));
+        Testing::KeyThroughWindow(&form, Qt::Key_Home);
+        dialogs.Texts.clear();
+        Testing::KeyThroughWindow(&form, Qt::Key_Delete);
+        EXPECT_EQ(phrase->text(), QStringLiteral("lfa"));
+        EXPECT_TRUE(dialogs.Texts.isEmpty());
+        EXPECT_EQ(list.SelectResultFrame->GetRowCount(), 2);
+        Testing::KeyThroughWindow(&form, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(phrase->selectedText(), QStringLiteral("lfa"));
+        EXPECT_EQ(list.SelectResultFrame->GetSelectedCount(), 1);
+        // In the list the same key is the window's: it asks before deleting the customer.
+        list.SelectResultFrame->List->setFocus();
+        dialogs.Answers = {Vcl::IDNO};
+        Testing::KeyThroughWindow(&form, Qt::Key_Delete);
+        EXPECT_EQ(dialogs.Texts, QStringList{QDX_LngStrW("BASEOBJECTLISTWND", "DeletePrompt")});
+    });
     EXPECT_EQ(DictionaryRows().size(), 2);
 }
 
@@ -196,13 +254,8 @@ TEST_F(LedgerWindowsShellTest, ACloseCalledOffHasClosedTheAdvancedViewsListWindo
 
 TEST_F(LedgerWindowsShellTest, TheSearchFrameStandsInTheButtonRowRightOfZamknij)
 {
-    wnd->show();
-    wnd->activateWindow();
-    bool shown = false;
-    dialogs.Handlers[QStringLiteral("CustomersListWnd")] = [&](Vcl::TForm& form) {
-        auto& list = static_cast<TCustomersListWnd&>(form);
-        shown = true;
-        auto place = [&form](QWidget* control) { return QRect(control->mapTo(&form, QPoint()), control->size()); };
+    OpenCustomersFromTheMenu([](TCustomersListWnd& list) {
+        auto place = [&list](QWidget* control) { return QRect(control->mapTo(&list, QPoint()), control->size()); };
         const QRect search = place(list.SearchPanel);
         const QRect close = place(list.BClose);
         for (QWidget* button : {static_cast<QWidget*>(list.BAdd), static_cast<QWidget*>(list.BMenu),
@@ -212,9 +265,7 @@ TEST_F(LedgerWindowsShellTest, TheSearchFrameStandsInTheButtonRowRightOfZamknij)
         }
         EXPECT_GE(search.left(), close.right());
         EXPECT_GT(search.top(), place(list.SelectResultFrame->Widget()).bottom() - 1);
-    };
-    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Słowniki"), QStringLiteral("Kontrahenci...")});
-    EXPECT_TRUE(shown);
+    });
 }
 
 } // namespace

@@ -26,6 +26,9 @@ public:
 protected:
     // The whole control answers the mouse, the room beside a short caption included.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    // The arrow keys move the focus among the controls of the box's own parent, as the classic
+    // form's dialog keys do; the toolkit's box would go on to the window's next tab stop.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace Vcl

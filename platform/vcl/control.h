@@ -19,8 +19,8 @@ public:
     QString Hint();
     void SetHint(const QString& hint);
     // The control's own Enabled flag, as it was set on it: a control inside a disabled parent
-    // still reads enabled, and takes input again as soon as the parent does. Whether it takes
-    // input now is the widget's isEnabled().
+    // still reads enabled, is drawn so, and takes input again as soon as the parent does.
+    // Whether it takes input now is the widget's isEnabled().
     bool Enabled();
 };
 

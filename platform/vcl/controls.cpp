@@ -908,6 +908,10 @@ void TButton::keyPressEvent(QKeyEvent* event)
         click();
         return;
     }
+    if (MoveFocusByArrow(this, event)) {
+        event->accept();
+        return;
+    }
     QPushButton::keyPressEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/os/resources.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/checkbox.h"
+#include "platform/vcl/framefocus.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/monthcalendar.h"
@@ -144,6 +145,15 @@ TCheckBox::TCheckBox(TComponent* owner, QWidget* parent) : QCheckBox(PanelParent
         if (OnClick)
             OnClick(this);
     });
+}
+
+void TCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    if (MoveFocusByArrow(this, event)) {
+        event->accept();
+        return;
+    }
+    QCheckBox::keyPressEvent(event);
 }
 
 void TCheckBox::SetChecked(bool value)
@@ -441,19 +451,15 @@ void TRadioButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     // The buttons of the same parent in tab order, starting after this one.
-    QList<TRadioButton*> group;
-    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
-        auto* button = dynamic_cast<TRadioButton*>(next);
-        if (button && button->parentWidget() == parentWidget() && button->isVisibleTo(parentWidget())
-            && button->isEnabled())
-            group.append(button);
-    }
+    const QList<QWidget*> group = ParentsControlsAfter(this, [this](QWidget* next) {
+        return dynamic_cast<TRadioButton*>(next) && next->isVisibleTo(parentWidget()) && next->isEnabled();
+    });
     if (group.isEmpty()) {
         QRadioButton::keyPressEvent(event);
         return;
     }
     const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
-    TRadioButton* target = back ? group.last() : group.first();
+    auto* target = static_cast<TRadioButton*>(back ? group.last() : group.first());
     target->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     if (!target->isChecked())
         target->click();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -83,6 +84,35 @@ void TFocusWatch::FocusChanged(QWidget* now)
 }
 
 } // namespace
+
+QList<QWidget*> ParentsControlsAfter(QWidget* control, const std::function<bool(QWidget*)>& takes)
+{
+    QList<QWidget*> controls;
+    const QWidget* parent = control->parentWidget();
+    for (QWidget* next = control->nextInFocusChain(); next && next != control; next = next->nextInFocusChain())
+        if (next->parentWidget() == parent && takes(next))
+            controls.append(next);
+    return controls;
+}
+
+bool MoveFocusByArrow(QWidget* control, const QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) ||
+        (event->modifiers() & Qt::AltModifier))
+        return false;
+    // A windowed control the user could put the focus in: a label or a speed button is none, nor
+    // a control that takes no focus of its own (a panel, a group box, a frame, an up-down).
+    const QList<QWidget*> controls = ParentsControlsAfter(control, [](QWidget* widget) {
+        return dynamic_cast<TWinControl*>(widget) && widget->isVisible() && widget->isEnabled() &&
+               widget->focusPolicy() != Qt::NoFocus;
+    });
+    if (!controls.isEmpty()) {
+        const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+        (back ? controls.last() : controls.first())->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
 
 void WatchFocus()
 {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
@@ -20,6 +21,11 @@ TProgramStyle::TProgramStyle() : QProxyStyle(QStyleFactory::create(kProgramStyle
 void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                        const QWidget* widget) const
 {
+    const auto* group = control == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(option) : nullptr;
+    if (group && painter && (group->subControls & SC_GroupBoxFrame) && !(group->features & QStyleOptionFrame::Flat)) {
+        DrawGroupBox(*group, painter, widget);
+        return;
+    }
     const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
     if (!bar || !painter) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -49,6 +55,32 @@ void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptio
         painter->setBrush(face);
         painter->drawRect(inner);
     }
+    painter->restore();
+}
+
+void TProgramStyle::DrawGroupBox(const QStyleOptionGroupBox& group, QPainter* painter, const QWidget* widget) const
+{
+    // The base style draws the title (and a check box); the frame is ours.
+    QStyleOptionGroupBox title(group);
+    title.subControls &= ~SC_GroupBoxFrame;
+    QProxyStyle::drawComplexControl(CC_GroupBox, &title, painter, widget);
+
+    QRegion room(group.rect);
+    QRect frame = group.rect;
+    QRect caption;
+    if (!group.text.isEmpty())
+        caption = subControlRect(CC_GroupBox, &group, SC_GroupBoxLabel, widget).adjusted(-2, 0, 2, 0);
+    if (group.subControls & SC_GroupBoxCheckBox)
+        caption |= subControlRect(CC_GroupBox, &group, SC_GroupBoxCheckBox, widget).adjusted(-2, 0, 0, 0);
+    if (caption.isValid()) {
+        frame.setTop(caption.center().y());
+        room -= caption;
+    }
+    painter->save();
+    painter->setClipRegion(room, Qt::IntersectClip);
+    // An etched line of the shadow and the light colours, and nothing within it: the box shows
+    // its parent's colour inside.
+    qDrawShadeRect(painter, frame, group.palette, true, 1, 0);
     painter->restore();
 }
 

@@ -7,11 +7,16 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionGroupBox;
+
 namespace Vcl {
 
 class VCL_EXPORT TProgramStyle : public QProxyStyle {
 public:
     TProgramStyle();
+    // A group box is framed by the platform's etched line through the middle of its title and
+    // shows its parent's colour inside; Fusion frames it lower with a pixmap that tints its
+    // inside.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
     // A column caption too long for its header section ends in an ellipsis, whatever side it
@@ -29,6 +34,9 @@ public:
     // runs, covers no more of the title than its descenders (Fusion sets it lower).
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                          const QWidget* widget = nullptr) const override;
+
+private:
+    void DrawGroupBox(const QStyleOptionGroupBox& group, QPainter* painter, const QWidget* widget) const;
 };
 
 // The widget property that holds a field's own mask character (its code); the program style

@@ -47,6 +47,9 @@ public:
 protected:
     // Enter on the focused button clicks it, in every window as in a dialog; the toolkit does so
     // only for buttons of its own dialogs, so a button of an ordinary window would ignore it.
+    // The arrow keys move the focus among the controls of the button's own parent, as the
+    // classic form's dialog keys do; the toolkit's button would go on to the window's next tab
+    // stop.
     void keyPressEvent(QKeyEvent* event) override;
 };
 

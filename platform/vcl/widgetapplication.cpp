@@ -5,7 +5,14 @@
 #include "platform/vcl/control.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTextEdit>
 #include <QWidget>
+
+#include <functional>
 
 namespace Vcl {
 namespace {
@@ -34,6 +41,121 @@ void KeepDisabledTextGrey(QWidget* widget)
     widget->setPalette(kept);
 }
 
+// The widgets that draw as enabled while a disabled container keeps them from input: a control
+// inside a disabled container is drawn from its own Enabled flag, as the platform's controls
+// paint themselves, where the toolkit greys everything its container disables. The widget and
+// those above it up to the container, when a control of the layer lies between them (a list's
+// viewport belongs to the list: inside a list disabled itself it is grey with its list). Empty
+// when the widget is drawn as it stands.
+QList<QWidget*> EnabledLookChain(QWidget* widget)
+{
+    if (widget->isEnabled())
+        return {};
+    QList<QWidget*> chain;
+    bool control = false;
+    for (QWidget* up = widget; up && !up->testAttribute(Qt::WA_ForceDisabled); up = up->parentWidget()) {
+        if (up->isWindow())
+            return {};
+        chain.append(up);
+        control = control || dynamic_cast<TControl*>(up);
+    }
+    return control ? chain : QList<QWidget*>{};
+}
+
+// A memo or a browser draws its text in the colours its text control took when its enabled state
+// last changed, not in the look of its painting: it is told of its palette again when the two
+// part.
+void TakeTextColoursOfLook(QWidget* painted, bool enabledLook)
+{
+    static constexpr char kEnabledLookGiven[] = "vclEnabledLookGiven";
+    QWidget* field = painted->parentWidget();
+    const bool text = qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTextEdit*>(field);
+    if (!text || static_cast<QAbstractScrollArea*>(field)->viewport() != painted ||
+        field->property(kEnabledLookGiven).toBool() == enabledLook)
+        return;
+    field->setProperty(kEnabledLookGiven, enabledLook);
+    QEvent change(QEvent::PaletteChange);
+    QCoreApplication::sendEvent(field, &change);
+}
+
+// Delivers a paint event to a widget in the look its own flags give it.
+bool PaintInOwnLook(QWidget* widget, QPaintEvent* event, const std::function<bool()>& deliver)
+{
+    const QList<QWidget*> chain = EnabledLookChain(widget);
+    for (QWidget* enabled : chain)
+        enabled->setAttribute(Qt::WA_Disabled, false);
+    const auto restore = qScopeGuard([&chain] {
+        for (QWidget* enabled : chain)
+            enabled->setAttribute(Qt::WA_Disabled, true);
+    });
+    TakeTextColoursOfLook(widget, !chain.isEmpty());
+    // The toolkit has filled the widget's ground before its paint event in the disabled colour.
+    if (!chain.isEmpty() && widget->autoFillBackground()) {
+        const QPalette::ColorRole role = widget->backgroundRole();
+        const QBrush ground = widget->palette().brush(role);
+        if (ground != widget->palette().brush(QPalette::Disabled, role)) {
+            QPainter painter(widget);
+            for (const QRect& part : event->region())
+                painter.fillRect(part, ground);
+        }
+    }
+    return deliver();
+}
+
+// True while a widget's font is worked out without its parent's: the font changes it makes
+// are no changes to the widgets.
+bool FontTrial = false;
+
+// The font a widget's own font makes alone: the attributes its window gave it, the others the
+// toolkit's default for its kind of widget. The toolkit resolves a widget's font again when the
+// application's font changes, and does not take a parent's font into one with a style sheet.
+QFont OwnFontAlone(QWidget* widget)
+{
+    FontTrial = true;
+    const auto restore = qScopeGuard([widget] {
+        widget->setAttribute(Qt::WA_StyleSheet, false);
+        QEvent resolve(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(widget, &resolve);
+        FontTrial = false;
+    });
+    widget->setAttribute(Qt::WA_StyleSheet, true);
+    QEvent resolve(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(widget, &resolve);
+    return widget->font();
+}
+
+// A control given a font of its own (family and size, say) has that whole font, as the
+// platform's control with ParentFont off: no bold, italic, underline or strike-out of its
+// parent's unless its window gave them. The toolkit takes every attribute the window did not
+// set from the parent. A control without a font of its own takes its parent's as before.
+void KeepOwnFontWhole(QWidget* widget)
+{
+    QWidget* parent = widget->parentWidget();
+    if (!parent || widget->isWindow() || !widget->testAttribute(Qt::WA_SetFont) ||
+        widget->testAttribute(Qt::WA_StyleSheet) || !dynamic_cast<TControl*>(widget))
+        return;
+    const QFont own = widget->font();
+    const QFont from = parent->font();
+    const QFont plain = QApplication::font(widget);
+    // Only an attribute the parent has otherwise than the default may have come from it.
+    const auto maybeInherited = [&](auto attribute) {
+        return attribute(own) == attribute(from) && attribute(from) != attribute(plain);
+    };
+    if (!maybeInherited([](const QFont& f) { return f.weight(); }) &&
+        !maybeInherited([](const QFont& f) { return f.style(); }) &&
+        !maybeInherited([](const QFont& f) { return f.underline(); }) &&
+        !maybeInherited([](const QFont& f) { return f.strikeOut(); }))
+        return;
+    const QFont alone = OwnFontAlone(widget);
+    QFont whole = own;
+    whole.setWeight(alone.weight());
+    whole.setStyle(alone.style());
+    whole.setUnderline(alone.underline());
+    whole.setStrikeOut(alone.strikeOut());
+    if (whole != own)
+        widget->setFont(whole);
+}
+
 } // namespace
 
 TWidgetApplication::TWidgetApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -44,13 +166,24 @@ TWidgetApplication::TWidgetApplication(int& argc, char** argv) : QApplication(ar
 bool TWidgetApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        const QEvent::Type type = event->type();
         // Before the widget hears of its new palette, so that it reads the kept one.
-        if (event->type() == QEvent::PaletteChange && receiver->isWidgetType())
+        if (type == QEvent::PaletteChange && receiver->isWidgetType())
             KeepDisabledTextGrey(static_cast<QWidget*>(receiver));
+        if (type == QEvent::Paint && receiver->isWidgetType())
+            return PaintInOwnLook(static_cast<QWidget*>(receiver), static_cast<QPaintEvent*>(event),
+                                  [&] { return QApplication::notify(receiver, event); });
+        if (type == QEvent::FontChange && receiver->isWidgetType()) {
+            if (FontTrial)
+                return true;
+            const bool handled = QApplication::notify(receiver, event);
+            KeepOwnFontWhole(static_cast<QWidget*>(receiver));
+            return handled;
+        }
         // The control the key is for hears its character first; the toolkit hands a key the
         // control leaves on to the control's parents, which the platform's character never is.
         // A disabled control takes no keys.
-        if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+        if (type == QEvent::KeyPress && receiver->isWidgetType() &&
             static_cast<QWidget*>(receiver)->isEnabled())
             if (auto* control = dynamic_cast<TWinControl*>(receiver))
                 if (!control->DoKeyPress(static_cast<QKeyEvent*>(event))) {

@@ -5,7 +5,10 @@
 // goes on, as the platform's message loop does. Nothing thrown leaves through the toolkit's
 // event loop, which is not made for it, and the closing steps run only when the user closes.
 // It also keeps the disabled look of the platform's controls for every window: a disabled
-// control's text is grey whatever font colour its window gave it.
+// control's text is grey whatever font colour its window gave it, and a control inside a
+// disabled container is drawn from its own Enabled flag (it takes no input all the same).
+// It also keeps a font a window gives a control whole: no bold, italic, underline or strike-out
+// of the parent's unless the window gave them.
 // It also hands a key to its control's key-press event (TWinControl::OnKeyPress) as the
 // character the platform's keyboard translation gives, before the control takes the key.
 // It also registers the faces the windows name that the system does not list (see

@@ -285,6 +285,40 @@ TEST_F(LateintWndTest, TabFromTheAmountReachesTheChosenInterestKindBeforeOblicz)
     EXPECT_EQ(QApplication::focusWidget(), Wnd->RBCapital);
 }
 
+// The arrow keys on a button go round the controls of the button's own group, as the classic
+// form's dialog keys do: Left on the first "..." reaches its date field (no tab stop), Right the
+// second date field; the buttons under the group go round among themselves and never into it.
+TEST_F(LateintWndTest, ArrowsOnAButtonStayAmongTheControlsOfItsGroup)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    OpenWindow();
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    struct Case {
+        QWidget* From;
+        Qt::Key Key;
+        QWidget* To;
+    };
+    const Case cases[] = {
+        {Wnd->BFirstDay, Qt::Key_Left, Wnd->EFirstDay}, {Wnd->BFirstDay, Qt::Key_Up, Wnd->EFirstDay},
+        {Wnd->BFirstDay, Qt::Key_Right, Wnd->ELastDay}, {Wnd->BLastDay, Qt::Key_Down, Wnd->EAmount},
+        {Wnd->BLastDay, Qt::Key_Left, Wnd->ELastDay},   {Wnd->BCalc, Qt::Key_Right, Wnd->BParams},
+        {Wnd->BParams, Qt::Key_Down, Wnd->BAbout},      {Wnd->BClose, Qt::Key_Right, Wnd->BCalc},
+        {Wnd->BCalc, Qt::Key_Left, Wnd->BClose},
+    };
+    const auto name = [](QWidget* control) {
+        auto* component = dynamic_cast<Vcl::TComponent*>(control);
+        return component ? component->Name().toStdString() : std::string("?");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(name(c.From) + ' ' + QKeySequence(c.Key).toString().toStdString());
+        c.From->setFocus();
+        Testing::KeyThroughWindow(Wnd.get(), c.Key);
+        EXPECT_EQ(QApplication::focusWidget(), c.To) << name(QApplication::focusWidget());
+    }
+}
+
 // The date fields are skipped by Tab, yet a click puts the caret in them, as in any edit
 // that is no tab stop.
 TEST_F(LateintWndTest, TheDateFieldsTakeAClickButNoTab)

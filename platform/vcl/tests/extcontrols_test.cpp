@@ -551,6 +551,54 @@ TEST(ProgramStyleTest, ADropDownListCutsALongEntryAtItsEdge)
     box->hidePopup();
 }
 
+// A group box shows its parent's colour inside, on the form's face as on a coloured panel, with
+// the platform's etched line (shadow, then light) round it from the middle of its title down;
+// the style's own frame tinted its inside a shade darker.
+TEST(ProgramStyleTest, AGroupBoxShowsItsParentsColourInside)
+{
+    Vcl::TForm form;
+    form.resize(420, 160);
+    auto* panel = new Vcl::TPanel(&form);
+    panel->SetBevelOuter(Vcl::TPanel::bvNone);
+    panel->setGeometry(210, 0, 210, 160);
+    panel->setAutoFillBackground(true);
+    QPalette teal = panel->palette();
+    teal.setColor(QPalette::Window, Vcl::clTeal);
+    panel->setPalette(teal);
+    auto* onForm = new Vcl::TGroupBox(&form);
+    onForm->setGeometry(10, 10, 190, 140);
+    auto* onPanel = new Vcl::TGroupBox(&form, panel);
+    onPanel->setGeometry(10, 10, 190, 140);
+    for (Vcl::TGroupBox* group : {onForm, onPanel}) {
+        group->SetCaption(QStringLiteral("Dane:"));
+        auto* edit = new Vcl::TEdit(&form, group);
+        edit->setGeometry(10, 20, 120, 24);
+    }
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage picture = form.grab().toImage();
+    for (Vcl::TGroupBox* group : {onForm, onPanel}) {
+        SCOPED_TRACE(group == onForm ? "on the form" : "on a panel");
+        const QColor parent = group->parentWidget()->palette().color(QPalette::Window);
+        const QRect box(group->mapTo(&form, QPoint()), group->size());
+        // Inside, below the field and on each side of it, the parent's colour and nothing else.
+        for (const QPoint inside : {QPoint(5, 60), QPoint(95, 100), QPoint(185, 135), QPoint(150, 30)})
+            EXPECT_EQ(picture.pixelColor(box.topLeft() + inside), parent) << inside.x() << ',' << inside.y();
+        // The etched line along the left edge: the shadow, then the light; along the top it runs
+        // through the middle of the title's row.
+        const QRgb shadow = group->palette().color(QPalette::Dark).rgb();
+        const QRgb light = group->palette().color(QPalette::Light).rgb();
+        const int middle = box.top() + box.height() / 2;
+        EXPECT_EQ(picture.pixel(box.left(), middle), shadow);
+        EXPECT_EQ(picture.pixel(box.left() + 1, middle), light);
+        int top = box.top();
+        while (top < box.bottom() && picture.pixel(box.right() - 2, top) != shadow)
+            ++top;
+        EXPECT_NEAR(top - box.top(), group->fontMetrics().height() / 2.0, 1.0);
+        EXPECT_EQ(picture.pixel(box.right() - 2, top + 1), light);
+    }
+}
+
 // A drop-down list opens below its box with the rows the box allows (eight unless told
 // otherwise) and scrolls the rest; a shorter list shows all its items.
 TEST(ProgramStyleTest, ADropDownListShowsTheRowsItsBoxAllows)

@@ -1,6 +1,7 @@
 // Where the focus goes in a window as on the classic platform: frames are passed through by Tab
 // and told when the focus comes in from outside or goes out, as every control is told when it
-// is entered and left; arrows and speed buttons take none.
+// is entered and left; arrows and speed buttons take none; the arrow keys on a button or a check
+// box go round the controls of its own parent.
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/form.h"
@@ -10,6 +11,7 @@
 #include "platform/vcl/toolbar.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/updown.h"
 
 #include <QApplication>
@@ -212,6 +214,76 @@ TEST(TabOrderTest, TabWalksTheControlsInTheirOrderAndARadioGroupOnItsChosenButto
     box->setFocus();
     EXPECT_EQ(walk(Qt::Key_Tab, 2), (QList<QWidget*>{yearly, button}));
     EXPECT_FALSE(monthly->Checked());
+}
+
+// The arrow keys on a button or a check box, as the classic form's dialog keys: Right and Down
+// to the next control of the same parent that can take the focus, Left and Up to the one before,
+// coming round within the parent whether the controls are tab stops or not. A label, a speed
+// button, a hidden or disabled control and a panel take none; the controls outside the parent
+// are never reached. Enter, Tab and Space keep what they do.
+TEST(DialogArrowKeysTest, ArrowsOnAButtonOrACheckBoxGoRoundTheControlsOfItsOwnParent)
+{
+    Vcl::TForm form;
+    auto* before = new Vcl::TButton(&form);
+    auto* group = new Vcl::TGroupBox(&form);
+    auto* label = new Vcl::TLabel(&form, group);
+    label->SetCaption(QStringLiteral("Pierwszy dzień:"));
+    auto* date = new Vcl::TEdit(&form, group);
+    date->setFocusPolicy(Qt::ClickFocus); // no tab stop, yet the focus may be put there
+    auto* pick = new Vcl::TButton(&form, group);
+    auto* box = new Vcl::TCheckBox(&form, group);
+    auto* disabled = new Vcl::TButton(&form, group);
+    disabled->setEnabled(false);
+    auto* hidden = new Vcl::TEdit(&form, group);
+    auto* speed = new Vcl::TSpeedButton(&form, group);
+    auto* panel = new Vcl::TPanel(&form, group);
+    auto* calculate = new Vcl::TButton(&form, group);
+    auto* after = new Vcl::TButton(&form);
+    int row = 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{label, date, pick, box, disabled, hidden, speed, panel,
+                                                            calculate})
+        control->setGeometry(10, 20 + 30 * row++, 150, 24);
+    for (auto [control, name] : {std::pair<QWidget*, const char*>{before, "before"}, {date, "date"}, {pick, "pick"},
+                                 {box, "box"}, {calculate, "calculate"}, {after, "after"}})
+        control->setObjectName(QString::fromLatin1(name));
+    before->setGeometry(10, 10, 100, 24);
+    group->setGeometry(10, 40, 200, 300);
+    after->setGeometry(10, 350, 100, 24);
+    form.resize(220, 390);
+    form.show();
+    hidden->hide();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    struct Case {
+        QWidget* From;
+        Qt::Key Key;
+        QWidget* To;
+    };
+    const Case cases[] = {
+        {pick, Qt::Key_Left, date},       {pick, Qt::Key_Up, date},         {pick, Qt::Key_Right, box},
+        {pick, Qt::Key_Down, box},        {box, Qt::Key_Right, calculate},  {box, Qt::Key_Left, pick},
+        {calculate, Qt::Key_Down, date},  {calculate, Qt::Key_Up, box},     {before, Qt::Key_Right, after},
+        {before, Qt::Key_Left, after},    {after, Qt::Key_Down, before},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.From->objectName() + u' ' + QKeySequence(c.Key).toString()).toStdString());
+        c.From->setFocus();
+        ASSERT_TRUE(c.From->hasFocus());
+        Testing::KeyThroughWindow(&form, c.Key);
+        EXPECT_EQ(QApplication::focusWidget(), c.To) << QApplication::focusWidget()->objectName().toStdString();
+    }
+    // The box's mark and the buttons' clicks stay with Space, Enter and Tab.
+    int clicks = 0;
+    QObject::connect(pick, &QPushButton::clicked, &form, [&] { ++clicks; });
+    box->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Space);
+    EXPECT_TRUE(box->isChecked());
+    pick->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 TEST(NoFocusControlTest, ArrowsAndSpeedButtonsAreNoTabStopsAndLeaveTheFocusWhereItIs)
