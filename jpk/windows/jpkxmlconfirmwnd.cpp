@@ -10,7 +10,6 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
-#include "xml/xsdtext.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -106,9 +105,9 @@ QString TJpkXmlConfirmWnd::GetLocationUrl()
     return FUrl;
 }
 
-void TJpkXmlConfirmWnd::LoadXml(const QList<QByteArray>& lines)
+void TJpkXmlConfirmWnd::LoadXml(const TXsdLines& lines)
 {
-    LoadXml(Xsd::XmlFileBytes(lines));
+    LoadXml(lines.Text());
 }
 
 void TJpkXmlConfirmWnd::LoadXml(const QByteArray& bytes)
