@@ -100,20 +100,31 @@ private:
 // A child of a row kept as the row's member, named after its element. It reaches the element
 // the row makes when the child is first reached (see TXsdFieldRow): a member reached is there as
 // though it had always been, one never reached costs the row no element. `Child` is the row's
-// own number for the child, which the row's MemberElement turns into the element.
+// own number for the child, which the row's MemberElement turns into the element. A row has
+// dozens of members and a file a hundred thousand rows: a pointer to the row in each member
+// would make up half the row, so a member keeps only how far it stands from the start of its
+// row and finds the row from its own address.
 template <class Row, int Child>
 class TXsdRowMember {
 public:
-    explicit TXsdRowMember(const Row* row) : FRow(row) {}
+    explicit TXsdRowMember(const Row* row) : FDistance(quint16(Address(this) - Address(row)))
+    {
+        Q_ASSERT(Address(this) - Address(row) == FDistance);
+    }
     TXsdRowMember(const TXsdRowMember&) = delete;
     TXsdRowMember& operator=(const TXsdRowMember&) = delete;
 
-    TXsdElement* Get() const { return FRow->MemberElement(Child); }
+    TXsdElement* Get() const
+    {
+        return reinterpret_cast<const Row*>(Address(this) - FDistance)->MemberElement(Child);
+    }
     TXsdElement* operator->() const { return Get(); }
     operator TXsdElement*() const { return Get(); }
 
 private:
-    const Row* FRow;
+    static const char* Address(const void* object) { return static_cast<const char*>(object); }
+
+    quint16 FDistance;
 };
 
 // A row of a large file whose fixed fields are held as bare values, their elements made only
