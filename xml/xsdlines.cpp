@@ -28,16 +28,11 @@ QList<QByteArray> TXsdLines::ToList() const
     return lines;
 }
 
-char* TXsdLines::Room(qsizetype count)
+char* TXsdLines::Grow(qsizetype count)
 {
-    // Written into only while the array is its own: a copy of the text that someone keeps
-    // shares it until then.
-    if (FText.capacity() - FSize < count || !FText.isDetached()) {
-        Settle();
-        // Grown by half again at least, so that a file of millions of lines grows a few dozen
-        // times.
-        FText.reserve(std::max(FSize + count, FText.capacity() + FText.capacity() / 2 + 256));
-    }
+    Settle();
+    // Grown by half again at least, so that a file of millions of lines grows a few dozen times.
+    FText.reserve(std::max(FSize + count, FText.capacity() + FText.capacity() / 2 + 256));
     return FText.data() + FSize;
 }
 
@@ -47,7 +42,7 @@ void TXsdLines::Settle() const
         FText.resize(FSize);
 }
 
-void TXsdLines::AddEnd()
+void TXsdLines::AddEndGrowing()
 {
     if (FCount == FCapacity) {
         const qsizetype capacity = std::max<qsizetype>(FCapacity * 2, 256);
@@ -61,17 +56,6 @@ void TXsdLines::AddEnd()
     for (; FWraps.size() < FSize >> 32;)
         FWraps.append(FCount);
     FEnds[FCount++] = quint32(FSize);
-}
-
-void TXsdLines::Append(QByteArrayView line)
-{
-    char* out = Room(line.size() + 2);
-    if (!line.isEmpty())
-        std::memcpy(out, line.data(), std::size_t(line.size()));
-    out[line.size()] = '\r';
-    out[line.size() + 1] = '\n';
-    FSize += line.size() + 2;
-    AddEnd();
 }
 
 QByteArray& TXsdLines::OpenLine()

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 // The ordered list of text lines that a typed document writes itself into, and the file they
@@ -26,7 +27,16 @@ public:
     // The lines as byte arrays of their own, for a caller that keeps or compares them one by one.
     QList<QByteArray> ToList() const;
 
-    void Append(QByteArrayView line);
+    void Append(QByteArrayView line)
+    {
+        char* out = Room(line.size() + 2);
+        if (!line.isEmpty())
+            std::memcpy(out, line.data(), std::size_t(line.size()));
+        out[line.size()] = '\r';
+        out[line.size() + 1] = '\n';
+        FSize += line.size() + 2;
+        AddEnd();
+    }
     // A line put together in place: the bytes appended to what OpenLine returns make the new
     // line, which CloseLine ends. Nothing else is appended or read between the two, and the bytes
     // already there are left as they are.
@@ -39,11 +49,27 @@ public:
     QByteArray TakeText();
 
 private:
-    // Where `count` more bytes go at the end of the text, in room the text already has.
-    char* Room(qsizetype count);
+    // Where `count` more bytes go at the end of the text, in room the text already has. Written
+    // into only while the array is its own: a copy of the text that someone keeps shares it
+    // until then.
+    char* Room(qsizetype count)
+    {
+        if (FText.capacity() - FSize >= count && FText.isDetached())
+            return FText.data() + FSize;
+        return Grow(count);
+    }
+    char* Grow(qsizetype count);
     // The array's size made the text's.
     void Settle() const;
-    void AddEnd();
+    // The end of the text recorded as the end of a new line.
+    void AddEnd()
+    {
+        if (FCount < FCapacity && FSize >> 32 == FWraps.size())
+            FEnds[FCount++] = quint32(FSize);
+        else
+            AddEndGrowing();
+    }
+    void AddEndGrowing();
     // Where the line ends in the text, after its CR LF; the next line starts there.
     qsizetype End(qsizetype index) const;
 
