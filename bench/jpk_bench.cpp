@@ -1,8 +1,9 @@
 // The two audit files of large books: JPK_VAT of 100,000 rows and JPK_PKPIR of a book of
 // 100,000 entries, each built on a new binding, written as lines and made into file bytes.
 // The goal is under a second each, also for a process's first file. Peak memory is the
-// process's maximum resident set; run one benchmark per process (--benchmark_filter) to read it
-// for that file alone.
+// process's maximum resident set, the books included; road_MB is what the files added to what
+// the books held. Run one benchmark per process (--benchmark_filter) to read it for that file
+// alone.
 #include "jpkbenchsetup.h"
 #include "xml/xsddocument.h"
 
@@ -62,7 +63,8 @@ double JpkBenchPeakMegabytes()
 template <class Structure, class Fill>
 void JpkBenchRun(benchmark::State& state, Fill fill)
 {
-    // What the books alone take, so that the file's share of the peak can be told apart.
+    // What the books alone take, so that the file's share of the peak can be told apart: until
+    // now the process has only grown, so its maximum is what it holds.
     state.counters["books_MB"] = JpkBenchPeakMegabytes();
     for (int64_t earlier = 0; earlier < state.range(0); ++earlier) {
         auto jpk = std::make_unique<Structure>();
@@ -116,6 +118,7 @@ void JpkBenchRun(benchmark::State& state, Fill fill)
     state.counters["file_MB"] = double(bytes) / 1e6;
     state.counters["file_fnv1a"] = double(checksum);
     state.counters["peak_MB"] = JpkBenchPeakMegabytes();
+    state.counters["road_MB"] = JpkBenchPeakMegabytes() - state.counters["books_MB"];
 }
 
 void BM_JpkVat100k(benchmark::State& state)

@@ -56,12 +56,11 @@ BENCHMARK(BM_JpkReportShow100k)->Unit(benchmark::kMillisecond);
 
 void BM_JpkConfirmLoad100k(benchmark::State& state)
 {
-    QList<QByteArray> lines;
-    lines.reserve(kJpkBenchRows + 2);
-    lines << "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    TXsdLines lines;
+    lines.Append("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     for (int i = 0; i < kJpkBenchRows; ++i)
-        lines << "<K_19>" + QByteArray::number(1000 + i) + ".00</K_19>";
-    lines << "</JPK>";
+        lines.Append("<K_19>" + QByteArray::number(1000 + i) + ".00</K_19>");
+    lines.Append("</JPK>");
     TJpkXmlConfirmWnd confirm;
     confirm.resize(1182, 703);
     confirm.show();

@@ -251,7 +251,7 @@ void TJpkVat_AmountRow<First, Last>::MakeEverything() const
 }
 
 template <int First, int Last>
-void TJpkVat_AmountRow<First, Last>::WriteAfterFields(QList<QByteArray>& lines) const
+void TJpkVat_AmountRow<First, Last>::WriteAfterFields(TXsdLines& lines) const
 {
     // Only a row of its list writes through here (away from it every amount is made).
     auto* list = static_cast<TJpkVat_AmountRowList<First, Last>*>(FParent);
@@ -264,7 +264,7 @@ void TJpkVat_AmountRow<First, Last>::WriteAfterFields(QList<QByteArray>& lines) 
         else if (FHeldBits & bit)
             list->AmountFields().WriteField(lines, i, FHeldAmounts[held++], false);
         else
-            lines.append(list->UnsetAmountLine(First + i)); // shared, not copied
+            lines.Append(list->UnsetAmountLine(First + i));
     }
     if (const TXsdAtomLists* lists = Lists())
         for (; next < lists->Children.size(); ++next)
@@ -292,9 +292,9 @@ TJpkVat_AmountRowList<First, Last>::TJpkVat_AmountRowList(TXsdAtom* parent, cons
     // Each line as an amount made and never set writes it, through the binding's own type.
     for (int k = First; k <= Last; ++k) {
         TXsdElement unset(nullptr, JpkVatKName(k), 278, FStructure);
-        QList<QByteArray> lines;
+        TXsdLines lines;
         unset.WriteXml(lines);
-        FUnsetLines[std::size_t(k - First)] = lines.value(0);
+        FUnsetLines[std::size_t(k - First)] = lines[0].toByteArray();
     }
 }
 

@@ -129,7 +129,7 @@ protected:
     // The fields the row's list shares with its rows; none away from such a list.
     static TXsdRowFields* ListFields(TXsdAtom* parent);
     void MakeEverything() const override;
-    void WriteAfterFields(QList<QByteArray>& lines) const override;
+    void WriteAfterFields(TXsdLines& lines) const override;
 
 private:
     static_assert(KCount <= 32);

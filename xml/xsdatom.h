@@ -1,6 +1,7 @@
 #pragma once
 #include "xml/xsdnodearray.h"
 #include "xml/xsdcells.h"
+#include "xml/xsdlines.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,9 +36,8 @@ public:
     virtual int GetChildCount() const;
     // The child at a 0-based index; none for an index out of range.
     virtual TXsdAtom* GetChild(int index) const;
-    // Appends this node's lines (UTF-8, without their line ends) to the list; the lines
-    // already there stay as they are.
-    virtual void WriteXml(QList<QByteArray>& lines) const = 0;
+    // Appends this node's lines (UTF-8) to the list; the lines already there stay as they are.
+    virtual void WriteXml(TXsdLines& lines) const = 0;
     virtual bool IsElement() const;
 
     QString FName;

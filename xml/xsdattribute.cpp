@@ -9,11 +9,11 @@ TXsdAttribute::TXsdAttribute(TXsdElement* element, const QString& name, int type
 {
 }
 
-void TXsdAttribute::WriteXml(QList<QByteArray>& lines) const
+void TXsdAttribute::WriteXml(TXsdLines& lines) const
 {
     const QByteArray text = GetXmlText();
     if (!text.isEmpty())
-        lines.append(text);
+        lines.Append(text);
 }
 
 QByteArray TXsdAttribute::GetXmlText() const

@@ -11,7 +11,7 @@ public:
 
     int GetKind() const override { return 2; }
     // The attribute alone on a line of its own, unless it is left out.
-    void WriteXml(QList<QByteArray>& lines) const override;
+    void WriteXml(TXsdLines& lines) const override;
     // name="value" for a start tag (UTF-8, the value entity-filtered), or an empty text when
     // the attribute is absent and not required.
     virtual QByteArray GetXmlText() const;

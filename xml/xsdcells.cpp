@@ -65,9 +65,13 @@ public:
         std::lock_guard<TXsdCellLock> lock(FLock);
         TCellBlock* block = FAvailable[cls];
         if (!block) {
-            block = NewBlock(cls, cellSize);
+            // A size's first block takes pages as its cells need them: a document uses a few
+            // cells of many sizes, and a huge page for each would hold megabytes for nothing.
+            // The sizes of a large file's rows fill block after block, in huge pages.
+            block = NewBlock(cls, FBlocks[cls] > 0);
             if (!block)
                 throw std::bad_alloc();
+            ++FBlocks[cls];
             Link(block);
         }
         void* cell;
@@ -97,12 +101,13 @@ public:
         // unmap a block each.
         if (block->Live == 0 && (block->Prev || block->Next)) {
             Unlink(block);
+            --FBlocks[block->Class];
             munmap(block, KBlockSize);
         }
     }
 
 private:
-    static TCellBlock* NewBlock(std::size_t cls, std::size_t cellSize)
+    static TCellBlock* NewBlock(std::size_t cls, bool hugePages)
     {
         // Twice the size, then the unaligned ends given back: the block's head is found from a
         // cell by masking its address.
@@ -115,14 +120,15 @@ private:
             munmap(area, aligned - start);
         if (aligned + KBlockSize < start + 2 * KBlockSize)
             munmap(reinterpret_cast<void*>(aligned + KBlockSize), start + 2 * KBlockSize - aligned - KBlockSize);
-#ifdef MADV_HUGEPAGE
-        madvise(reinterpret_cast<void*>(aligned), KBlockSize, MADV_HUGEPAGE);
+#if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
+        madvise(reinterpret_cast<void*>(aligned), KBlockSize, hugePages ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+#else
+        (void)hugePages;
 #endif
         auto* block = new (reinterpret_cast<void*>(aligned)) TCellBlock;
         block->Class = cls;
         block->Bump = reinterpret_cast<char*>(aligned) + KBlockHead;
         block->End = reinterpret_cast<char*>(aligned) + KBlockSize;
-        (void)cellSize;
         return block;
     }
 
@@ -150,6 +156,7 @@ private:
 
     TXsdCellLock FLock;
     TCellBlock* FAvailable[KCellClasses] = {};
+    std::size_t FBlocks[KCellClasses] = {}; // mapped, of each size
 };
 
 // Never destroyed: cells may be freed by destructors of statics that run after it would go.

@@ -12,20 +12,20 @@ TXsdDocument::~TXsdDocument()
     FRootAttributes.clear();
 }
 
-void TXsdDocument::WriteXml(QList<QByteArray>& lines) const
+void TXsdDocument::WriteXml(TXsdLines& lines) const
 {
-    lines.append(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
-    QByteArray& line = Xsd::NewLine();
+    lines.Append("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    QByteArray& line = lines.OpenLine();
     line += '<';
     Xsd::AppendUtf8(line, FName);
     if (FRootAttributes.isEmpty()) {
         line += '>';
-        Xsd::AddLine(lines, line);
+        lines.CloseLine();
     } else {
-        Xsd::AddLine(lines, line);
+        lines.CloseLine();
         for (const QString& attribute : FRootAttributes)
-            lines.append(attribute.toUtf8());
-        lines.append(QByteArrayLiteral(">"));
+            lines.Append(attribute.toUtf8());
+        lines.Append(">");
     }
     for (int i = 0; i < GetChildCount(); ++i) {
         const TXsdAtom* child = GetChild(i);
@@ -37,7 +37,7 @@ void TXsdDocument::WriteXml(QList<QByteArray>& lines) const
 
 QByteArray TXsdDocument::FileBytes() const
 {
-    QList<QByteArray> lines;
+    TXsdLines lines;
     WriteXml(lines);
-    return Xsd::XmlFileBytes(lines);
+    return lines.TakeText();
 }

@@ -12,8 +12,9 @@ public:
     // The declaration, the root start tag (spread over lines when there are root attribute
     // lines), every child element and the root end tag. A caller writes the document into an
     // empty list.
-    void WriteXml(QList<QByteArray>& lines) const override;
-    // The file: the lines WriteXml writes into an empty list, each followed by CR LF.
+    void WriteXml(TXsdLines& lines) const override;
+    // The file: the text of the lines WriteXml writes into an empty list, each line followed by
+    // CR LF.
     QByteArray FileBytes() const;
 
     // Complete attribute declarations of the root (name="value"), one a line, written as

@@ -31,14 +31,13 @@ void TXsdElement::AppendEndTag(QByteArray& line) const
     line += '>';
 }
 
-void TXsdElement::WriteEndTag(QList<QByteArray>& lines) const
+void TXsdElement::WriteEndTag(TXsdLines& lines) const
 {
-    QByteArray& line = Xsd::NewLine();
-    AppendEndTag(line);
-    Xsd::AddLine(lines, line);
+    AppendEndTag(lines.OpenLine());
+    lines.CloseLine();
 }
 
-void TXsdElement::WriteXml(QList<QByteArray>& lines) const
+void TXsdElement::WriteXml(TXsdLines& lines) const
 {
     if (FAbsent && FMinOccurs == 0)
         return;
@@ -49,10 +48,10 @@ void TXsdElement::WriteXml(QList<QByteArray>& lines) const
         for (const TXsdAtom* child : lists->Children)
             if ((hasElements = child->IsElement()))
                 break;
-    QByteArray& line = Xsd::NewLine();
+    QByteArray& line = lines.OpenLine();
     AppendStartTag(line);
     if (hasElements) {
-        Xsd::AddLine(lines, line);
+        lines.CloseLine();
         for (const TXsdAtom* child : lists->Children)
             if (child->IsElement())
                 child->WriteXml(lines);
@@ -62,7 +61,7 @@ void TXsdElement::WriteXml(QList<QByteArray>& lines) const
     if (FSimpleValue)
         FSimpleValue->AppendXmlText(line);
     AppendEndTag(line);
-    Xsd::AddLine(lines, line);
+    lines.CloseLine();
 }
 
 void TXsdElement::AddChildGroup(const TXsdElementGroup& group)

@@ -13,7 +13,7 @@ public:
     ~TXsdElement() override;
 
     int GetKind() const override { return 1; }
-    void WriteXml(QList<QByteArray>& lines) const override;
+    void WriteXml(TXsdLines& lines) const override;
 
     virtual void AddChildGroup(const TXsdElementGroup& group);
     virtual int GetAttributeCount() const;
@@ -32,5 +32,5 @@ protected:
     void AppendStartTag(QByteArray& line) const;
     void AppendEndTag(QByteArray& line) const;
     // The end tag as a line of its own.
-    void WriteEndTag(QList<QByteArray>& lines) const;
+    void WriteEndTag(TXsdLines& lines) const;
 };

@@ -13,14 +13,14 @@ TXsdElementsList::~TXsdElementsList()
     FItemSet.clear();
 }
 
-void TXsdElementsList::WriteXml(QList<QByteArray>& lines) const
+void TXsdElementsList::WriteXml(TXsdLines& lines) const
 {
     if (!FNoWrapper) {
-        QByteArray& line = Xsd::NewLine();
+        QByteArray& line = lines.OpenLine();
         line += '<';
         Xsd::AppendUtf8(line, FName);
         line += '>';
-        Xsd::AddLine(lines, line);
+        lines.CloseLine();
     }
     // The rows are the list's element children; the items play no part.
     if (const TXsdAtomLists* lists = Lists())

@@ -12,7 +12,7 @@ public:
     ~TXsdElementsList() override;
 
     int GetKind() const override { return 3; }
-    void WriteXml(QList<QByteArray>& lines) const override;
+    void WriteXml(TXsdLines& lines) const override;
 
     virtual int GetItemCount() const;
     virtual TXsdElement* GetItem(int index) const; // none out of range

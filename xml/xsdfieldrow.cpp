@@ -6,6 +6,7 @@
 #include "xml/xsdtext.h"
 
 #include <bit>
+#include <cstring>
 #include <utility>
 
 TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowField> table,
@@ -78,22 +79,27 @@ bool TXsdRowFields::TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMulti
     return true;
 }
 
-void TXsdRowFields::WriteField(QList<QByteArray>& lines, int field, const Xsd::TMultiVar& held, bool absent) const
+void TXsdRowFields::WriteField(TXsdLines& lines, int field, const Xsd::TMultiVar& held, bool absent) const
 {
     const TXsdRowField& entry = Entry(field);
     if (absent && entry.Optional)
         return;
     TLastWritten& last = FLastWritten[std::size_t(field)];
-    if (!last.Valid || !last.Held.Identical(held)) {
-        QByteArray& line = Xsd::NewLine();
-        line += FStartTags[std::size_t(field)];
-        FTypes[std::size_t(field)]->FSimpleValue->AppendXmlValue(line, held);
-        line += FEndTags[std::size_t(field)];
-        last.Line = QByteArray(line.constData(), line.size());
-        last.Held = held;
-        last.Valid = true;
+    if (last.Valid && last.Held.Identical(held)) {
+        lines.Append(last.Line);
+        return;
     }
-    lines.append(last.Line);
+    QByteArray& text = lines.OpenLine();
+    const qsizetype start = text.size();
+    Xsd::AppendBytes(text, FStartTags[std::size_t(field)]);
+    FTypes[std::size_t(field)]->FSimpleValue->AppendXmlValue(text, held);
+    Xsd::AppendBytes(text, FEndTags[std::size_t(field)]);
+    // Copied into the room of the line kept before: no allocation for each new value.
+    last.Line.resize(text.size() - start);
+    std::memcpy(last.Line.data(), text.constData() + start, std::size_t(last.Line.size()));
+    last.Held = held;
+    last.Valid = true;
+    lines.CloseLine();
 }
 
 const QByteArray& TXsdRowFields::RowStartLine(const QString& name) const
@@ -226,7 +232,7 @@ void TXsdFieldRow::MakeEverything() const
         Field(field);
 }
 
-void TXsdFieldRow::WriteAfterFields(QList<QByteArray>& lines) const
+void TXsdFieldRow::WriteAfterFields(TXsdLines& lines) const
 {
     if (!Lists())
         return;
@@ -236,7 +242,7 @@ void TXsdFieldRow::WriteAfterFields(QList<QByteArray>& lines) const
             children[i]->WriteXml(lines);
 }
 
-void TXsdFieldRow::WriteXml(QList<QByteArray>& lines) const
+void TXsdFieldRow::WriteXml(TXsdLines& lines) const
 {
     if (!FFields) {
         MakeEverything();
@@ -246,11 +252,10 @@ void TXsdFieldRow::WriteXml(QList<QByteArray>& lines) const
     if (FAbsent && FMinOccurs == 0)
         return;
     if (FAttributesMade) {
-        QByteArray& line = Xsd::NewLine();
-        AppendStartTag(line);
-        Xsd::AddLine(lines, line);
+        AppendStartTag(lines.OpenLine());
+        lines.CloseLine();
     } else {
-        lines.append(FFields->RowStartLine(FName));
+        lines.Append(FFields->RowStartLine(FName));
     }
     qsizetype next = 0;
     if (const TXsdAtomLists* lists = Lists()) {
@@ -266,7 +271,7 @@ void TXsdFieldRow::WriteXml(QList<QByteArray>& lines) const
             FFields->WriteField(lines, field, FHeld[field], (FFieldsAbsent & bit) != 0);
     }
     WriteAfterFields(lines);
-    lines.append(FFields->RowEndLine(FName));
+    lines.Append(FFields->RowEndLine(FName));
 }
 
 int TXsdFieldRow::IndexOfChild(const TXsdAtom* node) const

@@ -54,12 +54,12 @@ public:
     // nothing reported, when a check fails.
     bool TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMultiVar& held);
     // The field's line as its element holding `held` writes it (left out when absent and optional).
-    void WriteField(QList<QByteArray>& lines, int field, const Xsd::TMultiVar& held, bool absent) const;
+    void WriteField(TXsdLines& lines, int field, const Xsd::TMultiVar& held, bool absent) const;
     std::span<const TXsdRowAttribute> Attributes() const { return FAttributes; }
     // The attributes as a start tag of a row carries them, each with its leading space.
     const QByteArray& AttributesText() const { return FAttributesText; }
     // The start line of a row of that name whose attributes are not made, and its end line.
-    // Every row of a list has the same two: the lines of the file share one copy of each.
+    // Every row of a list has the same two, made once.
     const QByteArray& RowStartLine(const QString& name) const;
     const QByteArray& RowEndLine(const QString& name) const;
 
@@ -85,7 +85,7 @@ private:
     };
     std::vector<TLastStored> FLastStored;
     // For each field the value last written and its line: rows repeat their values, and a
-    // line written again is appended as a copy of the same bytes, not made and kept anew.
+    // line written again is appended as the same bytes, not made anew.
     struct TLastWritten {
         bool Valid = false;
         Xsd::TMultiVar Held;
@@ -100,20 +100,31 @@ private:
 // A child of a row kept as the row's member, named after its element. It reaches the element
 // the row makes when the child is first reached (see TXsdFieldRow): a member reached is there as
 // though it had always been, one never reached costs the row no element. `Child` is the row's
-// own number for the child, which the row's MemberElement turns into the element.
+// own number for the child, which the row's MemberElement turns into the element. A row has
+// dozens of members and a file a hundred thousand rows: a pointer to the row in each member
+// would make up half the row, so a member keeps only how far it stands from the start of its
+// row and finds the row from its own address.
 template <class Row, int Child>
 class TXsdRowMember {
 public:
-    explicit TXsdRowMember(const Row* row) : FRow(row) {}
+    explicit TXsdRowMember(const Row* row) : FDistance(quint16(Address(this) - Address(row)))
+    {
+        Q_ASSERT(Address(this) - Address(row) == FDistance);
+    }
     TXsdRowMember(const TXsdRowMember&) = delete;
     TXsdRowMember& operator=(const TXsdRowMember&) = delete;
 
-    TXsdElement* Get() const { return FRow->MemberElement(Child); }
+    TXsdElement* Get() const
+    {
+        return reinterpret_cast<const Row*>(Address(this) - FDistance)->MemberElement(Child);
+    }
     TXsdElement* operator->() const { return Get(); }
     operator TXsdElement*() const { return Get(); }
 
 private:
-    const Row* FRow;
+    static const char* Address(const void* object) { return static_cast<const char*>(object); }
+
+    quint16 FDistance;
 };
 
 // A row of a large file whose fixed fields are held as bare values, their elements made only
@@ -134,7 +145,7 @@ public:
     // The value whose facets the field's checks follow: the element's own once made.
     const TXsdValue& FieldType(int field) const;
 
-    void WriteXml(QList<QByteArray>& lines) const override;
+    void WriteXml(TXsdLines& lines) const override;
     int IndexOfChild(const TXsdAtom* node) const override;
     int GetElementChildCount() const override;
     int GetChildCount() const override;
@@ -159,7 +170,7 @@ protected:
     // Everything the row makes only when asked for, made; the children are then the whole row.
     virtual void MakeEverything() const;
     // Writes the children after the fields, between the fields and the end tag.
-    virtual void WriteAfterFields(QList<QByteArray>& lines) const;
+    virtual void WriteAfterFields(TXsdLines& lines) const;
 
 private:
     void MakeAttributes() const;

@@ -109,7 +109,7 @@ void TXsdDecimal::AppendXmlValue(QByteArray& line, const TMultiVar& value) const
     // Amounts are written straight from their digits; other numbers as FormatValue gives them.
     char digits[32];
     if (const int written = Xsd::WriteExactDecimal(digits, value.GetFloat(), FFractionDigits)) {
-        line.append(digits, written);
+        Xsd::AppendBytes(line, QByteArrayView(digits, written));
         return;
     }
     TXsdValue::AppendXmlValue(line, value);
@@ -179,7 +179,7 @@ void TXsdInteger::AppendXmlValue(QByteArray& line, const TMultiVar& value) const
 {
     char digits[24];
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value.GetInt64());
-    line.append(digits, end - digits);
+    Xsd::AppendBytes(line, QByteArrayView(digits, end - digits));
 }
 
 void TXsdInteger::StoreValue(TMultiVar value)
@@ -224,7 +224,7 @@ void TXsdDateTimeBase::AppendXmlValue(QByteArray& line, const TMultiVar& value) 
     char text[32];
     if (dateTime != 0) {
         if (const int written = Xsd::WriteDateTime(text, FFormat, dateTime); written > 0) {
-            line.append(text, written);
+            Xsd::AppendBytes(line, QByteArrayView(text, written));
             return;
         }
     }

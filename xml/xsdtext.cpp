@@ -605,26 +605,4 @@ void AppendXmlValue(QByteArray& line, QStringView text)
     line.truncate(end - line.constData());
 }
 
-QByteArray& NewLine()
-{
-    thread_local QByteArray line;
-    // Emptied, not released: the room stays for the next line.
-    line.truncate(0);
-    return line;
-}
-
-QByteArray XmlFileBytes(const QList<QByteArray>& lines)
-{
-    QByteArray bytes;
-    qsizetype size = 0;
-    for (const QByteArray& line : lines)
-        size += line.size() + 2;
-    bytes.reserve(size);
-    for (const QByteArray& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 } // namespace Xsd

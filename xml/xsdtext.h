@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <cstring>
+
 // Text, number and date forms of the binding runtime. They follow the lexical rules of XML
 // Schema, which the statutory files are checked against, and are kept here until the
 // foundation's text and date functions take their place.
@@ -76,19 +78,14 @@ char* WriteUtf8(char* out, QStringView text);
 void AppendUtf8(QByteArray& line, QStringView text);
 // A value's text appended to a line as XmlValueUtf8 gives it.
 void AppendXmlValue(QByteArray& line, QStringView text);
-
-// The line a node puts together before it appends it to the lines: emptied, with the room of
-// the lines put together before it kept, so that each line of a file of millions is allocated
-// once, at its own size, when AddLine appends it. One a thread; a node appends its line before
-// it lets another node write.
-QByteArray& NewLine();
-inline void AddLine(QList<QByteArray>& lines, const QByteArray& line)
+// Bytes from outside the line appended to it. QByteArray's own append takes a general path
+// (the bytes might be the array's own), and a file appends millions of tags and numbers.
+inline void AppendBytes(QByteArray& line, QByteArrayView bytes)
 {
-    lines.emplace_back(line.constData(), line.size());
+    const qsizetype at = line.size();
+    line.resize(at + bytes.size());
+    if (!bytes.isEmpty())
+        std::memcpy(line.data() + at, bytes.data(), std::size_t(bytes.size()));
 }
-
-// The bytes of an XML file made of written lines: UTF-8 without a byte-order mark, every line
-// followed by CR LF, the last one too.
-QByteArray XmlFileBytes(const QList<QByteArray>& lines);
 
 } // namespace Xsd

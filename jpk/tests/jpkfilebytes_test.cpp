@@ -109,10 +109,10 @@ TEST_F(JpkVatFileBytes, ManyRowsAreWrittenInOrderAsEachAlone)
         Sale(i)->NazwaKontrahenta.Get();
         Sale(i)->K_19.Get();
     }
-    QList<QByteArray> alone;
+    TXsdLines alone;
     for (int i = 0; i < SalesCount(); ++i)
         Sale(i)->WriteXml(alone);
-    const QByteArray rows = Xsd::XmlFileBytes(alone);
+    const QByteArray rows = alone.Text();
     const QByteArray file = Jpk.FDocument->FileBytes();
     const qsizetype from = file.indexOf("<SprzedazWiersz>");
     const qsizetype to = file.indexOf("<SprzedazCtrl>");

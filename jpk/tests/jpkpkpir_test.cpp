@@ -181,9 +181,7 @@ TEST_F(JpkPkpir, RowAttributeAndFieldsMadeWhenAskedFor)
     TXsdElement holder(nullptr, QStringLiteral("Inne"), 0, &Jpk);
     auto* whole = new TRow(&holder, QStringLiteral("PKPIRWiersz")); // away from its list: all made
     fill(*whole);
-    QList<QByteArray> wholeOut;
-    whole->WriteXml(wholeOut);
-    const QList<QByteArray> expected = wholeOut;
+    const QList<QByteArray> expected = LinesOf(*whole);
     ASSERT_EQ(expected.size(), 1 + 17 + 1);
     EXPECT_EQ(expected[0], QByteArray("<PKPIRWiersz typ=\"G\">"));
 
@@ -205,8 +203,7 @@ TEST_F(JpkPkpir, RowAttributeAndFieldsMadeWhenAskedFor)
         auto* row = new TRow(Doc().PKPIRWiersz, QStringLiteral("PKPIRWiersz"));
         fill(*row);
         order.AskFirst(*row);
-        QList<QByteArray> out;
-        row->WriteXml(out);
+        const QList<QByteArray> out = LinesOf(*row);
         EXPECT_EQ(out, expected);
         ASSERT_EQ(row->GetChildCount(), whole->GetChildCount());
         for (int i = 0; i < whole->GetChildCount(); ++i)

@@ -5,7 +5,6 @@
 #include "platform/os/clock.h"
 #include "xml/xsddocument.h"
 #include "xml/xsdstructure.h"
-#include "xml/xsdtext.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -43,9 +42,14 @@ TDateTime Day(int year, int month, int day)
 
 QList<QByteArray> LinesOf(const TXsdStructure& structure)
 {
-    QList<QByteArray> out;
-    structure.FDocument->WriteXml(out);
-    return out;
+    return LinesOf(*structure.FDocument);
+}
+
+QList<QByteArray> LinesOf(const TXsdAtom& node)
+{
+    TXsdLines out;
+    node.WriteXml(out);
+    return out.ToList();
 }
 
 QList<QByteArray> LinesNamed(const QList<QByteArray>& lines, const QByteArray& name)
@@ -79,7 +83,10 @@ QString SchemaErrors(const QList<QByteArray>& lines, const char* schemaFile)
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write ") + path;
-    out.write(Xsd::XmlFileBytes(lines));
+    TXsdLines file;
+    for (const QByteArray& line : lines)
+        file.Append(line);
+    out.write(file.Text());
     out.close();
     QProcess lint;
     lint.start(xmllint, {QStringLiteral("--nonet"), QStringLiteral("--noout"), QStringLiteral("--schema"),

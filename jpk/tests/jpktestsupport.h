@@ -30,6 +30,8 @@ using Ledgertest::Money;
 TDateTime Day(int year, int month, int day);
 
 QList<QByteArray> LinesOf(const TXsdStructure& structure);
+// The lines the node writes alone.
+QList<QByteArray> LinesOf(const TXsdAtom& node);
 // Only the lines of the named element, in file order (its one-line form or its start tag).
 QList<QByteArray> LinesNamed(const QList<QByteArray>& lines, const QByteArray& name);
 // The text of the first one-line element of the name, or a null array when there is none.

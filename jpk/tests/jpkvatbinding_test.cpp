@@ -280,10 +280,8 @@ TEST_F(JpkVatBinding, RowFieldsSetBareCheckAndWriteAsTheirElements)
             EXPECT_EQ(reports[i].Text, madeReports[i].Text);
             EXPECT_EQ(reports[i].Owner, bare->Field(c.Field));
         }
-        QList<QByteArray> bareOut;
-        QList<QByteArray> madeOut;
-        bare->WriteXml(bareOut);
-        made->WriteXml(madeOut);
+        const QList<QByteArray> bareOut = Jpktest::LinesOf(*bare);
+        const QList<QByteArray> madeOut = Jpktest::LinesOf(*made);
         EXPECT_EQ(bareOut, madeOut);
         EXPECT_EQ(bare->Field(c.Field)->FSimpleValue->GetText(), made->Field(c.Field)->FSimpleValue->GetText());
     }
@@ -342,10 +340,8 @@ TEST_F(JpkVatBinding, RowFieldsSetAgainStoreAndReportAsTheFirstTime)
         } else {
             EXPECT_TRUE(owners.isEmpty());
         }
-        QList<QByteArray> bareOut;
-        QList<QByteArray> madeOut;
-        bare->WriteXml(bareOut);
-        made->WriteXml(madeOut);
+        const QList<QByteArray> bareOut = Jpktest::LinesOf(*bare);
+        const QList<QByteArray> madeOut = Jpktest::LinesOf(*made);
         EXPECT_EQ(bareOut, madeOut);
     }
 }
@@ -359,8 +355,7 @@ TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
     row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Hurtownia"));
     row->SetFieldAbsent(TRow::fDataWplywu, true);
     row->K_45->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(10000));
-    QList<QByteArray> before;
-    row->WriteXml(before);
+    const QList<QByteArray> before = Jpktest::LinesOf(*row);
 
     EXPECT_EQ(row->NazwaDostawcy->FSimpleValue->GetText(), QStringLiteral("Hurtownia"));
     EXPECT_TRUE(row->DataWplywu->FAbsent);
@@ -378,8 +373,7 @@ TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
     EXPECT_EQ(row->GetChild(7)->FName, QStringLiteral("K_43"));
     EXPECT_EQ(row->IndexOfChild(row->K_45), 9);
     EXPECT_EQ(row->LpZakupu->FSimpleValue->GetText(), QStringLiteral("7"));
-    QList<QByteArray> after;
-    row->WriteXml(after);
+    const QList<QByteArray> after = Jpktest::LinesOf(*row);
     EXPECT_EQ(after, before);
 }
 
@@ -409,10 +403,8 @@ TEST_F(JpkVatBinding, AmountsSetBareStandAsTheirElements)
     EXPECT_EQ(Rejected, QStringList());
     EXPECT_EQ(owners, QList<TXsdAtom*>());
 
-    QList<QByteArray> bareOut;
-    QList<QByteArray> madeOut;
-    bare->WriteXml(bareOut);
-    made->WriteXml(madeOut);
+    const QList<QByteArray> bareOut = Jpktest::LinesOf(*bare);
+    const QList<QByteArray> madeOut = Jpktest::LinesOf(*made);
     EXPECT_EQ(bareOut, madeOut);
     EXPECT_TRUE(bareOut.contains(QByteArray("<K_20>20.01</K_20>")));
     EXPECT_EQ(bare->K_33->FSimpleValue->GetText(), QStringLiteral("0.00"));
@@ -430,8 +422,7 @@ TEST_F(JpkVatBinding, RowAwayFromItsListWritesEveryAmount)
     TXsdElement holder(nullptr, QStringLiteral("Inne"), 0, &Jpk);
     auto* row = new TJpkVat_ZakupWiersz(&holder, QStringLiteral("ZakupWiersz"));
     row->K_44->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(123456));
-    QList<QByteArray> lines;
-    row->WriteXml(lines);
+    const QList<QByteArray> lines = Jpktest::LinesOf(*row);
     ASSERT_EQ(lines.size(), 1 + 7 + 8 + 1);
     EXPECT_EQ(lines[8], QByteArray("<K_43>0.00</K_43>"));
     EXPECT_EQ(lines[9], QByteArray("<K_44>12.35</K_44>"));

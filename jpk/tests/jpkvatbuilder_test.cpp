@@ -318,7 +318,7 @@ TEST_F(JpkVatBuilder, ContractorTextsAndDates)
     EXPECT_EQ(Jpktest::LinesNamed(lines, "DataSprzedazy").size(), 1);
     EXPECT_EQ(Jpktest::LinesNamed(lines, "DataWplywu"),
               QList<QByteArray>({"<DataWplywu>2019-06-12</DataWplywu>", "<DataWplywu></DataWplywu>"}));
-    const QByteArray bytes = Xsd::XmlFileBytes(lines);
+    const QByteArray bytes = Jpk.FDocument->FileBytes();
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<JPK\r\n"));
     EXPECT_TRUE(bytes.endsWith("</JPK>\r\n"));
     EXPECT_TRUE(bytes.contains("Łódź"));

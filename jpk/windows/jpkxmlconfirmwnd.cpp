@@ -10,7 +10,6 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
-#include "xml/xsdtext.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -110,9 +109,9 @@ QString TJpkXmlConfirmWnd::GetLocationUrl()
     return FUrl;
 }
 
-void TJpkXmlConfirmWnd::LoadXml(const QList<QByteArray>& lines)
+void TJpkXmlConfirmWnd::LoadXml(const TXsdLines& lines)
 {
-    LoadXml(Xsd::XmlFileBytes(lines));
+    LoadXml(lines.Text());
 }
 
 void TJpkXmlConfirmWnd::LoadXml(const QByteArray& bytes)

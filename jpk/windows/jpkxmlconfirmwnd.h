@@ -7,9 +7,9 @@
 // removed whenever the window closes; destroying the window touches no file.
 #include "platform/vcl/form.h"
 #include "platform/vcl/xmlview.h"
+#include "xml/xsdlines.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 namespace Vcl {
@@ -34,7 +34,7 @@ public:
     // an earlier one's. Throws as LoadXml does.
     void WriteTempFile(const QByteArray& fileBytes);
     // The same for the file's lines (UTF-8, each line ended by CR LF in the file).
-    void LoadXml(const QList<QByteArray>& lines);
+    void LoadXml(const TXsdLines& lines);
     // Removes the temporary file; the name stays when it cannot be removed. The text shown from
     // it goes too.
     void RemoveTempFile();

@@ -299,11 +299,11 @@ TEST(EDeklaracje, WrittenValuesPassTheOfficialTypeSchema)
     add("Ulica", 156, QStringLiteral("Aleje \"Jerozolimskie\" & <Nowy Świat>") + QString(40, u'x'));
     add("Cel", 163, QStringLiteral("1"));
     office->AddAttribute(QStringLiteral("kod"), 129)->FSimpleValue->SetText(QStringLiteral("A&B \"C\""));
-    QList<QByteArray> lines;
+    TXsdLines lines;
     document->WriteXml(lines);
-    EXPECT_EQ(lines[4], QByteArray("<KodUrzedu kod=\"A&amp;B &quot;C&quot;\">1471</KodUrzedu>"));
+    EXPECT_EQ(lines[4], QByteArrayView("<KodUrzedu kod=\"A&amp;B &quot;C&quot;\">1471</KodUrzedu>"));
     // Sixteen digits read into a double: its value lies just below the half.
-    EXPECT_EQ(lines[7], QByteArray("<Kwota>-1234567890123.56</Kwota>"));
+    EXPECT_EQ(lines[7], QByteArrayView("<Kwota>-1234567890123.56</Kwota>"));
 
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     if (xmllint.isEmpty())
@@ -312,7 +312,7 @@ TEST(EDeklaracje, WrittenValuesPassTheOfficialTypeSchema)
     const QString path = folder.filePath(QStringLiteral("types.xml"));
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(Xsd::XmlFileBytes(lines));
+    out.write(lines.Text());
     out.close();
     QProcess lint;
     lint.start(xmllint, {QStringLiteral("--nonet"), QStringLiteral("--noout"), QStringLiteral("--schema"),

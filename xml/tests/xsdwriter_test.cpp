@@ -15,9 +15,9 @@ namespace {
 
 QList<QByteArray> Lines(const TXsdDocument* document)
 {
-    QList<QByteArray> out;
+    TXsdLines out;
     document->WriteXml(out);
-    return out;
+    return out.ToList();
 }
 
 TXsdElement* Leaf(TXsdAtom* parent, const char* name, const QString& text, int typeCode = 2)
@@ -81,7 +81,7 @@ TEST(XsdWriter, DocumentLinesAsTheFileHoldsThem)
     EXPECT_EQ(lines, expected);
 
     const QByteArray file = document->FileBytes();
-    EXPECT_EQ(file, Xsd::XmlFileBytes(lines));
+    EXPECT_EQ(file, lines.join("\r\n") + "\r\n");
     EXPECT_TRUE(file.startsWith("<?xml")); // no byte-order mark
     EXPECT_TRUE(file.endsWith("</JPK>\r\n"));
     EXPECT_EQ(file.count("\r\n"), lines.size());
@@ -149,10 +149,10 @@ TEST(XsdWriter, AbsentAndOptionalRules)
     };
     EXPECT_EQ(Lines(document), expected);
 
-    QList<QByteArray> alone;
+    TXsdLines alone;
     optional->WriteXml(alone);
     required->WriteXml(alone);
-    EXPECT_EQ(alone, QList<QByteArray>{"d=\"\""});
+    EXPECT_EQ(alone.ToList(), QList<QByteArray>{"d=\"\""});
 }
 
 TEST(XsdWriter, DataNeverBecomesMarkup)

@@ -352,8 +352,10 @@ TEST_F(JpkWindowsTest, ConfirmationShowsThePrivateFileAsATreeAndRemovesItOnClosi
     EXPECT_EQ(confirm.Caption(), QStringLiteral("Jednolity plik kontrolny"));
     EXPECT_TRUE(confirm.Label1->text().contains(QStringLiteral("zapisać  plik")));
     EXPECT_FALSE(confirm.BConfirm->isDefault() || confirm.BConfirm->autoDefault());
-    const QList<QByteArray> lines = {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<JPK>",
-                                     "<Opis><b>pogrubienie</b> &lt;script&gt;</Opis>", "</JPK>"};
+    TXsdLines lines;
+    for (const char* line : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<JPK>",
+                             "<Opis><b>pogrubienie</b> &lt;script&gt;</Opis>", "</JPK>"})
+        lines.Append(line);
     confirm.LoadXml(lines);
     const QString name = confirm.TempFileName();
     ASSERT_TRUE(QFile::exists(name));
