@@ -1,6 +1,7 @@
 #include "platform/quickpdf/quickpdf.h"
 
 #include "platform/os/files.h"
+#include "platform/quickpdf/qpcanvas.h"
 #include "platform/quickpdf/qpstream.h"
 
 #include <QByteArray>
@@ -14,7 +15,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QString>
 
 #include <qpdf/Pipeline.hh>
@@ -36,7 +36,7 @@ namespace {
 constexpr double kQpMmPerPoint = 25.4 / 72.0;
 
 struct QpItem {
-    std::shared_ptr<QPicture> Drawing; // a page drawn on a canvas, at DrawingDpi
+    std::shared_ptr<Quickpdf::QpDrawing> Drawing; // a page drawn on a canvas, at DrawingDpi
     double DrawingDpi = 0;
     QString ImageFile;                 // or an image placed in RectMm (top-left origin)
     std::int32_t Prepared = 0;         // or a prepared image of a document written as it is made
@@ -73,20 +73,13 @@ struct QpDocument {
     std::unique_ptr<QpStreamed> Streamed;
 };
 
-struct QpCanvas {
-    std::shared_ptr<QPicture> Picture;
-    std::unique_ptr<QPainter> Painter;
-    int Width = 0;
-    int Height = 0;
-};
-
 // The kit's whole state; the program drives it from one thread.
 struct QpState {
     std::vector<std::unique_ptr<QpDocument>> Documents;
     QpDocument* Current = nullptr;
     std::int32_t NextId = 1;
     std::int32_t NextImage = 1;
-    QpCanvas Canvas;
+    std::unique_ptr<Quickpdf::QpCanvas> Canvas;
     QHash<QString, QStringList> Lists;
     QString TempDir;
 
@@ -182,13 +175,10 @@ bool QpPaintPage(QPainter& painter, const QpPage& page)
     const double dotsPerMm = Quickpdf::kQpWriterDpi / 25.4;
     for (const QpItem& item : page.Items) {
         if (item.Drawing) {
+            // The drawing's dots map to the page at DrawingDpi.
             painter.save();
-            // Playing a picture scales it by the device's resolution over the picture's own:
-            // that is taken back, so the drawing's dots map to the page at DrawingDpi.
-            const double s = Quickpdf::kQpWriterDpi / item.DrawingDpi;
-            painter.scale(s * item.Drawing->logicalDpiX() / painter.device()->logicalDpiX(),
-                          s * item.Drawing->logicalDpiY() / painter.device()->logicalDpiY());
-            painter.drawPicture(0, 0, *item.Drawing);
+            painter.scale(Quickpdf::kQpWriterDpi / item.DrawingDpi, Quickpdf::kQpWriterDpi / item.DrawingDpi);
+            item.Drawing->Replay(painter);
             painter.restore();
         } else {
             // One image is read at a time, when its page is written.
@@ -576,34 +566,26 @@ QUICKPDF_API void* QuickPDF_GetCanvasDC(std::int32_t width, std::int32_t height)
 {
     if (width <= 0 || height <= 0)
         return nullptr;
-    QpCanvas& canvas = Qp().Canvas;
-    if (canvas.Painter)
-        canvas.Painter->end();
-    canvas.Picture = std::make_shared<QPicture>();
-    canvas.Painter = std::make_unique<QPainter>();
-    if (!canvas.Painter->begin(canvas.Picture.get())) {
-        canvas = QpCanvas{};
-        return nullptr;
-    }
-    canvas.Width = width;
-    canvas.Height = height;
-    return canvas.Painter.get();
+    std::unique_ptr<Quickpdf::QpCanvas>& canvas = Qp().Canvas;
+    canvas.reset();
+    canvas = std::make_unique<Quickpdf::QpCanvas>(width, height);
+    if (!canvas->Painter())
+        canvas.reset();
+    return canvas ? canvas->Painter() : nullptr;
 }
 
 QUICKPDF_API std::int32_t QuickPDF_LoadFromCanvasDC(double dpi, std::int32_t)
 {
-    QpCanvas& canvas = Qp().Canvas;
-    if (!canvas.Painter || dpi <= 0)
+    std::unique_ptr<Quickpdf::QpCanvas> canvas = std::move(Qp().Canvas);
+    if (!canvas || dpi <= 0)
         return 0;
-    canvas.Painter->end();
     QpPage page;
-    page.WidthMm = canvas.Width * 25.4 / dpi;
-    page.HeightMm = canvas.Height * 25.4 / dpi;
+    page.WidthMm = canvas->Width() * 25.4 / dpi;
+    page.HeightMm = canvas->Height() * 25.4 / dpi;
     QpItem item;
-    item.Drawing = std::move(canvas.Picture);
+    item.Drawing = canvas->Finish();
     item.DrawingDpi = dpi;
     page.Items.push_back(std::move(item));
-    canvas = QpCanvas{};
     return QpAdd(std::move(page))->Id;
 }
 
