@@ -33,10 +33,8 @@ public:
     void updateState(const QPaintEngineState& state) override
     {
         const DirtyFlags dirty = state.state();
-        if (dirty & DirtyTransform) {
-            FTransform = state.transform();
-            Add(QpDrawing::Kind::Transform, FDrawing.Transforms, FTransform);
-        }
+        if (dirty & DirtyTransform)
+            Add(QpDrawing::Kind::Transform, FDrawing.Transforms, state.transform());
         if (dirty & DirtyPen)
             Add(QpDrawing::Kind::Pen, FDrawing.Pens, state.pen());
         if (dirty & (DirtyBrush | DirtyBrushOrigin))
@@ -54,7 +52,7 @@ public:
                 SetClip(path, state.clipOperation(), state.transform());
             }
             if (dirty & DirtyClipEnabled)
-                FClip.On = state.isClipEnabled() && !FClip.Path.isEmpty();
+                FClip.On = state.isClipEnabled() && FClipSet;
             Add(QpDrawing::Kind::Clip, FDrawing.Clips, FClip);
         }
     }
@@ -94,9 +92,12 @@ public:
     {
         // The painter draws the lines of underlined, overlined or struck text itself.
         QFont font = item.font();
-        font.setUnderline(false);
-        font.setOverline(false);
-        font.setStrikeOut(false);
+        if (font.underline())
+            font.setUnderline(false);
+        if (font.overline())
+            font.setOverline(false);
+        if (font.strikeOut())
+            font.setStrikeOut(false);
         Add(QpDrawing::Kind::Text, FDrawing.Texts,
             QpDrawing::Text{at, item.text(), font, item.width(), int(item.renderFlags())});
     }
@@ -113,16 +114,17 @@ private:
     {
         if (operation == Qt::NoClip) {
             FClip = QpDrawing::Clip{};
+            FClipSet = false;
             return;
         }
         const QPainterPath mapped = transform.map(path);
         FClip.Path = operation == Qt::IntersectClip && FClip.On ? FClip.Path.intersected(mapped) : mapped;
-        FClip.On = true;
+        FClip.On = FClipSet = true;
     }
 
     QpDrawing& FDrawing;
-    QTransform FTransform;
     QpDrawing::Clip FClip;
+    bool FClipSet = false; // the clip set last, which the painter may turn on and off
 };
 
 void QpDrawing::Replay(QPainter& painter) const

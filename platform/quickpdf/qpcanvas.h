@@ -28,7 +28,8 @@ struct QpDrawing {
         quint32 Index; // into the kind's list
         quint32 Count; // rectangles and lines: how many from Index
     };
-    // The clip, in the canvas's pixels whatever the transform it was set under.
+    // The clip, in the canvas's pixels whatever the transform it was set under (an empty path
+    // that is on clips everything away).
     struct Clip {
         QPainterPath Path;
         bool On = false;

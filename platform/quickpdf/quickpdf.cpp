@@ -2,8 +2,11 @@
 
 #include "platform/os/files.h"
 #include "platform/quickpdf/qpcanvas.h"
+#include "platform/quickpdf/qpfont.h"
 #include "platform/quickpdf/qpstream.h"
+#include "platform/quickpdf/qpvector.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -17,18 +20,21 @@
 #include <QPdfWriter>
 #include <QString>
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
+#include <set>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include <sys/stat.h>
+#include <zlib.h>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +147,121 @@ private:
     bool FFailed = false;
 };
 
+QByteArray QpStreamBytes(QPDFObjectHandle stream)
+{
+    if (!stream.isStream())
+        return {};
+    const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+    return QByteArray(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));
+}
+
+QPDFObjectHandle QpNewStream(QPDF& pdf, const QByteArray& data)
+{
+    const QByteArray packed = Quickpdf::QpDeflate(data, Z_DEFAULT_COMPRESSION);
+    QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf);
+    stream.replaceStreamData(std::string(packed.constData(), std::size_t(packed.size())),
+                             QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
+    return stream;
+}
+
+// The glyphs a CID font's /W array gives widths of.
+void QpWidthGlyphs(QPDFObjectHandle widths, std::vector<quint32>& glyphs)
+{
+    const int n = widths.isArray() ? widths.getArrayNItems() : 0;
+    for (int i = 0; i + 1 < n;) {
+        QPDFObjectHandle first = widths.getArrayItem(i), next = widths.getArrayItem(i + 1);
+        if (!first.isInteger())
+            return;
+        if (next.isArray()) {
+            for (int k = 0; k < next.getArrayNItems(); ++k)
+                glyphs.push_back(quint32(first.getIntValue() + k));
+            i += 2;
+        } else if (next.isInteger() && i + 2 < n) {
+            for (long long g = first.getIntValue(); g <= next.getIntValue(); ++g)
+                glyphs.push_back(quint32(g));
+            i += 3;
+        } else {
+            return;
+        }
+    }
+}
+
+// The fonts the kit wrote of one face in several page files become one font of every glyph
+// they hold: the merged file carries each face once, not once a page. A group whose fonts
+// cannot be read stays as it was.
+void QpUniteFaces(QPDF& merged)
+{
+    struct Group {
+        std::vector<QPDFObjectHandle> Fonts;
+        std::set<QPDFObjGen> Seen;
+    };
+    std::map<std::string, Group> groups;
+    std::vector<QPDFObjectHandle> fontDicts;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(merged).getAllPages()) {
+        QPDFObjectHandle fonts = page.getObjectHandle().getKey("/Resources").getKey("/Font");
+        if (!fonts.isDictionary())
+            continue;
+        fontDicts.push_back(fonts);
+        for (const std::string& key : fonts.getKeys()) {
+            QPDFObjectHandle font = fonts.getKey(key);
+            QPDFObjectHandle face =
+                font.getKey("/DescendantFonts").getArrayItem(0).getKey("/FontDescriptor").getKey("/QmFace");
+            if (face.isString() && font.isIndirect()) {
+                Group& group = groups[face.getStringValue()];
+                if (group.Seen.insert(font.getObjGen()).second)
+                    group.Fonts.push_back(font);
+            }
+        }
+    }
+    std::map<QPDFObjGen, QPDFObjectHandle> united;
+    for (auto& [key, group] : groups) {
+        if (group.Fonts.size() < 2)
+            continue;
+        std::vector<Quickpdf::QpTrueType> files(group.Fonts.size());
+        std::map<quint32, char16_t> characters;
+        std::vector<quint32> glyphs;
+        bool read = true;
+        for (std::size_t i = 0; i < group.Fonts.size() && read; ++i) {
+            QPDFObjectHandle cid = group.Fonts[i].getKey("/DescendantFonts").getArrayItem(0);
+            read = files[i].Read(QpStreamBytes(cid.getKey("/FontDescriptor").getKey("/FontFile2")));
+            QpWidthGlyphs(cid.getKey("/W"), glyphs);
+            Quickpdf::QpReadToUnicode(QpStreamBytes(group.Fonts[i].getKey("/ToUnicode")), characters);
+        }
+        if (!read)
+            continue;
+        const QByteArray file = Quickpdf::QpUniteFonts(files);
+        Quickpdf::QpTrueType font;
+        if (!font.Read(file))
+            continue;
+        std::sort(glyphs.begin(), glyphs.end());
+        glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+
+        QPDFObjectHandle first = group.Fonts.front();
+        QPDFObjectHandle fontFile = QpNewStream(merged, file);
+        fontFile.getDict().replaceKey("/Length1", QPDFObjectHandle::newInteger(file.size()));
+        QPDFObjectHandle descriptor =
+            first.getKey("/DescendantFonts").getArrayItem(0).getKey("/FontDescriptor").shallowCopy();
+        descriptor.replaceKey("/FontFile2", merged.makeIndirectObject(fontFile));
+        QPDFObjectHandle cid = first.getKey("/DescendantFonts").getArrayItem(0).shallowCopy();
+        cid.replaceKey("/FontDescriptor", merged.makeIndirectObject(descriptor));
+        cid.replaceKey("/W", QPDFObjectHandle::parse("[" + Quickpdf::QpWidths(font, glyphs).toStdString() + "]"));
+        QPDFObjectHandle type0 = first.shallowCopy();
+        type0.replaceKey("/DescendantFonts", QPDFObjectHandle::newArray({merged.makeIndirectObject(cid)}));
+        type0.replaceKey("/ToUnicode", merged.makeIndirectObject(QpNewStream(merged, Quickpdf::QpToUnicode(characters))));
+        type0 = merged.makeIndirectObject(type0);
+        for (const QPDFObjectHandle& member : group.Fonts)
+            united[member.getObjGen()] = type0;
+    }
+    if (united.empty())
+        return;
+    for (QPDFObjectHandle& fonts : fontDicts)
+        for (const std::string& key : fonts.getKeys()) {
+            auto it = united.find(fonts.getKey(key).getObjGen());
+            if (it != united.end())
+                fonts.replaceKey(key, it->second);
+        }
+}
+
 // One PDF of every page of the sources in order, with the first one's document information.
 // The sources stay open until the merged file is written: its pages refer to them.
 bool QpMerge(const std::vector<std::unique_ptr<QPDF>>& sources, QIODevice& out)
@@ -157,6 +278,7 @@ bool QpMerge(const std::vector<std::unique_ptr<QPDF>>& sources, QIODevice& out)
                 merged.getTrailer().replaceKey("/Info", merged.copyForeignObject(info));
         }
     }
+    QpUniteFaces(merged);
     QpDevicePipeline pipeline(out);
     QPDFWriter writer(merged);
     writer.setOutputPipeline(&pipeline);
@@ -264,15 +386,34 @@ bool QpWriteImageFiles(const QpDocument& doc, Quickpdf::QpFileOutput& out)
     return pdf.Finish({{"Title", QpTitle(doc)}, {"Creator", QStringLiteral("qm")}});
 }
 
+// A document of drawn pages alone, as the kit's own writer makes it; empty when a page holds
+// anything else or what that writer does not draw, for Qt's writer to take.
+QByteArray QpWriteDrawn(const QpDocument& doc)
+{
+    Quickpdf::QpVectorPdf pdf;
+    for (const QpPage& page : doc.Pages) {
+        if (page.Items.size() != 1 || !page.Items.front().Drawing)
+            return {};
+        const QpItem& item = page.Items.front();
+        if (!pdf.AddPage(page.WidthMm, page.HeightMm, *item.Drawing, item.DrawingDpi))
+            return {};
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return pdf.Write(buffer, QpTitle(doc), QStringLiteral("qm")) ? bytes : QByteArray();
+}
+
 bool QpSave(const QpDocument& doc, const QString& target)
 {
+    const QByteArray drawn = QpWriteDrawn(doc);
     // A page of a run goes to its own fresh file in the kit's private folder: it needs no
     // replace-on-success, nor a sync to disk, since it only lives until the merge.
     if (QpInTempDir(target)) {
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
-        const bool ok = QpWrite(doc, file);
+        const bool ok = drawn.isEmpty() ? QpWrite(doc, file) : file.write(drawn) == drawn.size();
         file.close();
         return ok && file.error() == QFileDevice::NoError;
     }
@@ -280,7 +421,9 @@ bool QpSave(const QpDocument& doc, const QString& target)
     Quickpdf::QpFileOutput out(target);
     if (!out.OpenFile())
         return false;
-    const bool written = QpOnlyImageFiles(doc) ? QpWriteImageFiles(doc, out) : QpWrite(doc, out);
+    const bool written = !drawn.isEmpty()          ? out.write(drawn) == drawn.size()
+                         : QpOnlyImageFiles(doc) ? QpWriteImageFiles(doc, out)
+                                                 : QpWrite(doc, out);
     return written && out.Commit();
 }
 
