@@ -367,26 +367,30 @@ QByteArray QpTrueType::Subset(const std::vector<quint32>& glyphs) const
         [&](quint32 g) { return std::make_pair(Advance(g), LeftBearing(g)); });
 }
 
-QByteArray QpUniteFonts(const std::vector<QpTrueType>& fonts)
+bool QpFontUnion::Add(const QByteArray& file)
 {
-    if (fonts.empty())
+    QpTrueType font;
+    if (!font.Read(file))
+        return false;
+    if (FBase.empty())
+        FBase = font.FTables;
+    // Every font numbers its glyphs up to its last one and measures each of them.
+    for (quint32 g = quint32(FMetrics.size()); g < font.GlyphCount(); ++g)
+        FMetrics.emplace_back(font.Advance(g), font.LeftBearing(g));
+    FGlyphs.resize(std::max(FGlyphs.size(), std::size_t(font.GlyphCount())));
+    for (quint32 g = 0; g < font.GlyphCount(); ++g)
+        if (FGlyphs[g].isEmpty())
+            FGlyphs[g] = font.Glyph(g);
+    return true;
+}
+
+QByteArray QpFontUnion::Font() const
+{
+    if (FBase.empty())
         return {};
-    quint32 count = 0;
-    for (const QpTrueType& font : fonts)
-        count = std::max(count, font.GlyphCount());
-    // Each glyph from a font that holds it; the metrics of every glyph are in every font that
-    // numbers it.
-    std::vector<const QpTrueType*> holder(count, nullptr), measure(count, nullptr);
-    for (const QpTrueType& font : fonts)
-        for (quint32 g = 0; g < font.GlyphCount(); ++g) {
-            if (!measure[g])
-                measure[g] = &font;
-            if (!holder[g] && !font.Glyph(g).isEmpty())
-                holder[g] = &font;
-        }
     return QpBuildFont(
-        fonts.front().FTables, count, [&](quint32 g) { return holder[g] ? holder[g]->Glyph(g) : QByteArray(); },
-        [&](quint32 g) { return std::make_pair(measure[g]->Advance(g), measure[g]->LeftBearing(g)); });
+        FBase, quint32(FGlyphs.size()), [&](quint32 g) { return FGlyphs[g]; },
+        [&](quint32 g) { return FMetrics[g]; });
 }
 
 // ---- faces ----

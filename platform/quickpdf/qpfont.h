@@ -41,11 +41,23 @@ private:
     int FUnitsPerEm = 0;
     bool FLongOffsets = false;
 
-    friend QByteArray QpUniteFonts(const std::vector<QpTrueType>& fonts);
+    friend class QpFontUnion;
 };
 
-// One font of every glyph of the fonts, each read from a file of the same face.
-QByteArray QpUniteFonts(const std::vector<QpTrueType>& fonts);
+// One font of every glyph of fonts of one face that the kit wrote, taken one by one: a merge
+// keeps the glyphs, not the files.
+class QpFontUnion {
+public:
+    // Takes the glyphs of a font file; false when it is no font file.
+    bool Add(const QByteArray& file);
+    // The united font file; empty before the first font.
+    QByteArray Font() const;
+
+private:
+    std::map<quint32, QByteArray> FBase; // the first font's tables
+    std::vector<QByteArray> FGlyphs;
+    std::vector<std::pair<quint16, qint16>> FMetrics;
+};
 
 // A face the kit embeds, as its files are the same wherever it is used.
 class QpFace : public QpTrueType {

@@ -21,8 +21,7 @@ namespace Quickpdf {
 
 namespace {
 
-// The level of the pages' content: a quick one, as the pages of a run are many and their
-// content is text and rules, which compress well at any level.
+// The level of the pages' content, which a merge carries into its file as it is.
 constexpr int kQpContentLevel = 6;
 
 // A number of the content, to `decimals` places at most, never an exponent.
@@ -212,7 +211,10 @@ private:
     // The content's state: a segment is a saved state holding the clip and the transform.
     bool FOpen = false;
     bool FStale = true;
-    QByteArray FFill, FStroke, FDash;
+    // The colours set, their red, green and blue in 16 bits each; none at first.
+    static constexpr quint64 kNoColor = ~quint64(0);
+    quint64 FFill = kNoColor, FStroke = kNoColor;
+    QByteArray FDash;
     double FWidth = 1;
     int FCap = 0, FJoin = 0;
     double FCa = 1, FCA = 1;
@@ -250,7 +252,8 @@ bool QpPageBuilder::Segment()
     FOut += "cm\n";
     FOpen = true;
     FStale = false;
-    FFill = FStroke = FDash = QByteArray();
+    FFill = FStroke = kNoColor;
+    FDash = QByteArray();
     FWidth = 1;
     FCap = FJoin = 0;
     FCa = FCA = 1;
@@ -300,17 +303,16 @@ void QpPageBuilder::PutPath(const QPainterPath& path)
 
 void QpPageBuilder::PutColor(const QColor& color, const char* op)
 {
-    QByteArray& current = op[0] == 'r' ? FFill : FStroke;
-    QByteArray text;
-    const QColor rgb = color.toRgb();
-    for (const double v : {rgb.redF(), rgb.greenF(), rgb.blueF()}) {
-        QpPut(text, v, 4);
-        text += ' ';
-    }
-    if (text == current)
+    quint64& current = op[0] == 'r' ? FFill : FStroke;
+    const QRgba64 rgb = color.rgba64();
+    const quint64 key = quint64(rgb) & 0x0000FFFFFFFFFFFFull;
+    if (key == current)
         return;
-    current = text;
-    FOut += text;
+    current = key;
+    for (const quint16 v : {rgb.red(), rgb.green(), rgb.blue()}) {
+        QpPut(FOut, v / 65535.0, 4);
+        FOut += ' ';
+    }
     FOut += op;
     FOut += '\n';
 }
@@ -742,7 +744,7 @@ bool QpVectorPdf::AddPage(double widthMm, double heightMm, const QpDrawing& draw
     return true;
 }
 
-bool QpVectorPdf::Write(QIODevice& out, const QString& title, const QString& creator)
+bool QpVectorPdf::Write(QIODevice& out, const QString& title, const QString& creator, bool forMerge)
 {
     const QpVectorWriter& doc = *FWriter;
     QpPdfFile file(out);
@@ -808,8 +810,11 @@ bool QpVectorPdf::Write(QIODevice& out, const QString& title, const QString& cre
         name += '+' + face.Name();
         const int fontFile = file.NewObject(), descriptor = file.NewObject(), cid = file.NewObject(),
                   toUnicode = file.NewObject();
-        file.WriteStream(fontFile, "/Length1 " + QByteArray::number(subset.size()) + " /Filter /FlateDecode",
-                         QpDeflate(subset, Z_DEFAULT_COMPRESSION));
+        if (forMerge)
+            file.WriteStream(fontFile, "/Length1 " + QByteArray::number(subset.size()), subset);
+        else
+            file.WriteStream(fontFile, "/Length1 " + QByteArray::number(subset.size()) + " /Filter /FlateDecode",
+                             QpDeflate(subset, Z_DEFAULT_COMPRESSION));
         file.BeginObject(descriptor);
         file.Write("<< /Type /FontDescriptor /FontName /" + name + ' ' + face.Descriptor() + " /FontFile2 " +
                    QByteArray::number(fontFile) + " 0 R /QmFace (" + face.Key() + ") >>\nendobj\n");

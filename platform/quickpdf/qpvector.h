@@ -29,8 +29,10 @@ public:
     // Adds a page of the size in millimetres holding the drawing, whose pixels are at `dpi`;
     // false, and nothing added, when the drawing holds what this writer does not draw.
     bool AddPage(double widthMm, double heightMm, const QpDrawing& drawing, double dpi);
-    // Writes the document; false when a write fails or it has no page.
-    bool Write(QIODevice& out, const QString& title, const QString& creator);
+    // Writes the document; false when a write fails or it has no page. A file that only a
+    // merge reads keeps its font files unpacked: the merge unites them into one font it packs,
+    // and packing a font for every page of a run cost as much as drawing the pages.
+    bool Write(QIODevice& out, const QString& title, const QString& creator, bool forMerge);
 
 private:
     std::unique_ptr<QpVectorWriter> FWriter;

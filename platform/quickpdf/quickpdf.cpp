@@ -217,19 +217,19 @@ void QpUniteFaces(QPDF& merged)
     for (auto& [key, group] : groups) {
         if (group.Fonts.size() < 2)
             continue;
-        std::vector<Quickpdf::QpTrueType> files(group.Fonts.size());
+        Quickpdf::QpFontUnion fontUnion;
         std::map<quint32, char16_t> characters;
         std::vector<quint32> glyphs;
         bool read = true;
         for (std::size_t i = 0; i < group.Fonts.size() && read; ++i) {
             QPDFObjectHandle cid = group.Fonts[i].getKey("/DescendantFonts").getArrayItem(0);
-            read = files[i].Read(QpStreamBytes(cid.getKey("/FontDescriptor").getKey("/FontFile2")));
+            read = fontUnion.Add(QpStreamBytes(cid.getKey("/FontDescriptor").getKey("/FontFile2")));
             QpWidthGlyphs(cid.getKey("/W"), glyphs);
             Quickpdf::QpReadToUnicode(QpStreamBytes(group.Fonts[i].getKey("/ToUnicode")), characters);
         }
         if (!read)
             continue;
-        const QByteArray file = Quickpdf::QpUniteFonts(files);
+        const QByteArray file = fontUnion.Font();
         Quickpdf::QpTrueType font;
         if (!font.Read(file))
             continue;
@@ -388,7 +388,7 @@ bool QpWriteImageFiles(const QpDocument& doc, Quickpdf::QpFileOutput& out)
 
 // A document of drawn pages alone, as the kit's own writer makes it; empty when a page holds
 // anything else or what that writer does not draw, for Qt's writer to take.
-QByteArray QpWriteDrawn(const QpDocument& doc)
+QByteArray QpWriteDrawn(const QpDocument& doc, bool forMerge)
 {
     Quickpdf::QpVectorPdf pdf;
     for (const QpPage& page : doc.Pages) {
@@ -401,15 +401,16 @@ QByteArray QpWriteDrawn(const QpDocument& doc)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    return pdf.Write(buffer, QpTitle(doc), QStringLiteral("qm")) ? bytes : QByteArray();
+    return pdf.Write(buffer, QpTitle(doc), QStringLiteral("qm"), forMerge) ? bytes : QByteArray();
 }
 
 bool QpSave(const QpDocument& doc, const QString& target)
 {
-    const QByteArray drawn = QpWriteDrawn(doc);
     // A page of a run goes to its own fresh file in the kit's private folder: it needs no
     // replace-on-success, nor a sync to disk, since it only lives until the merge.
-    if (QpInTempDir(target)) {
+    const bool temporary = QpInTempDir(target);
+    const QByteArray drawn = QpWriteDrawn(doc, temporary);
+    if (temporary) {
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
