@@ -20,8 +20,7 @@ constexpr quint32 QpTag(const char (&tag)[5])
 }
 
 constexpr quint32 kHead = QpTag("head"), kHhea = QpTag("hhea"), kMaxp = QpTag("maxp"), kHmtx = QpTag("hmtx"),
-                  kLoca = QpTag("loca"), kGlyf = QpTag("glyf"), kCvt = QpTag("cvt "), kFpgm = QpTag("fpgm"),
-                  kPrep = QpTag("prep");
+                  kLoca = QpTag("loca"), kGlyf = QpTag("glyf");
 
 quint32 QpU32(const QByteArray& b, qsizetype at)
 {
@@ -97,14 +96,49 @@ void QpComponents(const QByteArray& glyph, std::vector<quint32>& out)
     }
 }
 
-// A TrueType font of `count` glyphs: the tables of `base` that a viewer reads, with the glyphs
-// and horizontal metrics given, under long offsets.
+// A glyph without its hinting instructions. The kit's fonts draw their outlines as Qt's writer
+// drew them, unhinted: a viewer shows the same page, and the instructions were most of a
+// glyph's bytes.
+QByteArray QpWithoutInstructions(const QByteArray& glyph)
+{
+    if (glyph.size() < 10)
+        return glyph;
+    const qint16 contours = QpS16(glyph, 0);
+    if (contours >= 0) {
+        const qsizetype at = 10 + 2 * qsizetype(contours);
+        const qsizetype length = QpU16(glyph, at);
+        if (at + 2 + length > glyph.size())
+            return glyph;
+        return glyph.left(at) + QByteArray(2, '\0') + glyph.mid(at + 2 + length);
+    }
+    QByteArray out = glyph;
+    qsizetype at = 10;
+    for (;;) {
+        const quint16 flags = QpU16(out, at);
+        if (at + 4 > out.size())
+            return glyph;
+        QpPut16(out, at, flags & ~0x0100);
+        at += 4 + ((flags & 0x0001) ? 4 : 2);
+        if (flags & 0x0008)
+            at += 2;
+        else if (flags & 0x0040)
+            at += 4;
+        else if (flags & 0x0080)
+            at += 8;
+        if (!(flags & 0x0020))
+            break;
+    }
+    return at <= out.size() ? out.left(at) : glyph;
+}
+
+// A TrueType font of `count` glyphs: the tables of `base` that a viewer reads but hinting's,
+// with the glyphs and horizontal metrics given, under long offsets.
 QByteArray QpBuildFont(const std::map<quint32, QByteArray>& base, quint32 count,
                        const std::function<QByteArray(quint32)>& glyph,
                        const std::function<std::pair<quint16, qint16>(quint32)>& metric)
 {
     std::map<quint32, QByteArray> tables;
-    for (const quint32 tag : {kHead, kHhea, kMaxp, kCvt, kFpgm, kPrep}) {
+    for (const quint32 tag : {kHead, kHhea, kMaxp}) {
         auto it = base.find(tag);
         if (it != base.end())
             tables[tag] = it->second;
@@ -363,7 +397,8 @@ QByteArray QpTrueType::Subset(const std::vector<quint32>& glyphs) const
         QpComponents(Glyph(g), open);
     }
     return QpBuildFont(
-        FTables, *kept.rbegin() + 1, [&](quint32 g) { return kept.count(g) ? Glyph(g) : QByteArray(); },
+        FTables, *kept.rbegin() + 1,
+        [&](quint32 g) { return kept.count(g) ? QpWithoutInstructions(Glyph(g)) : QByteArray(); },
         [&](quint32 g) { return std::make_pair(Advance(g), LeftBearing(g)); });
 }
 
@@ -433,7 +468,7 @@ std::shared_ptr<const QpFace> QpFace::Of(const QRawFont& font, bool bold, bool i
 bool QpFace::Load(const QRawFont& font)
 {
     std::map<quint32, QByteArray> tables;
-    for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cvt ", "fpgm", "prep"}) {
+    for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf"}) {
         const QByteArray data = font.fontTable(tag);
         if (!data.isEmpty())
             tables[QpU32(QByteArray(tag, 4), 0)] = data;
@@ -446,7 +481,6 @@ bool QpFace::Load(const QRawFont& font)
     const quint16 fsType = QpU16(os2, 8);
     if ((fsType & 0x000F) == 0x0002 || (fsType & 0x0300))
         return false;
-    FFont = font;
     FShapes.assign(GlyphCount(), false);
     if (!QpMarkLayout(font.fontTable("GSUB"), false, FShapes) || !QpMarkLayout(font.fontTable("GPOS"), true, FShapes))
         FShapes.assign(GlyphCount(), true);
@@ -465,6 +499,21 @@ bool QpFace::Load(const QRawFont& font)
     const double scale = 1000.0 / UnitsPerEm();
     const double ascent = QpS16(hhea, 4) * scale, descent = QpS16(hhea, 6) * scale;
     const double italicAngle = double(qint32(QpU32(post, 4))) / 65536.0;
+    // As Qt's writer maps a glyph back to its character: the lowest of the basic plane that
+    // the face shows with it.
+    FUnicode.assign(GlyphCount(), 0);
+    std::vector<QChar> chars;
+    chars.reserve(0x10000);
+    for (char32_t c = 1; c < 0x10000; ++c)
+        if (c < 0xD800 || c > 0xDFFF)
+            chars.push_back(QChar(char16_t(c)));
+    std::vector<quint32> glyphs(chars.size());
+    int count = int(glyphs.size());
+    if (font.glyphIndexesForChars(chars.data(), int(chars.size()), glyphs.data(), &count))
+        for (std::size_t i = 0; i < glyphs.size(); ++i)
+            if (glyphs[i] != 0 && glyphs[i] < FUnicode.size() && FUnicode[glyphs[i]] == 0)
+                FUnicode[glyphs[i]] = chars[i].unicode();
+
     FDescriptor = "/Flags 4 /FontBBox [" + QpUnits(QpS16(head, 36) * scale) + ' ' + QpUnits(QpS16(head, 38) * scale) +
                   ' ' + QpUnits(QpS16(head, 40) * scale) + ' ' + QpUnits(QpS16(head, 42) * scale) +
                   "] /ItalicAngle " + QpUnits(italicAngle) + " /Ascent " + QpUnits(ascent) + " /Descent " +
@@ -474,21 +523,6 @@ bool QpFace::Load(const QRawFont& font)
 
 char16_t QpFace::Unicode(quint32 glyph) const
 {
-    if (FUnicode.empty()) {
-        // As Qt's writer maps a glyph back: the lowest character of the basic plane that shows it.
-        FUnicode.assign(GlyphCount(), 0);
-        std::vector<QChar> chars;
-        chars.reserve(0x10000);
-        for (char32_t c = 1; c < 0x10000; ++c)
-            if (c < 0xD800 || c > 0xDFFF)
-                chars.push_back(QChar(char16_t(c)));
-        std::vector<quint32> glyphs(chars.size());
-        int count = int(glyphs.size());
-        if (FFont.glyphIndexesForChars(chars.data(), int(chars.size()), glyphs.data(), &count))
-            for (std::size_t i = 0; i < glyphs.size(); ++i)
-                if (glyphs[i] != 0 && glyphs[i] < FUnicode.size() && FUnicode[glyphs[i]] == 0)
-                    FUnicode[glyphs[i]] = chars[i].unicode();
-    }
     return glyph < FUnicode.size() ? FUnicode[glyph] : 0;
 }
 

@@ -81,12 +81,11 @@ public:
 private:
     bool Load(const QRawFont& font);
 
-    QRawFont FFont;
     QByteArray FKey;
     QByteArray FName;
     QByteArray FDescriptor;
     std::vector<bool> FShapes;
-    mutable std::vector<char16_t> FUnicode;
+    std::vector<char16_t> FUnicode;
 };
 
 // The entries of a CID font's /W array for the glyphs, in thousandths of the em.

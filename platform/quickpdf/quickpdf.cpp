@@ -186,8 +186,8 @@ void QpWidthGlyphs(QPDFObjectHandle widths, std::vector<quint32>& glyphs)
     }
 }
 
-// The fonts the kit wrote of one face in several page files become one font of every glyph
-// they hold: the merged file carries each face once, not once a page. A group whose fonts
+// The fonts the kit wrote of one face in the page files become one font of every glyph they
+// hold, packed: the merged file carries each face once, not once a page. A group whose fonts
 // cannot be read stays as it was.
 void QpUniteFaces(QPDF& merged)
 {
@@ -215,8 +215,6 @@ void QpUniteFaces(QPDF& merged)
     }
     std::map<QPDFObjGen, QPDFObjectHandle> united;
     for (auto& [key, group] : groups) {
-        if (group.Fonts.size() < 2)
-            continue;
         Quickpdf::QpFontUnion fontUnion;
         std::map<quint32, char16_t> characters;
         std::vector<quint32> glyphs;
