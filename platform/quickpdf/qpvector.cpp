@@ -220,6 +220,9 @@ private:
     double FCa = 1, FCA = 1;
     int FFont = -1;
     double FSize = 0;
+    // The start of the text's last line within its text object.
+    QPointF FLine;
+    bool FLineStarted = false;
     // Shaping's scratch.
     std::vector<quint32> FGlyphs;
     std::vector<QPointF> FAdvances;
@@ -607,14 +610,24 @@ void QpPageBuilder::PutGlyphs(const QpGlyphs& run, int face)
     const double em = run.Size / 1000;
     std::size_t i = 0;
     while (i < run.Glyphs.size()) {
-        // A word's glyphs, on one baseline, from a text matrix at its first glyph: each word
-        // starts where the painter put it, and within it the widths carry the glyphs.
+        // A word's glyphs, on one baseline, from the start of a line at its first glyph: each
+        // word starts where the painter put it, and within it the widths carry the glyphs.
         const QPointF start = run.Origin + run.Offsets[i];
-        FOut += "1 0 0 -1 ";
-        QpPut(FOut, start.x(), 6);
-        FOut += ' ';
-        QpPut(FOut, start.y(), 6);
-        FOut += " Tm\n[<";
+        if (FLineStarted) {
+            // From the line before, upwards in the text's own space.
+            QpPut(FOut, start.x() - FLine.x(), 6);
+            FOut += ' ';
+            QpPut(FOut, FLine.y() - start.y(), 6);
+            FOut += " Td\n[<";
+        } else {
+            FOut += "1 0 0 -1 ";
+            QpPut(FOut, start.x(), 6);
+            FOut += ' ';
+            QpPut(FOut, start.y(), 6);
+            FOut += " Tm\n[<";
+        }
+        FLine = start;
+        FLineStarted = true;
         double x = 0;
         for (bool word = true; i < run.Glyphs.size() && word && run.Offsets[i].y() == start.y() - run.Origin.y(); ++i) {
             const double target = run.Origin.x() + run.Offsets[i].x() - start.x();
@@ -648,6 +661,7 @@ bool QpPageBuilder::Text(const QpDrawing::Text& text)
     PutColor(FPen.color(), "rg");
     Alpha(FPen.color().alphaF() * FOpacity, FCA);
     FOut += "BT\n";
+    FLineStarted = false;
     for (const QpGlyphs& run : runs) {
         int face = 0;
         while (FDoc.Faces[std::size_t(face)].get() != run.Face)

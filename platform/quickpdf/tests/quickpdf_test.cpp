@@ -254,7 +254,7 @@ void KitDrawEveryKind(QPainter& painter)
     painter.setPen(QPen(Qt::black, 6, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(600, 800, 400, 150));
-    painter.setPen(QPen(Qt::darkGreen, 4));
+    painter.setPen(QPen(QColor(0, 0x80, 0), 4));
     painter.setBrush(QColor(0xC0, 0xE0, 0xC0));
     painter.drawEllipse(QRectF(100, 1000, 300, 200));
     painter.drawPolygon(QPolygonF({QPointF(600, 1000), QPointF(1000, 1050), QPointF(700, 1200)}));
