@@ -21,8 +21,9 @@ namespace Quickpdf {
 
 namespace {
 
-// The level of the pages' content, which a merge carries into its file as it is.
-constexpr int kQpContentLevel = 6;
+// The level of the pages' content, which a merge carries into its file as it is: a page packs
+// to a twelfth at twice the speed of zlib's default level and a few percent larger.
+constexpr int kQpContentLevel = 4;
 
 // A number of the content, to `decimals` places at most, never an exponent.
 void QpPut(QByteArray& out, double value, int decimals = 3)
@@ -173,14 +174,15 @@ public:
 
 private:
     bool Segment();
-    void PutPoint(const QPointF& p)
+    void PutPoint(const QPointF& p, int places)
     {
-        QpPut(FOut, p.x());
+        QpPut(FOut, p.x(), places);
         FOut += ' ';
-        QpPut(FOut, p.y());
+        QpPut(FOut, p.y(), places);
         FOut += ' ';
     }
-    void PutPath(const QPainterPath& path);
+    void PutPoint(const QPointF& p) { PutPoint(p, FPlaces); }
+    void PutPath(const QPainterPath& path, int places);
     void PutColor(const QColor& color, const char* op);
     void Alpha(double fill, double stroke);
     bool Fill(bool& fill);
@@ -210,6 +212,7 @@ private:
     QPainter::CompositionMode FComposition = QPainter::CompositionMode_SourceOver;
     // The content's state: a segment is a saved state holding the clip and the transform.
     bool FOpen = false;
+    int FPlaces = 3; // the decimals of the segment's shapes
     bool FStale = true;
     // The colours set, their red, green and blue in 16 bits each; none at first.
     static constexpr quint64 kNoColor = ~quint64(0);
@@ -241,7 +244,7 @@ bool QpPageBuilder::Segment()
         if (FClip.Path.isEmpty())
             FOut += "0 0 0 0 re W n\n";
         else {
-            PutPath(FBase.map(FClip.Path));
+            PutPath(FBase.map(FClip.Path), 3);
             FOut += FClip.Path.fillRule() == Qt::WindingFill ? "W n\n" : "W* n\n";
         }
     }
@@ -253,6 +256,8 @@ bool QpPageBuilder::Segment()
         FOut += ' ';
     }
     FOut += "cm\n";
+    // Shapes to a thousandth of a point on the page.
+    FPlaces = std::clamp(int(std::ceil(std::log10(std::sqrt(std::abs(m.determinant())) / 0.002))), 0, 6);
     FOpen = true;
     FStale = false;
     FFill = FStroke = kNoColor;
@@ -265,7 +270,7 @@ bool QpPageBuilder::Segment()
     return true;
 }
 
-void QpPageBuilder::PutPath(const QPainterPath& path)
+void QpPageBuilder::PutPath(const QPainterPath& path, int places)
 {
     int start = -1;
     const int count = path.elementCount();
@@ -279,19 +284,19 @@ void QpPageBuilder::PutPath(const QPainterPath& path)
         case QPainterPath::MoveToElement:
             if (i > 0 && closes(i - 1))
                 FOut += "h\n";
-            PutPoint(e);
+            PutPoint(e, places);
             FOut += "m\n";
             start = i;
             break;
         case QPainterPath::LineToElement:
-            PutPoint(e);
+            PutPoint(e, places);
             FOut += "l\n";
             break;
         case QPainterPath::CurveToElement:
             if (i + 2 < count) {
-                PutPoint(e);
-                PutPoint(path.elementAt(i + 1));
-                PutPoint(path.elementAt(i + 2));
+                PutPoint(e, places);
+                PutPoint(path.elementAt(i + 1), places);
+                PutPoint(path.elementAt(i + 2), places);
                 FOut += "c\n";
             }
             i += 2;
@@ -411,9 +416,9 @@ bool QpPageBuilder::Rects(const QRectF* rects, quint32 count)
     Alpha(fill ? FBrush.color().alphaF() * FOpacity : FCa, stroke ? FPen.color().alphaF() * FOpacity : FCA);
     for (quint32 i = 0; i < count; ++i) {
         PutPoint(rects[i].topLeft());
-        QpPut(FOut, rects[i].width());
+        QpPut(FOut, rects[i].width(), FPlaces);
         FOut += ' ';
-        QpPut(FOut, rects[i].height());
+        QpPut(FOut, rects[i].height(), FPlaces);
         FOut += " re\n";
     }
     FOut += fill && stroke ? "B\n" : fill ? "f\n" : "S\n";
@@ -446,7 +451,7 @@ bool QpPageBuilder::Path(const QPainterPath& path)
     if ((!fill && !stroke) || path.isEmpty())
         return true;
     Alpha(fill ? FBrush.color().alphaF() * FOpacity : FCa, stroke ? FPen.color().alphaF() * FOpacity : FCA);
-    PutPath(path);
+    PutPath(path, FPlaces);
     const bool oddEven = path.fillRule() == Qt::OddEvenFill;
     FOut += fill && stroke ? (oddEven ? "B*\n" : "B\n") : fill ? (oddEven ? "f*\n" : "f\n") : "S\n";
     return true;
