@@ -73,17 +73,19 @@ quint32 QpChecksum(const QByteArray& data)
     return sum;
 }
 
-// The glyphs a composite glyph is made of.
-void QpComponents(const QByteArray& glyph, std::vector<quint32>& out)
+// Walks the parts of a composite glyph, giving each part's offset in the glyph; the offset
+// past the last part, or -1 for a glyph that is not composite or is cut short.
+template <typename Visit>
+qsizetype QpEachPart(const QByteArray& glyph, Visit&& visit)
 {
     if (glyph.size() < 10 || QpS16(glyph, 0) >= 0)
-        return;
+        return -1;
     qsizetype at = 10;
     for (;;) {
         const quint16 flags = QpU16(glyph, at);
         if (at + 4 > glyph.size())
-            return;
-        out.push_back(QpU16(glyph, at + 2));
+            return -1;
+        visit(at);
         at += 4 + ((flags & 0x0001) ? 4 : 2);
         if (flags & 0x0008)
             at += 2;
@@ -92,8 +94,14 @@ void QpComponents(const QByteArray& glyph, std::vector<quint32>& out)
         else if (flags & 0x0080)
             at += 8;
         if (!(flags & 0x0020))
-            return;
+            return at <= glyph.size() ? at : -1;
     }
+}
+
+// The glyphs a composite glyph is made of.
+void QpComponents(const QByteArray& glyph, std::vector<quint32>& out)
+{
+    QpEachPart(glyph, [&](qsizetype at) { out.push_back(QpU16(glyph, at + 2)); });
 }
 
 // A glyph without its hinting instructions. The kit's fonts draw their outlines as Qt's writer
@@ -111,24 +119,10 @@ QByteArray QpWithoutInstructions(const QByteArray& glyph)
             return glyph;
         return glyph.left(at) + QByteArray(2, '\0') + glyph.mid(at + 2 + length);
     }
+    // The parts' flag of instructions after them goes, and the instructions with it.
     QByteArray out = glyph;
-    qsizetype at = 10;
-    for (;;) {
-        const quint16 flags = QpU16(out, at);
-        if (at + 4 > out.size())
-            return glyph;
-        QpPut16(out, at, flags & ~0x0100);
-        at += 4 + ((flags & 0x0001) ? 4 : 2);
-        if (flags & 0x0008)
-            at += 2;
-        else if (flags & 0x0040)
-            at += 4;
-        else if (flags & 0x0080)
-            at += 8;
-        if (!(flags & 0x0020))
-            break;
-    }
-    return at <= out.size() ? out.left(at) : glyph;
+    const qsizetype end = QpEachPart(glyph, [&](qsizetype at) { QpPut16(out, at, QpU16(out, at) & ~0x0100); });
+    return end < 0 ? glyph : out.left(end);
 }
 
 // A TrueType font of `count` glyphs: the tables of `base` that a viewer reads but hinting's,
