@@ -4,7 +4,6 @@
 #include "platform/quickpdf/qpstream.h"
 
 #include <QGlyphRun>
-#include <QHash>
 #include <QRawFont>
 #include <QTextItem>
 #include <QTextLayout>
@@ -22,7 +21,7 @@ namespace Quickpdf {
 namespace {
 
 // The level of the pages' content, which a merge carries into its file as it is: a page packs
-// to a twelfth at twice the speed of zlib's default level and a few percent larger.
+// nearly as small as at zlib's default level in half the time.
 constexpr int kQpContentLevel = 4;
 
 // A number of the content, to `decimals` places at most, never an exponent.
@@ -257,7 +256,8 @@ bool QpPageBuilder::Segment()
     }
     FOut += "cm\n";
     // Shapes to a thousandth of a point on the page.
-    FPlaces = std::clamp(int(std::ceil(std::log10(std::sqrt(std::abs(m.determinant())) / 0.002))), 0, 6);
+    const double scale = std::sqrt(std::abs(m.determinant()));
+    FPlaces = scale > 0 && std::isfinite(scale) ? std::clamp(int(std::ceil(std::log10(scale / 0.002))), 0, 6) : 3;
     FOpen = true;
     FStale = false;
     FFill = FStroke = kNoColor;

@@ -263,7 +263,7 @@ void KitDrawEveryKind(QPainter& painter)
     picture.fill(Qt::transparent);
     for (int i = 0; i < 40; ++i)
         for (int k = 0; k < 10; ++k)
-            picture.setPixel(i, 15 + k, qRgba(200, 0, 0, 255));
+            picture.setPixel(i, k, qRgba(200, 0, 0, 255));
     painter.drawImage(QRectF(100, 1350, 400, 400), picture);
 }
 
@@ -297,14 +297,14 @@ TEST(QuickPdf, PagesTheKitDrawsItselfLookAndReadAsQtsWriterDrawsThem)
     EXPECT_FALSE(KitFonts(pages[1]).join(u'\n').contains(QRegularExpression(QStringLiteral("yes +yes +yes"))));
     // Drawn at the canvas's 150 dpi, the two look the same in every square of 2 mm but for the
     // gradient's corner and the picture, which Qt's writer keeps as a JPEG, its edges blurred:
-    // in both it is a red band across the middle of its square.
+    // in both it is a red band across the top of its square, transparent below.
     const QImage kit = KitRender(pages[0], 1, 150), qt = KitRender(pages[1], 1, 150);
     ASSERT_FALSE(kit.isNull());
     const QRect picture(100, 1350, 400, 400);
     EXPECT_EQ(KitDifferentSquares(kit, qt, 12, {gradient, picture}), 0);
     for (const QImage& shown : {kit, qt}) {
-        EXPECT_LT(qGray(shown.pixel(picture.center())), 100);
-        EXPECT_EQ(qGray(shown.pixel(picture.center().x(), picture.top() + 20)), 255);
+        EXPECT_LT(qGray(shown.pixel(picture.center().x(), picture.top() + 50)), 100);
+        EXPECT_EQ(qGray(shown.pixel(picture.center().x(), picture.bottom() - 50)), 255);
     }
     // And they read the same: the same words where Qt's writer puts them.
     auto words = [](const QString& file) {
