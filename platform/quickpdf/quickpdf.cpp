@@ -186,6 +186,23 @@ void QpWidthGlyphs(QPDFObjectHandle widths, std::vector<quint32>& glyphs)
     }
 }
 
+// The descendant of a composite font, or null for any other font.
+QPDFObjectHandle QpDescendant(QPDFObjectHandle font)
+{
+    QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+    return descendants.isArray() && descendants.getArrayNItems() == 1 && descendants.getArrayItem(0).isDictionary()
+               ? descendants.getArrayItem(0)
+               : QPDFObjectHandle::newNull();
+}
+
+// The face key of a font the kit embedded; not a string for any other font.
+QPDFObjectHandle QpFaceKey(QPDFObjectHandle font)
+{
+    QPDFObjectHandle cid = QpDescendant(font);
+    QPDFObjectHandle descriptor = cid.isDictionary() ? cid.getKey("/FontDescriptor") : QPDFObjectHandle::newNull();
+    return descriptor.isDictionary() ? descriptor.getKey("/QmFace") : QPDFObjectHandle::newNull();
+}
+
 // The fonts the kit wrote of one face in the page files become one font of every glyph they
 // hold, packed: the merged file carries each face once, not once a page. A group whose fonts
 // cannot be read stays as it was.
@@ -198,15 +215,17 @@ void QpUniteFaces(QPDF& merged)
     std::map<std::string, Group> groups;
     std::vector<QPDFObjectHandle> fontDicts;
     for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(merged).getAllPages()) {
-        QPDFObjectHandle fonts = page.getObjectHandle().getKey("/Resources").getKey("/Font");
+        QPDFObjectHandle resources = page.getObjectHandle().getKey("/Resources");
+        QPDFObjectHandle fonts = resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
         if (!fonts.isDictionary())
             continue;
         fontDicts.push_back(fonts);
         for (const std::string& key : fonts.getKeys()) {
             QPDFObjectHandle font = fonts.getKey(key);
-            QPDFObjectHandle face =
-                font.getKey("/DescendantFonts").getArrayItem(0).getKey("/FontDescriptor").getKey("/QmFace");
-            if (face.isString() && font.isIndirect()) {
+            if (!font.isIndirect() || !font.isDictionary())
+                continue;
+            QPDFObjectHandle face = QpFaceKey(font);
+            if (face.isString()) {
                 Group& group = groups[face.getStringValue()];
                 if (group.Seen.insert(font.getObjGen()).second)
                     group.Fonts.push_back(font);
@@ -220,7 +239,7 @@ void QpUniteFaces(QPDF& merged)
         std::vector<quint32> glyphs;
         bool read = true;
         for (std::size_t i = 0; i < group.Fonts.size() && read; ++i) {
-            QPDFObjectHandle cid = group.Fonts[i].getKey("/DescendantFonts").getArrayItem(0);
+            QPDFObjectHandle cid = QpDescendant(group.Fonts[i]);
             read = fontUnion.Add(QpStreamBytes(cid.getKey("/FontDescriptor").getKey("/FontFile2")));
             QpWidthGlyphs(cid.getKey("/W"), glyphs);
             Quickpdf::QpReadToUnicode(QpStreamBytes(group.Fonts[i].getKey("/ToUnicode")), characters);
@@ -237,10 +256,9 @@ void QpUniteFaces(QPDF& merged)
         QPDFObjectHandle first = group.Fonts.front();
         QPDFObjectHandle fontFile = QpNewStream(merged, file);
         fontFile.getDict().replaceKey("/Length1", QPDFObjectHandle::newInteger(file.size()));
-        QPDFObjectHandle descriptor =
-            first.getKey("/DescendantFonts").getArrayItem(0).getKey("/FontDescriptor").shallowCopy();
+        QPDFObjectHandle descriptor = QpDescendant(first).getKey("/FontDescriptor").shallowCopy();
         descriptor.replaceKey("/FontFile2", merged.makeIndirectObject(fontFile));
-        QPDFObjectHandle cid = first.getKey("/DescendantFonts").getArrayItem(0).shallowCopy();
+        QPDFObjectHandle cid = QpDescendant(first).shallowCopy();
         cid.replaceKey("/FontDescriptor", merged.makeIndirectObject(descriptor));
         cid.replaceKey("/W", QPDFObjectHandle::parse("[" + Quickpdf::QpWidths(font, glyphs).toStdString() + "]"));
         QPDFObjectHandle type0 = first.shallowCopy();

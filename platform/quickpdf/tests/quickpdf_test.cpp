@@ -43,6 +43,15 @@ QString KitText(const QString& file)
     return KitTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
 }
 
+// What pdfinfo says of a file that qpdf finds sound.
+QString KitSoundInfo(const QString& file)
+{
+    int code = -1;
+    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+    EXPECT_EQ(code, 0) << file.toStdString();
+    return KitTool(QStringLiteral("pdfinfo"), {file});
+}
+
 // One page of 210 x 297 mm at 150 dpi with a line of Polish text, kept as a one-page PDF.
 QString KitDrawnPage(const QString& folder, const QString& text)
 {
@@ -325,6 +334,54 @@ TEST(QuickPdf, PagesTheKitDrawsItselfLookAndReadAsQtsWriterDrawsThem)
     EXPECT_EQ(kitWords.join(u'\n').toStdString(), words(pages[1]).join(u'\n').toStdString());
 }
 
+// A PDF file of the objects given (numbered from 1, the first the catalogue), as another
+// program may write one.
+QByteArray KitPdfOf(const QList<QByteArray>& objects)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype table = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    return pdf + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(table) + "\n%%EOF\n";
+}
+
+TEST(QuickPdf, AMergeTakesTheFilesOfOtherProgramsAsTheyAre)
+{
+    QTemporaryDir dir;
+    const QString kit = KitDrawnPage(dir.path(), QStringLiteral("Strona z zestawu: 12,50 zł"));
+    // A page in a simple font of the standard fourteen and a page without resources.
+    const QByteArray text = "BT /F1 24 Tf 72 700 Td (Hello Type1) Tj ET";
+    const QString other = dir.filePath(QStringLiteral("inny.pdf"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(KitPdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font "
+                         "<< /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >>",
+                         "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>"}));
+    file.close();
+    QuickPDF_ClearFileList("others");
+    for (const QString& page : {kit, other, kit})
+        QuickPDF_AddToFileList("others", page.toUtf8().constData());
+    const QString merged = dir.filePath(QStringLiteral("razem.pdf"));
+    ASSERT_EQ(QuickPDF_MergeFileListFast("others", merged.toUtf8().constData()), 1);
+    QuickPDF_ClearFileList("others");
+    EXPECT_TRUE(KitSoundInfo(merged).contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))));
+    const QString shown = KitText(merged);
+    EXPECT_EQ(shown.count(QStringLiteral("Strona z zestawu: 12,50 zł")), 2) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Hello Type1"))) << shown.toStdString();
+    const QStringList fonts = KitFonts(merged);
+    EXPECT_EQ(fonts.size(), 2) << fonts.join(u'\n').toStdString();
+    EXPECT_EQ(fonts.filter(QStringLiteral("Helvetica")).size(), 1) << fonts.join(u'\n').toStdString();
+}
+
 TEST(QuickPdf, AMergeThatFailsWritesNothing)
 {
     QTemporaryDir dir;
@@ -378,14 +435,6 @@ TEST(QuickPdf, PlacedImagesFillLandscapePagesAtTheirOwnSize)
 }
 
 
-// What pdfinfo says of a file that qpdf finds sound.
-QString KitSoundInfo(const QString& file)
-{
-    int code = -1;
-    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
-    EXPECT_EQ(code, 0) << file.toStdString();
-    return KitTool(QStringLiteral("pdfinfo"), {file});
-}
 
 // Draws a line of text on a canvas of pixels at `dpi`.
 void KitWrite(void* canvas, double dpi, const QString& text)
