@@ -97,10 +97,35 @@ QByteArray QpDate(const QDateTime& moment)
 
 } // namespace
 
+namespace {
+
+QPageLayout QpPageLayout(double widthMm, double heightMm)
+{
+    return QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+} // namespace
+
 void QpSetPageLayout(QPdfWriter& writer, double widthMm, double heightMm)
 {
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setPageLayout(QpPageLayout(widthMm, heightMm));
+}
+
+QSize QpPageSizePoints(double widthMm, double heightMm)
+{
+    return QpPageLayout(widthMm, heightMm).fullRectPoints().size();
+}
+
+QByteArray QpDeflate(const QByteArray& data, int level)
+{
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
+                  uLong(data.size()), level) != Z_OK)
+        return {};
+    out.truncate(qsizetype(size));
+    return out;
 }
 
 std::unique_ptr<QpPreparedImage> QpPrepareImage(const QImage& source)
@@ -186,7 +211,6 @@ bool QpFileOutput::OpenFile()
 qint64 QpFileOutput::writeData(const char* data, qint64 length)
 {
     FBuffer.append(data, length);
-    FWritten += length;
     if (FBuffer.size() >= kQpWriteChunk && !Flush())
         return -1;
     return length;
@@ -209,29 +233,68 @@ bool QpFileOutput::Commit()
 
 // ---- pages of images ----
 
-QpImagePdf::QpImagePdf(QpFileOutput& out) : FOut(out)
+QpPdfFile::QpPdfFile(QIODevice& out) : FOut(out)
 {
     // Objects 1 to 3 are the catalogue, the pages tree and the information, written last.
     FOffsets.assign(3, 0);
     Write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
 
-int QpImagePdf::NewObject()
+int QpPdfFile::NewObject()
 {
     FOffsets.push_back(0);
     return int(FOffsets.size());
 }
 
-void QpImagePdf::BeginObject(int object)
+void QpPdfFile::BeginObject(int object)
 {
-    FOffsets[std::size_t(object) - 1] = FOut.Written();
+    FOffsets[std::size_t(object) - 1] = FWritten;
     Write(QByteArray::number(object) + " 0 obj\n");
 }
 
-void QpImagePdf::Write(const QByteArray& bytes)
+void QpPdfFile::Write(const QByteArray& bytes)
 {
-    FOut.write(bytes);
+    if (FOut.write(bytes) != bytes.size())
+        FFailed = true;
+    FWritten += bytes.size();
 }
+
+void QpPdfFile::WriteStream(int object, const QByteArray& entries, const QByteArray& data)
+{
+    BeginObject(object);
+    Write("<< " + entries + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n");
+    Write(data);
+    Write("\nendstream\nendobj\n");
+}
+
+bool QpPdfFile::Finish(const std::vector<std::pair<QByteArray, QString>>& info)
+{
+    BeginObject(2);
+    QByteArray kids;
+    for (const int page : FPages)
+        kids += QByteArray::number(page) + " 0 R ";
+    Write("<< /Type /Pages /Kids [ " + kids + "] /Count " + QByteArray::number(qsizetype(FPages.size())) +
+          " >>\nendobj\n");
+    BeginObject(1);
+    Write("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+    BeginObject(3);
+    QByteArray entries;
+    for (const auto& [key, text] : info)
+        entries += '/' + key + ' ' + QpInfoText(text) + ' ';
+    Write("<< " + entries + "/CreationDate " + QpDate(Platform::CurrentDateTime()) + " >>\nendobj\n");
+    const qint64 table = FWritten;
+    QByteArray xref = "xref\n0 " + QByteArray::number(qsizetype(FOffsets.size()) + 1) + "\n0000000000 65535 f \n";
+    for (const qint64 offset : FOffsets)
+        xref += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    Write(xref);
+    Write("trailer\n<< /Size " + QByteArray::number(qsizetype(FOffsets.size()) + 1) +
+          " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n");
+    return !FFailed && !FPages.empty();
+}
+
+// ---- pages of images ----
+
+QpImagePdf::QpImagePdf(QpFileOutput& out) : FFile(out) {}
 
 void QpImagePdf::BeginPage(double widthPt, double heightPt)
 {
@@ -246,13 +309,12 @@ void QpImagePdf::PlaceImage(int id, const QpPreparedImage& image, const QRectF& 
 {
     auto it = FImageObjects.find(id);
     if (it == FImageObjects.end()) {
-        const int object = NewObject();
-        BeginObject(object);
-        Write("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(image.Width) + " /Height " +
-              QByteArray::number(image.Height) + " /ColorSpace /DeviceGray /BitsPerComponent 2 /Filter /FlateDecode "
-              "/Length " + QByteArray::number(image.Data.size()) + " >>\nstream\n");
-        Write(image.Data);
-        Write("\nendstream\nendobj\n");
+        const int object = FFile.NewObject();
+        FFile.WriteStream(object,
+                          "/Type /XObject /Subtype /Image /Width " + QByteArray::number(image.Width) + " /Height " +
+                              QByteArray::number(image.Height) +
+                              " /ColorSpace /DeviceGray /BitsPerComponent 2 /Filter /FlateDecode",
+                          image.Data);
         it = FImageObjects.emplace(id, object).first;
     }
     const QByteArray name = "/Im" + QByteArray::number(it->second);
@@ -267,43 +329,20 @@ void QpImagePdf::EndPage()
     if (!FPageOpen)
         return;
     FPageOpen = false;
-    const int content = NewObject();
-    BeginObject(content);
-    Write("<< /Length " + QByteArray::number(FContent.size()) + " >>\nstream\n");
-    Write(FContent);
-    Write("endstream\nendobj\n");
-    const int page = NewObject();
-    BeginObject(page);
-    Write("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QpNumber(FPageWidth) + ' ' + QpNumber(FPageHeight) +
-          "] /Resources << /XObject << " + FResources + ">> >> /Contents " + QByteArray::number(content) +
-          " 0 R >>\nendobj\n");
-    FPages.push_back(page);
+    const int content = FFile.NewObject();
+    FFile.WriteStream(content, QByteArray(), FContent);
+    const int page = FFile.NewObject();
+    FFile.BeginObject(page);
+    FFile.Write("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QpNumber(FPageWidth) + ' ' + QpNumber(FPageHeight) +
+                "] /Resources << /XObject << " + FResources + ">> >> /Contents " + QByteArray::number(content) +
+                " 0 R >>\nendobj\n");
+    FFile.AddPage(page);
 }
 
 bool QpImagePdf::Finish(const std::vector<std::pair<QByteArray, QString>>& info)
 {
     EndPage();
-    BeginObject(2);
-    QByteArray kids;
-    for (const int page : FPages)
-        kids += QByteArray::number(page) + " 0 R ";
-    Write("<< /Type /Pages /Kids [ " + kids + "] /Count " + QByteArray::number(qsizetype(FPages.size())) +
-          " >>\nendobj\n");
-    BeginObject(1);
-    Write("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
-    BeginObject(3);
-    QByteArray entries;
-    for (const auto& [key, text] : info)
-        entries += '/' + key + ' ' + QpInfoText(text) + ' ';
-    Write("<< " + entries + "/CreationDate " + QpDate(Platform::CurrentDateTime()) + " >>\nendobj\n");
-    const qint64 table = FOut.Written();
-    QByteArray xref = "xref\n0 " + QByteArray::number(qsizetype(FOffsets.size()) + 1) + "\n0000000000 65535 f \n";
-    for (const qint64 offset : FOffsets)
-        xref += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    Write(xref);
-    Write("trailer\n<< /Size " + QByteArray::number(qsizetype(FOffsets.size()) + 1) +
-          " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n");
-    return FPages.size() > 0;
+    return FFile.Finish(info);
 }
 
 // ---- drawn pages ----

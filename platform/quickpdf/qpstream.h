@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <map>
@@ -27,6 +28,11 @@ constexpr int kQpWriterDpi = 1200;
 
 // Sets the next page of Qt's writer to the size in millimetres, without margins.
 void QpSetPageLayout(QPdfWriter& writer, double widthMm, double heightMm);
+// The size in points of a page of that size in millimetres, as Qt's writer gives it.
+QSize QpPageSizePoints(double widthMm, double heightMm);
+
+// The bytes compressed with Flate at the level (zlib's format, as a PDF stream holds them).
+QByteArray QpDeflate(const QByteArray& data, int level);
 
 // A page image ready for the file: gray in four shades (black, two grays, white), four pixels
 // a byte, each row starting on a byte, compressed with Flate. Black text on white keeps its
@@ -41,8 +47,7 @@ struct QpPreparedImage {
 // images at once. Null for an empty image.
 std::unique_ptr<QpPreparedImage> QpPrepareImage(const QImage& image);
 
-// The file being written: bytes gathered into large writes, their count kept for the file's
-// table of objects.
+// The file being written: bytes gathered into large writes.
 class QpFileOutput : public QIODevice {
 public:
     explicit QpFileOutput(const QString& target);
@@ -50,7 +55,6 @@ public:
 
     bool OpenFile();
     bool isSequential() const override { return true; }
-    qint64 Written() const { return FWritten; }
     // Writes what is gathered and puts the file in the target's place; false when any write
     // failed (the target is then untouched).
     bool Commit();
@@ -65,7 +69,34 @@ private:
 
     Platform::AtomicFileWriter FFile;
     QByteArray FBuffer;
+    bool FFailed = false;
+};
+
+// A PDF file written object after object as its pages are made: objects 1 to 3 are the
+// catalogue, the pages tree and the document information, written last with the table of
+// objects.
+class QpPdfFile {
+public:
+    explicit QpPdfFile(QIODevice& out);
+
+    int NewObject();
+    void BeginObject(int object);
+    void Write(const QByteArray& bytes);
+    // A stream object: the entries of its dictionary but the length, and its bytes.
+    void WriteStream(int object, const QByteArray& entries, const QByteArray& data);
+    // The page object is the document's next page.
+    void AddPage(int object) { FPages.push_back(object); }
+    std::size_t PageCount() const { return FPages.size(); }
+    // The pages tree, the catalogue, the document information and the table of objects; false
+    // when the file has no page or a write failed. `info` holds the information keys by name
+    // (Title, Creator, ...).
+    bool Finish(const std::vector<std::pair<QByteArray, QString>>& info);
+
+private:
+    QIODevice& FOut;
     qint64 FWritten = 0;
+    std::vector<qint64> FOffsets; // by object number - 1
+    std::vector<int> FPages;
     bool FFailed = false;
 };
 
@@ -82,18 +113,10 @@ public:
     // Whether the image with that id is in the file already.
     bool Written(int id) const { return FImageObjects.count(id) != 0; }
     void EndPage();
-    // The pages tree, the catalogue, the document information and the table of objects.
-    // `info` holds the information keys by name (Title, Creator, ...).
     bool Finish(const std::vector<std::pair<QByteArray, QString>>& info);
 
 private:
-    int NewObject();
-    void BeginObject(int object);
-    void Write(const QByteArray& bytes);
-
-    QpFileOutput& FOut;
-    std::vector<qint64> FOffsets; // by object number - 1
-    std::vector<int> FPages;
+    QpPdfFile FFile;
     std::map<int, int> FImageObjects;
     QByteArray FContent;
     QByteArray FResources;

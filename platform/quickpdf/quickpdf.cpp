@@ -1,8 +1,12 @@
 #include "platform/quickpdf/quickpdf.h"
 
 #include "platform/os/files.h"
+#include "platform/quickpdf/qpcanvas.h"
+#include "platform/quickpdf/qpfont.h"
 #include "platform/quickpdf/qpstream.h"
+#include "platform/quickpdf/qpvector.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -14,21 +18,23 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QString>
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
+#include <set>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include <sys/stat.h>
+#include <zlib.h>
 #include <unistd.h>
 
 namespace {
@@ -36,7 +42,7 @@ namespace {
 constexpr double kQpMmPerPoint = 25.4 / 72.0;
 
 struct QpItem {
-    std::shared_ptr<QPicture> Drawing; // a page drawn on a canvas, at DrawingDpi
+    std::shared_ptr<Quickpdf::QpDrawing> Drawing; // a page drawn on a canvas, at DrawingDpi
     double DrawingDpi = 0;
     QString ImageFile;                 // or an image placed in RectMm (top-left origin)
     std::int32_t Prepared = 0;         // or a prepared image of a document written as it is made
@@ -73,20 +79,13 @@ struct QpDocument {
     std::unique_ptr<QpStreamed> Streamed;
 };
 
-struct QpCanvas {
-    std::shared_ptr<QPicture> Picture;
-    std::unique_ptr<QPainter> Painter;
-    int Width = 0;
-    int Height = 0;
-};
-
 // The kit's whole state; the program drives it from one thread.
 struct QpState {
     std::vector<std::unique_ptr<QpDocument>> Documents;
     QpDocument* Current = nullptr;
     std::int32_t NextId = 1;
     std::int32_t NextImage = 1;
-    QpCanvas Canvas;
+    std::unique_ptr<Quickpdf::QpCanvas> Canvas;
     QHash<QString, QStringList> Lists;
     QString TempDir;
 
@@ -148,6 +147,137 @@ private:
     bool FFailed = false;
 };
 
+QByteArray QpStreamBytes(QPDFObjectHandle stream)
+{
+    if (!stream.isStream())
+        return {};
+    const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+    return QByteArray(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));
+}
+
+QPDFObjectHandle QpNewStream(QPDF& pdf, const QByteArray& data)
+{
+    const QByteArray packed = Quickpdf::QpDeflate(data, Z_DEFAULT_COMPRESSION);
+    QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf);
+    stream.replaceStreamData(std::string(packed.constData(), std::size_t(packed.size())),
+                             QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
+    return stream;
+}
+
+// The glyphs a CID font's /W array gives widths of.
+void QpWidthGlyphs(QPDFObjectHandle widths, std::vector<quint32>& glyphs)
+{
+    const int n = widths.isArray() ? widths.getArrayNItems() : 0;
+    for (int i = 0; i + 1 < n;) {
+        QPDFObjectHandle first = widths.getArrayItem(i), next = widths.getArrayItem(i + 1);
+        if (!first.isInteger())
+            return;
+        if (next.isArray()) {
+            for (int k = 0; k < next.getArrayNItems(); ++k)
+                glyphs.push_back(quint32(first.getIntValue() + k));
+            i += 2;
+        } else if (next.isInteger() && i + 2 < n) {
+            for (long long g = first.getIntValue(); g <= next.getIntValue(); ++g)
+                glyphs.push_back(quint32(g));
+            i += 3;
+        } else {
+            return;
+        }
+    }
+}
+
+// The descendant of a composite font, or null for any other font.
+QPDFObjectHandle QpDescendant(QPDFObjectHandle font)
+{
+    QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+    return descendants.isArray() && descendants.getArrayNItems() == 1 && descendants.getArrayItem(0).isDictionary()
+               ? descendants.getArrayItem(0)
+               : QPDFObjectHandle::newNull();
+}
+
+// The face key of a font the kit embedded; not a string for any other font.
+QPDFObjectHandle QpFaceKey(QPDFObjectHandle font)
+{
+    QPDFObjectHandle cid = QpDescendant(font);
+    QPDFObjectHandle descriptor = cid.isDictionary() ? cid.getKey("/FontDescriptor") : QPDFObjectHandle::newNull();
+    return descriptor.isDictionary() ? descriptor.getKey("/QmFace") : QPDFObjectHandle::newNull();
+}
+
+// The fonts the kit wrote of one face in the page files become one font of every glyph they
+// hold, packed: the merged file carries each face once, not once a page. A group whose fonts
+// cannot be read stays as it was.
+void QpUniteFaces(QPDF& merged)
+{
+    struct Group {
+        std::vector<QPDFObjectHandle> Fonts;
+        std::set<QPDFObjGen> Seen;
+    };
+    std::map<std::string, Group> groups;
+    std::vector<QPDFObjectHandle> fontDicts;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(merged).getAllPages()) {
+        QPDFObjectHandle resources = page.getObjectHandle().getKey("/Resources");
+        QPDFObjectHandle fonts = resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
+        if (!fonts.isDictionary())
+            continue;
+        fontDicts.push_back(fonts);
+        for (const std::string& key : fonts.getKeys()) {
+            QPDFObjectHandle font = fonts.getKey(key);
+            if (!font.isIndirect() || !font.isDictionary())
+                continue;
+            QPDFObjectHandle face = QpFaceKey(font);
+            if (face.isString()) {
+                Group& group = groups[face.getStringValue()];
+                if (group.Seen.insert(font.getObjGen()).second)
+                    group.Fonts.push_back(font);
+            }
+        }
+    }
+    std::map<QPDFObjGen, QPDFObjectHandle> united;
+    for (auto& [key, group] : groups) {
+        Quickpdf::QpFontUnion fontUnion;
+        std::map<quint32, char16_t> characters;
+        std::vector<quint32> glyphs;
+        bool read = true;
+        for (std::size_t i = 0; i < group.Fonts.size() && read; ++i) {
+            QPDFObjectHandle cid = QpDescendant(group.Fonts[i]);
+            read = fontUnion.Add(QpStreamBytes(cid.getKey("/FontDescriptor").getKey("/FontFile2")));
+            QpWidthGlyphs(cid.getKey("/W"), glyphs);
+            Quickpdf::QpReadToUnicode(QpStreamBytes(group.Fonts[i].getKey("/ToUnicode")), characters);
+        }
+        if (!read)
+            continue;
+        const QByteArray file = fontUnion.Font();
+        Quickpdf::QpTrueType font;
+        if (!font.Read(file))
+            continue;
+        std::sort(glyphs.begin(), glyphs.end());
+        glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+
+        QPDFObjectHandle first = group.Fonts.front();
+        QPDFObjectHandle fontFile = QpNewStream(merged, file);
+        fontFile.getDict().replaceKey("/Length1", QPDFObjectHandle::newInteger(file.size()));
+        QPDFObjectHandle descriptor = QpDescendant(first).getKey("/FontDescriptor").shallowCopy();
+        descriptor.replaceKey("/FontFile2", merged.makeIndirectObject(fontFile));
+        QPDFObjectHandle cid = QpDescendant(first).shallowCopy();
+        cid.replaceKey("/FontDescriptor", merged.makeIndirectObject(descriptor));
+        cid.replaceKey("/W", QPDFObjectHandle::parse("[" + Quickpdf::QpWidths(font, glyphs).toStdString() + "]"));
+        QPDFObjectHandle type0 = first.shallowCopy();
+        type0.replaceKey("/DescendantFonts", QPDFObjectHandle::newArray({merged.makeIndirectObject(cid)}));
+        type0.replaceKey("/ToUnicode", merged.makeIndirectObject(QpNewStream(merged, Quickpdf::QpToUnicode(characters))));
+        type0 = merged.makeIndirectObject(type0);
+        for (const QPDFObjectHandle& member : group.Fonts)
+            united[member.getObjGen()] = type0;
+    }
+    if (united.empty())
+        return;
+    for (QPDFObjectHandle& fonts : fontDicts)
+        for (const std::string& key : fonts.getKeys()) {
+            auto it = united.find(fonts.getKey(key).getObjGen());
+            if (it != united.end())
+                fonts.replaceKey(key, it->second);
+        }
+}
+
 // One PDF of every page of the sources in order, with the first one's document information.
 // The sources stay open until the merged file is written: its pages refer to them.
 bool QpMerge(const std::vector<std::unique_ptr<QPDF>>& sources, QIODevice& out)
@@ -164,6 +294,7 @@ bool QpMerge(const std::vector<std::unique_ptr<QPDF>>& sources, QIODevice& out)
                 merged.getTrailer().replaceKey("/Info", merged.copyForeignObject(info));
         }
     }
+    QpUniteFaces(merged);
     QpDevicePipeline pipeline(out);
     QPDFWriter writer(merged);
     writer.setOutputPipeline(&pipeline);
@@ -182,13 +313,10 @@ bool QpPaintPage(QPainter& painter, const QpPage& page)
     const double dotsPerMm = Quickpdf::kQpWriterDpi / 25.4;
     for (const QpItem& item : page.Items) {
         if (item.Drawing) {
+            // The drawing's dots map to the page at DrawingDpi.
             painter.save();
-            // Playing a picture scales it by the device's resolution over the picture's own:
-            // that is taken back, so the drawing's dots map to the page at DrawingDpi.
-            const double s = Quickpdf::kQpWriterDpi / item.DrawingDpi;
-            painter.scale(s * item.Drawing->logicalDpiX() / painter.device()->logicalDpiX(),
-                          s * item.Drawing->logicalDpiY() / painter.device()->logicalDpiY());
-            painter.drawPicture(0, 0, *item.Drawing);
+            painter.scale(Quickpdf::kQpWriterDpi / item.DrawingDpi, Quickpdf::kQpWriterDpi / item.DrawingDpi);
+            item.Drawing->Replay(painter);
             painter.restore();
         } else {
             // One image is read at a time, when its page is written.
@@ -274,15 +402,35 @@ bool QpWriteImageFiles(const QpDocument& doc, Quickpdf::QpFileOutput& out)
     return pdf.Finish({{"Title", QpTitle(doc)}, {"Creator", QStringLiteral("qm")}});
 }
 
+// A document of drawn pages alone, as the kit's own writer makes it; empty when a page holds
+// anything else or what that writer does not draw, for Qt's writer to take.
+QByteArray QpWriteDrawn(const QpDocument& doc, bool forMerge)
+{
+    Quickpdf::QpVectorPdf pdf;
+    for (const QpPage& page : doc.Pages) {
+        if (page.Items.size() != 1 || !page.Items.front().Drawing)
+            return {};
+        const QpItem& item = page.Items.front();
+        if (!pdf.AddPage(page.WidthMm, page.HeightMm, *item.Drawing, item.DrawingDpi))
+            return {};
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return pdf.Write(buffer, QpTitle(doc), QStringLiteral("qm"), forMerge) ? bytes : QByteArray();
+}
+
 bool QpSave(const QpDocument& doc, const QString& target)
 {
     // A page of a run goes to its own fresh file in the kit's private folder: it needs no
     // replace-on-success, nor a sync to disk, since it only lives until the merge.
-    if (QpInTempDir(target)) {
+    const bool temporary = QpInTempDir(target);
+    const QByteArray drawn = QpWriteDrawn(doc, temporary);
+    if (temporary) {
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
-        const bool ok = QpWrite(doc, file);
+        const bool ok = drawn.isEmpty() ? QpWrite(doc, file) : file.write(drawn) == drawn.size();
         file.close();
         return ok && file.error() == QFileDevice::NoError;
     }
@@ -290,7 +438,9 @@ bool QpSave(const QpDocument& doc, const QString& target)
     Quickpdf::QpFileOutput out(target);
     if (!out.OpenFile())
         return false;
-    const bool written = QpOnlyImageFiles(doc) ? QpWriteImageFiles(doc, out) : QpWrite(doc, out);
+    const bool written = !drawn.isEmpty()          ? out.write(drawn) == drawn.size()
+                         : QpOnlyImageFiles(doc) ? QpWriteImageFiles(doc, out)
+                                                 : QpWrite(doc, out);
     return written && out.Commit();
 }
 
@@ -576,34 +726,26 @@ QUICKPDF_API void* QuickPDF_GetCanvasDC(std::int32_t width, std::int32_t height)
 {
     if (width <= 0 || height <= 0)
         return nullptr;
-    QpCanvas& canvas = Qp().Canvas;
-    if (canvas.Painter)
-        canvas.Painter->end();
-    canvas.Picture = std::make_shared<QPicture>();
-    canvas.Painter = std::make_unique<QPainter>();
-    if (!canvas.Painter->begin(canvas.Picture.get())) {
-        canvas = QpCanvas{};
-        return nullptr;
-    }
-    canvas.Width = width;
-    canvas.Height = height;
-    return canvas.Painter.get();
+    std::unique_ptr<Quickpdf::QpCanvas>& canvas = Qp().Canvas;
+    canvas.reset();
+    canvas = std::make_unique<Quickpdf::QpCanvas>(width, height);
+    if (!canvas->Painter())
+        canvas.reset();
+    return canvas ? canvas->Painter() : nullptr;
 }
 
 QUICKPDF_API std::int32_t QuickPDF_LoadFromCanvasDC(double dpi, std::int32_t)
 {
-    QpCanvas& canvas = Qp().Canvas;
-    if (!canvas.Painter || dpi <= 0)
+    std::unique_ptr<Quickpdf::QpCanvas> canvas = std::move(Qp().Canvas);
+    if (!canvas || dpi <= 0)
         return 0;
-    canvas.Painter->end();
     QpPage page;
-    page.WidthMm = canvas.Width * 25.4 / dpi;
-    page.HeightMm = canvas.Height * 25.4 / dpi;
+    page.WidthMm = canvas->Width() * 25.4 / dpi;
+    page.HeightMm = canvas->Height() * 25.4 / dpi;
     QpItem item;
-    item.Drawing = std::move(canvas.Picture);
+    item.Drawing = canvas->Finish();
     item.DrawingDpi = dpi;
     page.Items.push_back(std::move(item));
-    canvas = QpCanvas{};
     return QpAdd(std::move(page))->Id;
 }
 

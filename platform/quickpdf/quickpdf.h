@@ -1,9 +1,11 @@
 #pragma once
 // The C interface of quickpdf, qm's PDF kit: documents of pages drawn on a canvas or holding
-// placed images, written with Qt's PDF writer (or, for images prepared in memory, a writer of
-// the kit's own), and named file lists merged into one PDF with qpdf. One current document, one
-// current page, one current image, as the program uses them from its user-interface thread;
-// only QuickPDF_PrepareImage and a drawn part's own calls may run on other threads.
+// placed images, written by writers of the kit's own (drawn pages that hold what the kit does
+// not draw itself, and mixed documents, with Qt's PDF writer), and named file lists merged into
+// one PDF with qpdf, the fonts of each face that the kit embedded in the files united into one.
+// One current document, one current page, one current image, as the program uses them from its
+// user-interface thread; only QuickPDF_PrepareImage and a drawn part's own calls may run on
+// other threads.
 //
 // Measurement units: 0 points, 1 millimetres; the origin is the bottom left of the page.
 // Texts are UTF-8 and end with a zero. The canvas handle of QuickPDF_GetCanvasDC is a

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -32,6 +35,21 @@ QString KitTool(const QString& program, const QStringList& arguments, int* code 
     if (code)
         *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page's text lines in the order a reader finds them.
+QString KitText(const QString& file)
+{
+    return KitTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+}
+
+// What pdfinfo says of a file that qpdf finds sound.
+QString KitSoundInfo(const QString& file)
+{
+    int code = -1;
+    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+    EXPECT_EQ(code, 0) << file.toStdString();
+    return KitTool(QStringLiteral("pdfinfo"), {file});
 }
 
 // One page of 210 x 297 mm at 150 dpi with a line of Polish text, kept as a one-page PDF.
@@ -138,6 +156,232 @@ TEST(QuickPdf, DrawnPagesStayTextAndMergeInListOrder)
     EXPECT_EQ(QuickPDF_FileListCount("test"), 0);
 }
 
+// A page of the file drawn in gray at `dpi`, as a viewer shows it.
+QImage KitRender(const QString& file, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("page"));
+    KitTool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), file, out});
+    return QImage(out + QStringLiteral(".pgm"));
+}
+
+// The rows pdffonts gives for the file's fonts.
+QStringList KitFonts(const QString& file)
+{
+    return KitTool(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+}
+
+// How many squares of `cell` pixels two pictures of a page differ in visibly, by their mean
+// gray (so that the shades a viewer gives the edges of shapes placed a fraction of a pixel
+// apart do not count), outside the parts skipped.
+int KitDifferentSquares(const QImage& a, const QImage& b, int cell, const QList<QRect>& skipped = {})
+{
+    EXPECT_EQ(a.size(), b.size());
+    int different = 0;
+    for (int y = 0; y + cell <= std::min(a.height(), b.height()); y += cell)
+        for (int x = 0; x + cell <= std::min(a.width(), b.width()); x += cell) {
+            const QRect square(x, y, cell, cell);
+            if (std::any_of(skipped.begin(), skipped.end(), [&](const QRect& r) { return r.intersects(square); }))
+                continue;
+            int sum = 0;
+            for (int dy = 0; dy < cell; ++dy)
+                for (int dx = 0; dx < cell; ++dx)
+                    sum += qGray(a.pixel(x + dx, y + dy)) - qGray(b.pixel(x + dx, y + dy));
+            if (std::abs(sum) > 24 * cell * cell)
+                ++different;
+        }
+    return different;
+}
+
+TEST(QuickPdf, AMergeEmbedsEachFaceOnceWithTheGlyphsOfEveryPage)
+{
+    QTemporaryDir dir;
+    const QStringList texts{QStringLiteral("Strona pierwsza: zażółć 1 234,56 zł"),
+                            QStringLiteral("ĘŚĄŻŹĆŃÓŁ 987 – „cytat”"), QStringLiteral("xyz qvw @#% {[()]}")};
+    QStringList pages;
+    for (const QString& text : texts)
+        pages << KitDrawnPage(dir.path(), text);
+    QuickPDF_ClearFileList("faces");
+    for (const QString& page : pages)
+        QuickPDF_AddToFileList("faces", page.toUtf8().constData());
+    const QString merged = dir.filePath(QStringLiteral("merged.pdf"));
+    ASSERT_EQ(QuickPDF_MergeFileListFast("faces", merged.toUtf8().constData()), 1);
+    QuickPDF_ClearFileList("faces");
+    // One font of the face for the three pages, embedded.
+    const QStringList fonts = KitFonts(merged);
+    ASSERT_EQ(fonts.size(), 1) << fonts.join(u'\n').toStdString();
+    EXPECT_TRUE(fonts.front().contains(QStringLiteral("DejaVuSans"))) << fonts.front().toStdString();
+    EXPECT_TRUE(fonts.front().contains(QStringLiteral(" yes "))) << fonts.front().toStdString();
+    int code = -1;
+    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), merged}, &code);
+    EXPECT_EQ(code, 0);
+    // Every page's text reads back, and every page looks as its own file: the font holds the
+    // glyphs of every page.
+    const QString text = KitText(merged);
+    qsizetype at = -1;
+    for (int n = 0; n < texts.size(); ++n) {
+        const qsizetype next = text.indexOf(texts[n]);
+        EXPECT_GT(next, at) << text.toStdString();
+        at = next;
+        const QImage alone = KitRender(pages[n], 1, 72);
+        ASSERT_FALSE(alone.isNull());
+        EXPECT_EQ(KitDifferentSquares(KitRender(merged, n + 1, 72), alone, 1), 0) << "page " << n + 1;
+    }
+}
+
+// Draws on the canvas shapes and texts of every kind the renderer and the kit's callers draw:
+// text in two faces, one with joined letters, clipped, turned and half transparent; fills,
+// outlines, dashes, an ellipse, a polygon and a picture with transparent parts.
+void KitDrawEveryKind(QPainter& painter)
+{
+    QFont sans(QStringLiteral("DejaVu Sans"));
+    sans.setPixelSize(36);
+    QFont bold(QStringLiteral("DejaVu Sans"));
+    bold.setPixelSize(48);
+    bold.setBold(true);
+    painter.setFont(sans);
+    painter.drawText(QPointF(100, 120), QStringLiteral("Zażółć gęślą jaźń – finanse, 1 234,56 zł"));
+    painter.setFont(bold);
+    painter.setPen(QColor(0x20, 0x40, 0xC0));
+    painter.drawText(QRectF(100, 160, 900, 120), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Razem: 99,00"));
+    painter.save();
+    painter.setClipRect(QRectF(100, 300, 250, 60));
+    painter.setFont(sans);
+    painter.drawText(QPointF(100, 345), QStringLiteral("Tekst przycięty do prostokąta"));
+    painter.restore();
+    painter.save();
+    painter.translate(600, 700);
+    painter.rotate(-30);
+    painter.scale(1.5, 1);
+    painter.setPen(Qt::black);
+    painter.setFont(sans);
+    painter.drawText(QPointF(0, 0), QStringLiteral("Obrócony napis"));
+    painter.restore();
+    painter.fillRect(QRectF(100, 800, 400, 150), QColor(0, 0, 0, 128));
+    painter.setPen(QPen(Qt::black, 6, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(600, 800, 400, 150));
+    painter.setPen(QPen(QColor(0, 0x80, 0), 4));
+    painter.setBrush(QColor(0xC0, 0xE0, 0xC0));
+    painter.drawEllipse(QRectF(100, 1000, 300, 200));
+    painter.drawPolygon(QPolygonF({QPointF(600, 1000), QPointF(1000, 1050), QPointF(700, 1200)}));
+    painter.drawLine(QLineF(100, 1250, 1100, 1300));
+    QImage picture(40, 40, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int i = 0; i < 40; ++i)
+        for (int k = 0; k < 10; ++k)
+            picture.setPixel(i, k, qRgba(200, 0, 0, 255));
+    painter.drawImage(QRectF(100, 1350, 400, 400), picture);
+}
+
+TEST(QuickPdf, PagesTheKitDrawsItselfLookAndReadAsQtsWriterDrawsThem)
+{
+    QTemporaryDir dir;
+    // The same page twice: the second with a gradient, which the kit leaves to Qt's writer.
+    const QRect gradient(1040, 1560, 150, 150);
+    QStringList pages;
+    for (int n = 0; n < 2; ++n) {
+        auto* painter = static_cast<QPainter*>(QuickPDF_GetCanvasDC(1240, 1754));
+        ASSERT_NE(painter, nullptr);
+        KitDrawEveryKind(*painter);
+        if (n == 1) {
+            QLinearGradient shade(gradient.topLeft(), gradient.bottomRight());
+            shade.setColorAt(0, Qt::white);
+            shade.setColorAt(1, Qt::black);
+            painter->fillRect(gradient, shade);
+        }
+        const std::int32_t id = QuickPDF_LoadFromCanvasDC(150, 0);
+        ASSERT_GT(id, 0);
+        QuickPDF_SelectDocument(id);
+        QuickPDF_SetInformation(2, "Wszystko");
+        pages << dir.filePath(QStringLiteral("strona%1.pdf").arg(n));
+        ASSERT_EQ(QuickPDF_SaveToFile(pages.back().toUtf8().constData()), 1);
+        QuickPDF_RemoveDocument(id);
+    }
+    // The kit embeds its faces as subsets of the glyphs used; Qt's writer its own way.
+    EXPECT_TRUE(KitFonts(pages[0]).join(u'\n').contains(QRegularExpression(QStringLiteral("yes +yes +yes"))))
+        << KitFonts(pages[0]).join(u'\n').toStdString();
+    EXPECT_FALSE(KitFonts(pages[1]).join(u'\n').contains(QRegularExpression(QStringLiteral("yes +yes +yes"))));
+    // Drawn at the canvas's 150 dpi, the two look the same in every square of 2 mm but for the
+    // gradient's corner and the picture, which Qt's writer keeps as a JPEG, its edges blurred:
+    // in both it is a red band across the top of its square, transparent below.
+    const QImage kit = KitRender(pages[0], 1, 150), qt = KitRender(pages[1], 1, 150);
+    ASSERT_FALSE(kit.isNull());
+    const QRect picture(100, 1350, 400, 400);
+    EXPECT_EQ(KitDifferentSquares(kit, qt, 12, {gradient, picture}), 0);
+    for (const QImage& shown : {kit, qt}) {
+        EXPECT_LT(qGray(shown.pixel(picture.center().x(), picture.top() + 50)), 100);
+        EXPECT_EQ(qGray(shown.pixel(picture.center().x(), picture.bottom() - 50)), 255);
+    }
+    // And they read the same: the same words where Qt's writer puts them.
+    auto words = [](const QString& file) {
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
+        QStringList out;
+        for (const QRegularExpressionMatch& m : word.globalMatch(KitTool(QStringLiteral("pdftotext"),
+                                                                         {QStringLiteral("-bbox"), file, QStringLiteral("-")})))
+            out << m.captured(5) + QStringLiteral(" %1 %2 %3 %4")
+                                       .arg(m.captured(1).toDouble(), 0, 'f', 1)
+                                       .arg(m.captured(2).toDouble(), 0, 'f', 1)
+                                       .arg(m.captured(3).toDouble(), 0, 'f', 1)
+                                       .arg(m.captured(4).toDouble(), 0, 'f', 1);
+        return out;
+    };
+    const QStringList kitWords = words(pages[0]);
+    EXPECT_GE(kitWords.size(), 15);
+    EXPECT_EQ(kitWords.join(u'\n').toStdString(), words(pages[1]).join(u'\n').toStdString());
+}
+
+// A PDF file of the objects given (numbered from 1, the first the catalogue), as another
+// program may write one.
+QByteArray KitPdfOf(const QList<QByteArray>& objects)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype table = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    return pdf + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(table) + "\n%%EOF\n";
+}
+
+TEST(QuickPdf, AMergeTakesTheFilesOfOtherProgramsAsTheyAre)
+{
+    QTemporaryDir dir;
+    const QString kit = KitDrawnPage(dir.path(), QStringLiteral("Strona z zestawu: 12,50 zł"));
+    // A page in a simple font of the standard fourteen and a page without resources.
+    const QByteArray text = "BT /F1 24 Tf 72 700 Td (Hello Type1) Tj ET";
+    const QString other = dir.filePath(QStringLiteral("inny.pdf"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(KitPdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font "
+                         "<< /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >>",
+                         "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>"}));
+    file.close();
+    QuickPDF_ClearFileList("others");
+    for (const QString& page : {kit, other, kit})
+        QuickPDF_AddToFileList("others", page.toUtf8().constData());
+    const QString merged = dir.filePath(QStringLiteral("razem.pdf"));
+    ASSERT_EQ(QuickPDF_MergeFileListFast("others", merged.toUtf8().constData()), 1);
+    QuickPDF_ClearFileList("others");
+    EXPECT_TRUE(KitSoundInfo(merged).contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))));
+    const QString shown = KitText(merged);
+    EXPECT_EQ(shown.count(QStringLiteral("Strona z zestawu: 12,50 zł")), 2) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Hello Type1"))) << shown.toStdString();
+    const QStringList fonts = KitFonts(merged);
+    EXPECT_EQ(fonts.size(), 2) << fonts.join(u'\n').toStdString();
+    EXPECT_EQ(fonts.filter(QStringLiteral("Helvetica")).size(), 1) << fonts.join(u'\n').toStdString();
+}
+
 TEST(QuickPdf, AMergeThatFailsWritesNothing)
 {
     QTemporaryDir dir;
@@ -191,20 +435,6 @@ TEST(QuickPdf, PlacedImagesFillLandscapePagesAtTheirOwnSize)
 }
 
 
-// The page's text lines in the order a reader finds them.
-QString KitText(const QString& file)
-{
-    return KitTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-}
-
-// What pdfinfo says of a file that qpdf finds sound.
-QString KitSoundInfo(const QString& file)
-{
-    int code = -1;
-    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
-    EXPECT_EQ(code, 0) << file.toStdString();
-    return KitTool(QStringLiteral("pdfinfo"), {file});
-}
 
 // Draws a line of text on a canvas of pixels at `dpi`.
 void KitWrite(void* canvas, double dpi, const QString& text)

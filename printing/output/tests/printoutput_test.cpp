@@ -141,6 +141,18 @@ TEST_P(PrintOutputLongRunTest, EveryPageLandsInOrderAndNothingIsLeftBeside)
             EXPECT_GT(next, at) << "page " << page;
             at = next;
         }
+        // The file carries each face of the pages once, embedded, not once a page.
+        const QStringList fonts = RunPdfTool(QStringLiteral("pdffonts"), {target})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      .mid(2);
+        QStringList faces;
+        for (const QString& font : fonts) {
+            EXPECT_TRUE(font.contains(QRegularExpression(QStringLiteral(" yes +\\w+ +yes ")))) << font.toStdString();
+            faces << font.section(QLatin1Char(' '), 0, 0);
+        }
+        EXPECT_FALSE(faces.isEmpty());
+        faces.removeDuplicates();
+        EXPECT_EQ(faces.size(), fonts.size()) << fonts.join(u'\n').toStdString();
     }
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("dlugi.pdf")});
     EXPECT_TRUE(KitLeftovers().isEmpty());
