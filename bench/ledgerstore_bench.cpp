@@ -16,6 +16,7 @@
 #include "platform/os/files.h"
 #include "storage/zipex.h"
 #include "storage/globalcontainer.h"
+#include "bench/zipinflatebench.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,7 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <zlib.h>
 #include <sys/resource.h>
 #include <map>
 #include <memory>
@@ -208,21 +208,10 @@ void BM_FirstLoad(benchmark::State& state)
 void BM_Inflate(benchmark::State& state)
 {
     const QByteArray packed = LedgerBenchBytes(state.range(0), true);
-    // The one entry's local header: 30 bytes, the name and the extra field, then its data.
-    auto u16 = [&packed](int at) { return unsigned(uchar(packed[at])) | unsigned(uchar(packed[at + 1])) << 8; };
-    const qsizetype dataStart = 30 + u16(26) + u16(28);
     const QByteArray plain = LedgerBenchBytes(state.range(0), false);
     QByteArray content(plain.size(), Qt::Uninitialized);
     for (auto _ : state) {
-        z_stream z{};
-        inflateInit2(&z, -MAX_WBITS);
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + dataStart));
-        z.avail_in = uInt(packed.size() - dataStart);
-        z.next_out = reinterpret_cast<Bytef*>(content.data());
-        z.avail_out = uInt(content.size());
-        const int result = inflate(&z, Z_FINISH);
-        inflateEnd(&z);
-        if (result != Z_STREAM_END || z.total_out != uLong(plain.size()))
+        if (!ZipBenchInflate(packed, content))
             state.SkipWithError("the packed bytes did not inflate to the archive");
         benchmark::DoNotOptimize(content.data());
     }

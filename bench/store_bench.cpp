@@ -1,6 +1,10 @@
 // Saving and loading whole-store archives of generated ledger-sized entries (plus one
 // customer per ten entries), plain and packed. The store is saved after every editing
-// window's save, so the save of a typical store must stay interactive.
+// window's save, so the save of a typical store must stay interactive. A packed load is
+// measured beside its floor, zlib's own inflate of the same file: run with
+// --benchmark_enable_random_interleaving=true --benchmark_repetitions=N so that the two are
+// measured alternately in one run.
+#include "bench/zipinflatebench.h"
 #include "storage/globalcontainer.h"
 #include "tools/storesample/samplestore.h"
 
@@ -60,15 +64,45 @@ void BM_SaveArchiveFile(benchmark::State& state)
     state.counters["bytes"] = double(QFile(path).size());
 }
 
+// The file a load of `entries` reads, saved once.
+QString LoadFile(int64_t entries, bool pack)
+{
+    const QString path = Folder().filePath(QStringLiteral("load%1%2.dat").arg(entries).arg(pack));
+    if (!QFile::exists(path))
+        StoreOf(uint32_t(entries)).SaveArchiveFile(path, pack, Platform::FileKind::Private);
+    return path;
+}
+
 void BM_LoadArchiveFile(benchmark::State& state)
 {
-    auto& source = StoreOf(uint32_t(state.range(0)));
-    const bool pack = state.range(1) != 0;
-    const QString path = Folder().filePath(QStringLiteral("load%1%2.dat").arg(state.range(0)).arg(pack));
-    source.SaveArchiveFile(path, pack, Platform::FileKind::Private);
+    const QString path = LoadFile(state.range(0), state.range(1) != 0);
     Storesample::TSampleStore target;
     for (auto _ : state)
         target.LoadArchiveFile(path);
+    state.counters["bytes"] = double(QFile(path).size());
+}
+
+// The floor of a packed load: the same file read whole, as the load reads it, and its entry
+// inflated by zlib in one call into memory kept from one round to the next, as the load keeps
+// its own.
+void BM_InflateArchiveFile(benchmark::State& state)
+{
+    const QString path = LoadFile(state.range(0), true);
+    QByteArray content;
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the packed file did not open");
+            break;
+        }
+        const QByteArray packed = file.readAll();
+        content.resize(ZipBenchEntrySize(packed));
+        if (!ZipBenchInflate(packed, content)) {
+            state.SkipWithError("the packed file did not inflate to its archive");
+            break;
+        }
+        benchmark::DoNotOptimize(content.data());
+    }
     state.counters["bytes"] = double(QFile(path).size());
 }
 
@@ -83,6 +117,7 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_WriteArchive)->Apply(Sizes);
 BENCHMARK(BM_SaveArchiveFile)->Apply(Sizes);
 BENCHMARK(BM_LoadArchiveFile)->Apply(Sizes);
+BENCHMARK(BM_InflateArchiveFile)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("objects")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -417,10 +418,20 @@ std::vector<char> TBasicDataObject::StoredProperties(const QByteArray& storedSig
 
 void TBasicDataObject::AddProperty(TObjectProperty* property)
 {
-    for (unsigned i = 0; i < FProperties.Count(); ++i)
-        if (FProperties[i] == property)
-            return;
-    const unsigned count = unsigned(FProperties.Add(property)) + 1;
+    // Properties attach from their constructors as members of the derived classes, so they
+    // come in ascending addresses. While the list holds ascending addresses only, a property
+    // above the last cannot be in it yet; the search for a repeat, which made building an object
+    // quadratic in its property count (a tenth of a large store's load), is left for the others.
+    const unsigned listed = FProperties.Count();
+    const bool above = listed == 0 || std::less<const TObjectProperty*>()(FProperties[listed - 1], property);
+    if (!FPropertiesAscending || !above) {
+        for (unsigned i = 0; i < listed; ++i)
+            if (FProperties[i] == property)
+                return;
+        FPropertiesAscending = FPropertiesAscending && above;
+    }
+    // Not through the list's virtual Add: the member list is of exactly its template's type.
+    const unsigned count = FProperties.Append(property);
     auto& known = BasicDataObjectKnownPropertyCount(FTypeId);
     if (count > known.load(std::memory_order_relaxed))
         known.store(uint16_t(std::min(count, 0xFFFFu)), std::memory_order_relaxed);

@@ -221,6 +221,8 @@ protected:
     uint32_t FId = 0;
     uint16_t FTypeId;
     bool FReadOnly = false;
+    // Whether FProperties holds its properties in ascending addresses (AddProperty).
+    bool FPropertiesAscending = true;
     TSmartColsRange FSendColumns;
     TSmartColsRange FSkipColumns;
     TRetrieveColsRange FRetrieveColumns;

@@ -151,6 +151,14 @@ public:
 
     // Room for `count` items without a further allocation (the count is unchanged).
     void Reserve(unsigned count) { FItems.reserve(count); }
+    // Appends as this template's Add does, without its virtual calls, and answers the new
+    // count: for a list held as a member of exactly this type (no derived list can have
+    // replaced Add there), filled item by item by the million.
+    unsigned Append(T* item)
+    {
+        FItems.push_back(item);
+        return unsigned(FItems.size());
+    }
     // Exchanges the items of the two lists, slots and all; each list keeps its owns-items flag.
     void Swap(CommonContainer& other) { FItems.swap(other.FItems); }
 

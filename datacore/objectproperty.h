@@ -73,8 +73,11 @@ protected:
     inline void AttachTo(TBasicDataObject* owner);
 
 private:
-    static void RegisterColumn(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption,
-                               QByteArrayView siblingSign);
+    // Never inlined: it runs once per column, and taken into the base constructors (wherever
+    // the metadata's code lies in the same unit) it left them too large to be taken into the
+    // text classes' own, one more call for each text of each object a load makes.
+    [[gnu::noinline]] static void RegisterColumn(uint16_t column, int typeCode, QByteArrayView versionSign,
+                                                 QByteArrayView caption, QByteArrayView siblingSign);
 
     uint16_t FColumn;
 };

@@ -130,6 +130,29 @@ TEST_F(DataObject, APropertyAddedAgainIsListedOnce)
     EXPECT_EQ(Write(record), Write(fresh));
 }
 
+// Two properties one above the other in memory, attached to their owner as members are.
+struct TTwoProperties {
+    explicit TTwoProperties(TBasicDataObject* owner) : Low(owner, QString(), 3011), High(owner, QString(), 3012) {}
+    TVarcharProperty Low;
+    TVarcharProperty High;
+};
+
+TEST_F(DataObject, APropertyAddedAgainIsListedOnceWhateverOrderTheyJoinedIn)
+{
+    TTestPart owner;
+    TTwoProperties two(&owner);
+    TTestRecord record;
+    const unsigned count = record.GetPropertyCount();
+    record.AddProperty(&two.High);
+    record.AddProperty(&two.Low); // below the last: the list is out of address order from here
+    record.AddProperty(&two.High); // above the last, and listed
+    record.AddProperty(&two.Low);
+    record.AddProperty(&record.RefId);
+    ASSERT_EQ(record.GetPropertyCount(), count + 2);
+    EXPECT_EQ(record.GetProperty(count), &two.High);
+    EXPECT_EQ(record.GetProperty(count + 1), &two.Low);
+}
+
 TEST_F(DataObject, ObjectWithoutPropertiesWritesOnlyItsId)
 {
     TBasicDataObject bare(OtherType, nullptr, 0, false);
