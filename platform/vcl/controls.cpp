@@ -857,6 +857,12 @@ void TForm::keyPressEvent(QKeyEvent* event)
 
 TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner) {}
 
+void TFrame::keyPressEvent(QKeyEvent* event)
+{
+    if (!MoveFocusByArrow(this, event))
+        QWidget::keyPressEvent(event);
+}
+
 QSize TFrame::sizeHint() const
 {
     if (!FDesignSize.isValid()) {
@@ -908,11 +914,8 @@ void TButton::keyPressEvent(QKeyEvent* event)
         click();
         return;
     }
-    if (MoveFocusByArrow(this, event)) {
-        event->accept();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    if (!MoveFocusByArrow(this, event))
+        QPushButton::keyPressEvent(event);
 }
 
 TGroupBox::TGroupBox(TComponent* owner, QWidget* parent) : QGroupBox(ParentFor(owner, parent)), TWinControl(owner) {}
@@ -921,6 +924,12 @@ void TGroupBox::focusInEvent(QFocusEvent* event)
 {
     // Not the toolkit's group box, which hands the focus on to its first control.
     QWidget::focusInEvent(event);
+}
+
+void TGroupBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!MoveFocusByArrow(this, event))
+        QGroupBox::keyPressEvent(event);
 }
 
 TSpeedButton::TSpeedButton(TComponent* owner, QWidget* parent)

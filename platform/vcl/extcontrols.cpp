@@ -58,6 +58,12 @@ TPanel::TPanel(TComponent* owner, QWidget* parent) : QFrame(PanelParentFor(owner
     SetBevelOuter(bvRaised);
 }
 
+void TPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (!MoveFocusByArrow(this, event))
+        QFrame::keyPressEvent(event);
+}
+
 void TPanel::SetCaption(const QString& caption)
 {
     if (caption == FCaption)
@@ -149,11 +155,8 @@ TCheckBox::TCheckBox(TComponent* owner, QWidget* parent) : QCheckBox(PanelParent
 
 void TCheckBox::keyPressEvent(QKeyEvent* event)
 {
-    if (MoveFocusByArrow(this, event)) {
-        event->accept();
-        return;
-    }
-    QCheckBox::keyPressEvent(event);
+    if (!MoveFocusByArrow(this, event))
+        QCheckBox::keyPressEvent(event);
 }
 
 void TCheckBox::SetChecked(bool value)
@@ -550,6 +553,12 @@ void TScrollBox::SetAutoScroll(bool value)
 int TScrollBox::VerticalScrollBarWidth()
 {
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void TScrollBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!MoveFocusByArrow(this, event))
+        QScrollArea::keyPressEvent(event);
 }
 
 void TScrollBox::resizeEvent(QResizeEvent* event)

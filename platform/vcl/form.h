@@ -235,6 +235,11 @@ public:
     QWidget* Widget() override { return this; }
     QSize sizeHint() const override;
 
+protected:
+    // Holding the focus itself (given it by the program or an arrow key), it takes no arrows:
+    // they move the focus on among the controls of its parent, as on a button.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // Taken when a layout first asks, before it places the frame.
     mutable QSize FDesignSize;

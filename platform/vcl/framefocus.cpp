@@ -1,6 +1,10 @@
 #include "platform/vcl/framefocus.h"
 
 #include "platform/vcl/control.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/scrollbox.h"
+#include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
 #include <QHash>
@@ -83,6 +87,15 @@ void TFocusWatch::FocusChanged(QWidget* now)
     }
 }
 
+// A container of controls: no stop of Tab and no target of a click, yet a window the classic
+// platform lets hold the focus, by the program or by the arrow keys; it shows no mark of it, and
+// Tab goes on from it into its controls.
+bool IsFocusContainer(const QWidget* widget)
+{
+    return dynamic_cast<const TPanel*>(widget) || dynamic_cast<const TGroupBox*>(widget) ||
+           dynamic_cast<const TFrame*>(widget) || dynamic_cast<const TScrollBox*>(widget);
+}
+
 } // namespace
 
 QList<QWidget*> ParentsControlsAfter(QWidget* control, const std::function<bool(QWidget*)>& takes)
@@ -95,22 +108,24 @@ QList<QWidget*> ParentsControlsAfter(QWidget* control, const std::function<bool(
     return controls;
 }
 
-bool MoveFocusByArrow(QWidget* control, const QKeyEvent* event)
+bool MoveFocusByArrow(QWidget* control, QKeyEvent* event)
 {
     const int key = event->key();
     if ((key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) ||
-        (event->modifiers() & Qt::AltModifier))
+        (event->modifiers() & Qt::AltModifier) || !control->hasFocus())
         return false;
-    // A windowed control the user could put the focus in: a label or a speed button is none, nor
-    // a control that takes no focus of its own (a panel, a group box, a frame, an up-down).
+    // A visible, enabled windowed control the focus can be put in: one that takes the focus, or
+    // a container (a panel, a group box, a frame, a scroll box), which holds it. A label or a
+    // speed button is no windowed control; an up-down takes no focus.
     const QList<QWidget*> controls = ParentsControlsAfter(control, [](QWidget* widget) {
         return dynamic_cast<TWinControl*>(widget) && widget->isVisible() && widget->isEnabled() &&
-               widget->focusPolicy() != Qt::NoFocus;
+               (widget->focusPolicy() != Qt::NoFocus || IsFocusContainer(widget));
     });
     if (!controls.isEmpty()) {
         const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
         (back ? controls.last() : controls.first())->setFocus(Qt::OtherFocusReason);
     }
+    event->accept();
     return true;
 }
 

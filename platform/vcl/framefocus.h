@@ -22,9 +22,11 @@ void WatchFocus();
 QList<QWidget*> ParentsControlsAfter(QWidget* control, const std::function<bool(QWidget*)>& takes);
 
 // The classic form's dialog keys for a control that takes no arrows itself (a button, a check
-// box): Right and Down move the focus to the next control of the same parent that can take it,
-// Left and Up to the one before, coming round within the parent, tab stops or not. False when
-// the key is no such arrow.
-bool MoveFocusByArrow(QWidget* control, const QKeyEvent* event);
+// box, a panel, a group box, a frame): Right and Down move the focus to the next control of the
+// same parent that can take it, Left and Up to the one before, coming round within the parent,
+// tab stops or not; a container reached holds the focus. False when the key is no such arrow, or
+// when the control does not hold the focus itself (an arrow its inner control left to it); true
+// when the arrow is taken.
+bool MoveFocusByArrow(QWidget* control, QKeyEvent* event);
 
 } // namespace Vcl

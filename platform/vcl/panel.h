@@ -30,6 +30,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Holding the focus itself (given it by the program or an arrow key), it takes no arrows:
+    // they move the focus on among the controls of its parent, as on a button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The frame's rectangle reaches past the flat edges, so its line there falls outside.

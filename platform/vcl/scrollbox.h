@@ -32,6 +32,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Holding the focus itself (given it by the program or an arrow key), it takes no arrows:
+    // they move the focus on among the controls of its parent, as on a button; an arrow a
+    // control inside it leaves scrolls it as before.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* FContent;

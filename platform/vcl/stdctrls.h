@@ -66,6 +66,9 @@ protected:
     // first Tab stop inside it; the toolkit's group box would pass the focus straight on to
     // that control.
     void focusInEvent(QFocusEvent* event) override;
+    // Holding the focus itself, it takes no arrows: they move the focus on among the controls of
+    // its parent, as on a button.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A speed button: it never takes the focus.

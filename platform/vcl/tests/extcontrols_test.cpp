@@ -21,6 +21,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -420,45 +423,78 @@ TEST(ScrollBoxTest, IsNoTabStopItselfButItsControlsAre)
 // A group box given the focus by the program holds it, drawn as without it; Tab goes on from it
 // to the first Tab stop inside it, or past it when it holds none, and Shift+Tab back to the
 // control before it.
-TEST(GroupBoxTest, GivenTheFocusItHoldsItAndTabGoesToTheFirstControlInside)
+// A group box, a panel, a frame or a scroll box given the focus (by an arrow key or the program)
+// holds it, showing no mark; Tab goes on from it to the first Tab stop inside it, past it when it
+// holds none, and Shift+Tab to the control before it.
+TEST(ContainerFocusTest, GivenTheFocusItHoldsItAndTabGoesToTheFirstControlInside)
 {
-    Vcl::TForm form;
-    form.resize(300, 200);
-    auto* before = new Vcl::TEdit(&form);
-    before->setGeometry(5, 5, 100, 24);
-    auto* group = new Vcl::TGroupBox(&form);
-    group->SetCaption(QStringLiteral("Księgi"));
-    group->setGeometry(5, 35, 250, 110);
-    auto* hidden = new Vcl::TButton(&form, group);
-    hidden->setGeometry(10, 20, 80, 24);
-    hidden->hide();
-    auto* first = new Vcl::TEdit(&form, group);
-    first->setGeometry(10, 50, 100, 24);
-    auto* second = new Vcl::TCheckBox(&form, group);
-    second->setGeometry(10, 80, 100, 20);
-    auto* after = new Vcl::TEdit(&form);
-    after->setGeometry(5, 160, 100, 24);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    before->setFocus();
-    const QImage unfocused = group->grab().toImage();
+    struct Kind {
+        const char* Name;
+        std::function<std::pair<QWidget*, QWidget*>(Vcl::TForm*)> Make; // the container, the parent inside it
+    };
+    const Kind kinds[] = {
+        {"group box",
+         [](Vcl::TForm* form) {
+             auto* group = new Vcl::TGroupBox(form);
+             group->SetCaption(QStringLiteral("Księgi"));
+             return std::pair<QWidget*, QWidget*>{group, group};
+         }},
+        {"panel",
+         [](Vcl::TForm* form) {
+             auto* panel = new Vcl::TPanel(form);
+             return std::pair<QWidget*, QWidget*>{panel, panel};
+         }},
+        {"frame",
+         [](Vcl::TForm* form) {
+             auto* frame = new Vcl::TFrame(form);
+             return std::pair<QWidget*, QWidget*>{frame, frame};
+         }},
+        {"scroll box",
+         [](Vcl::TForm* form) {
+             auto* box = new Vcl::TScrollBox(form);
+             return std::pair<QWidget*, QWidget*>{box, box->Content()};
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.Name);
+        Vcl::TForm form;
+        form.resize(300, 200);
+        auto* before = new Vcl::TButton(&form);
+        before->setGeometry(5, 5, 100, 24);
+        const auto [container, inside] = kind.Make(&form);
+        container->setGeometry(5, 35, 250, 110);
+        auto* hidden = new Vcl::TButton(&form, inside);
+        hidden->setGeometry(10, 20, 80, 24);
+        hidden->hide();
+        auto* first = new Vcl::TEdit(&form, inside);
+        first->setGeometry(10, 50, 100, 24);
+        auto* second = new Vcl::TCheckBox(&form, inside);
+        second->setGeometry(10, 80, 100, 20);
+        auto* after = new Vcl::TEdit(&form);
+        after->setGeometry(5, 160, 100, 24);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        before->setFocus();
+        const QImage unfocused = container->grab().toImage();
 
-    group->setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), group);
-    EXPECT_EQ(group->grab().toImage(), unfocused);
-    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), first);
-    group->setFocus();
-    Testing::KeyThroughWindow(&form, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), before);
+        // The arrow on the button before it gives it the focus.
+        Testing::KeyThroughWindow(&form, Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), container);
+        EXPECT_EQ(container->grab().toImage(), unfocused);
+        Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        container->setFocus();
+        Testing::KeyThroughWindow(&form, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), before);
 
-    first->setEnabled(false);
-    second->hide();
-    group->setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), group);
-    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), after);
+        first->setEnabled(false);
+        second->hide();
+        container->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), container);
+        Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), after);
+    }
 }
 
 TEST(ScrollBoxTest, ASmoothBarStepsATenthOfTheViewPerArrowClick)

@@ -1,12 +1,13 @@
 // Where the focus goes in a window as on the classic platform: frames are passed through by Tab
 // and told when the focus comes in from outside or goes out, as every control is told when it
-// is entered and left; arrows and speed buttons take none; the arrow keys on a button or a check
-// box go round the controls of its own parent.
+// is entered and left; arrows and speed buttons take none; the arrow keys on a button, a check
+// box or a container holding the focus go round the controls of its own parent.
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/radiobutton.h"
+#include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/toolbar.h"
 #include "platform/vcl/actnlist.h"
@@ -218,9 +219,11 @@ TEST(TabOrderTest, TabWalksTheControlsInTheirOrderAndARadioGroupOnItsChosenButto
 
 // The arrow keys on a button or a check box, as the classic form's dialog keys: Right and Down
 // to the next control of the same parent that can take the focus, Left and Up to the one before,
-// coming round within the parent whether the controls are tab stops or not. A label, a speed
-// button, a hidden or disabled control and a panel take none; the controls outside the parent
-// are never reached. Enter, Tab and Space keep what they do.
+// coming round within the parent whether the controls are tab stops or not. A panel, a group box,
+// a frame and a scroll box are reached and hold the focus, and the arrows go on from them among
+// their parent's controls; a field keeps its own arrows; a label, a speed button, an up-down and a hidden or disabled control are passed; the
+// controls outside the parent, and those inside a container of it, are never reached. Enter, Tab
+// and Space keep what they do, and Tab from a container the arrows reached goes into it.
 TEST(DialogArrowKeysTest, ArrowsOnAButtonOrACheckBoxGoRoundTheControlsOfItsOwnParent)
 {
     Vcl::TForm form;
@@ -236,20 +239,34 @@ TEST(DialogArrowKeysTest, ArrowsOnAButtonOrACheckBoxGoRoundTheControlsOfItsOwnPa
     disabled->setEnabled(false);
     auto* hidden = new Vcl::TEdit(&form, group);
     auto* speed = new Vcl::TSpeedButton(&form, group);
+    auto* upDown = new Vcl::TUpDown(&form, group);
     auto* panel = new Vcl::TPanel(&form, group);
+    auto* inPanel = new Vcl::TEdit(&form, panel);
     auto* calculate = new Vcl::TButton(&form, group);
+    auto* inner = new Vcl::TGroupBox(&form, group);
+    auto* inInner = new Vcl::TButton(&form, inner);
+    auto* frame = new Vcl::TFrame(&form, group);
+    auto* inFrame = new Vcl::TEdit(&form, frame);
+    auto* scroll = new Vcl::TScrollBox(&form, group);
+    auto* inScroll = new Vcl::TEdit(&form, scroll->Content());
     auto* after = new Vcl::TButton(&form);
     int row = 0;
-    for (QWidget* control : std::initializer_list<QWidget*>{label, date, pick, box, disabled, hidden, speed, panel,
-                                                            calculate})
-        control->setGeometry(10, 20 + 30 * row++, 150, 24);
-    for (auto [control, name] : {std::pair<QWidget*, const char*>{before, "before"}, {date, "date"}, {pick, "pick"},
-                                 {box, "box"}, {calculate, "calculate"}, {after, "after"}})
+    for (QWidget* control : std::initializer_list<QWidget*>{label, date, pick, box, disabled, hidden, speed, upDown,
+                                                            panel, calculate, inner, frame, scroll})
+        control->setGeometry(10, 20 + 30 * row++, 150, 28);
+    for (QWidget* control : std::initializer_list<QWidget*>{inPanel, inInner, inFrame, inScroll})
+        control->setGeometry(2, 2, 100, 24);
+    for (auto [control, name] : {std::pair<QWidget*, const char*>{before, "before"}, {group, "group"}, {date, "date"},
+                                 {pick, "pick"}, {box, "box"}, {panel, "panel"}, {inPanel, "inPanel"},
+                                 {calculate, "calculate"}, {inner, "inner"}, {inInner, "inInner"}, {frame, "frame"},
+                                 {inFrame, "inFrame"}, {scroll, "scroll"}, {inScroll, "inScroll"}, {after, "after"}})
         control->setObjectName(QString::fromLatin1(name));
     before->setGeometry(10, 10, 100, 24);
-    group->setGeometry(10, 40, 200, 300);
-    after->setGeometry(10, 350, 100, 24);
-    form.resize(220, 390);
+    group->setGeometry(10, 40, 200, 430);
+    after->setGeometry(10, 480, 100, 24);
+    int frameEntered = 0;
+    frame->OnEnter = [&frameEntered](Vcl::TComponent*) { ++frameEntered; };
+    form.resize(220, 520);
     form.show();
     hidden->hide();
     form.activateWindow();
@@ -261,10 +278,15 @@ TEST(DialogArrowKeysTest, ArrowsOnAButtonOrACheckBoxGoRoundTheControlsOfItsOwnPa
         QWidget* To;
     };
     const Case cases[] = {
-        {pick, Qt::Key_Left, date},       {pick, Qt::Key_Up, date},         {pick, Qt::Key_Right, box},
-        {pick, Qt::Key_Down, box},        {box, Qt::Key_Right, calculate},  {box, Qt::Key_Left, pick},
-        {calculate, Qt::Key_Down, date},  {calculate, Qt::Key_Up, box},     {before, Qt::Key_Right, after},
-        {before, Qt::Key_Left, after},    {after, Qt::Key_Down, before},
+        {pick, Qt::Key_Left, date},        {pick, Qt::Key_Up, date},         {pick, Qt::Key_Right, box},
+        {pick, Qt::Key_Down, box},         {box, Qt::Key_Right, panel},      {panel, Qt::Key_Right, calculate},
+        {panel, Qt::Key_Left, box},        {calculate, Qt::Key_Down, inner}, {inner, Qt::Key_Right, frame},
+        {frame, Qt::Key_Down, scroll},     {scroll, Qt::Key_Right, date},    {date, Qt::Key_Up, date},
+        {inScroll, Qt::Key_Down, inScroll}, {date, Qt::Key_Down, date},      {frame, Qt::Key_Up, inner},
+        {scroll, Qt::Key_Left, frame},     {calculate, Qt::Key_Up, panel},
+        {inInner, Qt::Key_Right, inInner}, {inPanel, Qt::Key_Down, inPanel}, {before, Qt::Key_Right, group},
+        {group, Qt::Key_Right, after},     {after, Qt::Key_Down, before},    {before, Qt::Key_Left, after},
+        {after, Qt::Key_Up, group},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.From->objectName() + u' ' + QKeySequence(c.Key).toString()).toStdString());
@@ -273,6 +295,20 @@ TEST(DialogArrowKeysTest, ArrowsOnAButtonOrACheckBoxGoRoundTheControlsOfItsOwnPa
         Testing::KeyThroughWindow(&form, c.Key);
         EXPECT_EQ(QApplication::focusWidget(), c.To) << QApplication::focusWidget()->objectName().toStdString();
     }
+    // Tab from the panel the arrows reached goes on into it.
+    box->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Right);
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), inPanel);
+    // An arrow that brings the focus to the frame from outside enters it; Tab into it does not.
+    inner->setFocus();
+    frameEntered = 0;
+    Testing::KeyThroughWindow(&form, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), frame);
+    EXPECT_EQ(frameEntered, 1);
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), inFrame);
+    EXPECT_EQ(frameEntered, 1);
     // The box's mark and the buttons' clicks stay with Space, Enter and Tab.
     int clicks = 0;
     QObject::connect(pick, &QPushButton::clicked, &form, [&] { ++clicks; });
