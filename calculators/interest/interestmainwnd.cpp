@@ -68,10 +68,6 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
     auto* commands = new QHBoxLayout;
     BCalc = Calcshell::CalcButton(this, this, "BCalc", QStringLiteral("Oblicz"));
     BParams = Calcshell::CalcButton(this, this, "BParams", QStringLiteral("Parametry..."));
-    // Made in the order of the window's controls, which Tab and the arrow keys follow: the four
-    // buttons come before the result group, though "?..." and "Zamknij" stand under it.
-    BAbout = Calcshell::CalcButton(this, this, "BAbout", QStringLiteral("?..."));
-    BClose = Calcshell::CalcButton(this, this, "BClose", QStringLiteral("Zamknij"));
     commands->addWidget(BCalc);
     commands->addStretch();
     commands->addWidget(BParams);
@@ -96,6 +92,8 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
     outer->addWidget(GBResult, 1);
 
     auto* buttons = new QHBoxLayout;
+    BAbout = Calcshell::CalcButton(this, this, "BAbout", QStringLiteral("?..."));
+    BClose = Calcshell::CalcButton(this, this, "BClose", QStringLiteral("Zamknij"));
     buttons->addWidget(BAbout);
     buttons->addStretch();
     buttons->addWidget(BClose);

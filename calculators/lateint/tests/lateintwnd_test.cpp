@@ -288,9 +288,9 @@ TEST_F(LateintWndTest, TabFromTheAmountReachesTheChosenInterestKindBeforeOblicz)
 
 // The arrow keys on a button go round the controls of the button's own parent, as the classic
 // form's dialog keys do: Left on the first "..." reaches its date field (no tab stop), Right the
-// second date field. The window's own controls come round in its order (the data group, "Oblicz",
-// "Parametry...", "?...", "Zamknij", the result group, the go-online link): the groups and the
-// link's frame hold the focus, and the arrows go on from them.
+// second date field. The window's own controls come round in their tab order (the data group,
+// "Oblicz", "Parametry...", the result group, "?...", "Zamknij", the go-online link): the groups
+// and the link's frame hold the focus, and the arrows go on from them.
 TEST_F(LateintWndTest, ArrowsOnAButtonGoRoundTheControlsOfItsParent)
 {
     WriteDefaults();
@@ -307,12 +307,12 @@ TEST_F(LateintWndTest, ArrowsOnAButtonGoRoundTheControlsOfItsParent)
         {Wnd->BFirstDay, Qt::Key_Left, Wnd->EFirstDay},    {Wnd->BFirstDay, Qt::Key_Up, Wnd->EFirstDay},
         {Wnd->BFirstDay, Qt::Key_Right, Wnd->ELastDay},    {Wnd->BLastDay, Qt::Key_Down, Wnd->EAmount},
         {Wnd->BLastDay, Qt::Key_Left, Wnd->ELastDay},      {Wnd->BCalc, Qt::Key_Right, Wnd->BParams},
-        {Wnd->BParams, Qt::Key_Down, Wnd->BAbout},         {Wnd->BAbout, Qt::Key_Right, Wnd->BClose},
-        {Wnd->BClose, Qt::Key_Right, Wnd->GBResult},       {Wnd->GBResult, Qt::Key_Down, Wnd->GoOnlineFrame},
+        {Wnd->BParams, Qt::Key_Down, Wnd->GBResult},       {Wnd->GBResult, Qt::Key_Right, Wnd->BAbout},
+        {Wnd->BAbout, Qt::Key_Right, Wnd->BClose},         {Wnd->BClose, Qt::Key_Right, Wnd->GoOnlineFrame},
         {Wnd->GoOnlineFrame, Qt::Key_Right, Wnd->GBData},  {Wnd->GBData, Qt::Key_Right, Wnd->BCalc},
         {Wnd->BCalc, Qt::Key_Left, Wnd->GBData},           {Wnd->GBData, Qt::Key_Up, Wnd->GoOnlineFrame},
-        {Wnd->GoOnlineFrame, Qt::Key_Left, Wnd->GBResult}, {Wnd->GBResult, Qt::Key_Up, Wnd->BClose},
-        {Wnd->BAbout, Qt::Key_Left, Wnd->BParams},
+        {Wnd->GoOnlineFrame, Qt::Key_Left, Wnd->BClose},   {Wnd->BAbout, Qt::Key_Left, Wnd->GBResult},
+        {Wnd->GBResult, Qt::Key_Up, Wnd->BParams},
     };
     const auto name = [](QWidget* control) {
         auto* component = dynamic_cast<Vcl::TComponent*>(control);
