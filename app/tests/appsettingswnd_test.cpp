@@ -316,6 +316,36 @@ TEST_F(AppSettingsWndTest, AMarginBeyondItsRangeStaysAsTypedAndTheLastValueInRan
     EXPECT_EQ(Settings()->FixedAssetsLayout()->MarginRight(), 15);
 }
 
+// The arrows on a layout's "Domyślne" go round the controls of its frame in their order, its
+// up-downs included: Left reaches the bottom margin's up-down, whose Up steps the margin its
+// field shows, as a click on its arrow does, and what it shows is saved; Left from it goes to
+// its field, Right back to the button, and Right from the button comes round to the font.
+TEST_F(AppSettingsWndTest, ArrowsOnTheLayoutsDefaultsButtonReachTheMarginsUpDown)
+{
+    Settings()->BookLayout()->SetMarginBottom(15);
+    RunSettings([](TAppSettingsWnd& dialog) {
+        Select(dialog, SettingsPageBook());
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        TPageLayoutFrame* frame = SettingsPageBook()->BookPageLayoutFrame;
+        frame->BReset->setFocus();
+        Testing::KeyThroughWindow(&dialog, Qt::Key_Left);
+        EXPECT_EQ(QApplication::focusWidget(), frame->UDMarginBottom);
+        Testing::KeyThroughWindow(&dialog, Qt::Key_Up);
+        EXPECT_EQ(frame->EMarginBottom->text(), QStringLiteral("16"));
+        EXPECT_EQ(QApplication::focusWidget(), frame->UDMarginBottom);
+        Testing::KeyThroughWindow(&dialog, Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), frame->BReset);
+        Testing::KeyThroughWindow(&dialog, Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), frame->CBFontName);
+        frame->UDMarginBottom->setFocus();
+        Testing::KeyThroughWindow(&dialog, Qt::Key_Left);
+        EXPECT_EQ(QApplication::focusWidget(), frame->EMarginBottom);
+        Click(dialog.BOK);
+    });
+    EXPECT_EQ(Settings()->BookLayout()->MarginBottom(), 16);
+}
+
 // The book page offers the research-and-development column 9 and the qualification 2048
 // ("inne"): chosen there, they come back at the next start as chosen, not as the first column
 // or qualification.

@@ -341,6 +341,12 @@ TProgressBar::TProgressBar(TComponent* owner, QWidget* parent)
     setValue(0);
 }
 
+void TProgressBar::keyPressEvent(QKeyEvent* event)
+{
+    if (!MoveFocusByArrow(this, event))
+        QProgressBar::keyPressEvent(event);
+}
+
 TMonthCalendar::TMonthCalendar(TComponent* owner, QWidget* parent)
     : QCalendarWidget(PanelParentFor(owner, parent)), TWinControl(owner)
 {

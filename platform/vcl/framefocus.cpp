@@ -5,6 +5,8 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/textview.h"
+#include "platform/vcl/xmlview.h"
 
 #include <QApplication>
 #include <QHash>
@@ -87,13 +89,19 @@ void TFocusWatch::FocusChanged(QWidget* now)
     }
 }
 
-// A container of controls: no stop of Tab and no target of a click, yet a window the classic
-// platform lets hold the focus, by the program or by the arrow keys; it shows no mark of it, and
-// Tab goes on from it into its controls.
-bool IsFocusContainer(const QWidget* widget)
+// The classic platform's "can focus", which its dialog keys ask of a control: true for every
+// windowed control that is visible and enabled with its containers up to the form, whether or
+// not Tab or a click gives it the focus. So a panel, a group box, a frame, a scroll box, an
+// up-down, a progress bar, a status bar and a tool bar hold the focus the arrows give them,
+// showing no mark of it, as the classic controls show none; the layer's views of a text stand
+// for classic windowed views and count as such. A label, an image, a bevel or a speed button is
+// drawn on its parent and never holds the focus; nor does a form placed inside a control, as a
+// classic form hands its focus on to its own active control.
+bool CanFocus(const QWidget* widget)
 {
-    return dynamic_cast<const TPanel*>(widget) || dynamic_cast<const TGroupBox*>(widget) ||
-           dynamic_cast<const TFrame*>(widget) || dynamic_cast<const TScrollBox*>(widget);
+    const bool windowed = (dynamic_cast<const TWinControl*>(widget) && !dynamic_cast<const TForm*>(widget)) ||
+                          dynamic_cast<const TTextView*>(widget) || dynamic_cast<const TXmlView*>(widget);
+    return windowed && widget->isVisible() && widget->isEnabled();
 }
 
 } // namespace
@@ -114,13 +122,7 @@ bool MoveFocusByArrow(QWidget* control, QKeyEvent* event)
     if ((key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) ||
         (event->modifiers() & Qt::AltModifier) || !control->hasFocus())
         return false;
-    // A visible, enabled windowed control the focus can be put in: one that takes the focus, or
-    // a container (a panel, a group box, a frame, a scroll box), which holds it. A label or a
-    // speed button is no windowed control; an up-down takes no focus.
-    const QList<QWidget*> controls = ParentsControlsAfter(control, [](QWidget* widget) {
-        return dynamic_cast<TWinControl*>(widget) && widget->isVisible() && widget->isEnabled() &&
-               (widget->focusPolicy() != Qt::NoFocus || IsFocusContainer(widget));
-    });
+    const QList<QWidget*> controls = ParentsControlsAfter(control, CanFocus);
     if (!controls.isEmpty()) {
         const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
         (back ? controls.last() : controls.first())->setFocus(Qt::OtherFocusReason);

@@ -22,11 +22,12 @@ void WatchFocus();
 QList<QWidget*> ParentsControlsAfter(QWidget* control, const std::function<bool(QWidget*)>& takes);
 
 // The classic form's dialog keys for a control that takes no arrows itself (a button, a check
-// box, a panel, a group box, a frame): Right and Down move the focus to the next control of the
-// same parent that can take it, Left and Up to the one before, coming round within the parent,
-// tab stops or not; a container reached holds the focus. False when the key is no such arrow, or
-// when the control does not hold the focus itself (an arrow its inner control left to it); true
-// when the arrow is taken.
+// box, a container, a progress bar, a status bar, a tool bar, and an up-down for Left and
+// Right): Right and Down move the focus to the next control of the same parent that can take
+// it, Left and Up to the one before, coming round within the parent, tab stops or not. Every
+// visible, enabled windowed control can: one that Tab and a click pass over holds the focus
+// all the same. False when the key is no such arrow, or when the control does not hold the
+// focus itself (an arrow its inner control left to it); true when the arrow is taken.
 bool MoveFocusByArrow(QWidget* control, QKeyEvent* event);
 
 } // namespace Vcl

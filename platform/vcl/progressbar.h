@@ -17,6 +17,10 @@ public:
     // Clamped to the range, as the classic control does; the toolkit's bar would keep its old
     // value instead.
     void SetPosition(int position) { setValue(std::clamp(position, minimum(), maximum())); }
+
+protected:
+    // It takes no arrows: given the focus, each arrow goes on round its parent's controls.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace Vcl

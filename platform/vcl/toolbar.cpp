@@ -1,9 +1,11 @@
 #include "platform/vcl/toolbar.h"
 
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/framefocus.h"
 #include "platform/vcl/menus.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -75,6 +77,12 @@ void TToolBar::SetButtonHeight(int height)
         SizeButton(action);
 }
 
+void TToolBar::keyPressEvent(QKeyEvent* event)
+{
+    if (!MoveFocusByArrow(this, event))
+        QToolBar::keyPressEvent(event);
+}
+
 void TToolBar::SizeButton(QAction* action)
 {
     if (action->isSeparator())
@@ -99,6 +107,12 @@ QString TStatusBar::PanelText() const
 void TStatusBar::SetPanelText(const QString& text)
 {
     FPanel->setText(text);
+}
+
+void TStatusBar::keyPressEvent(QKeyEvent* event)
+{
+    if (!MoveFocusByArrow(this, event))
+        QStatusBar::keyPressEvent(event);
 }
 
 } // namespace Vcl

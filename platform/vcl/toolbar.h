@@ -34,6 +34,10 @@ public:
     int ButtonHeight() const { return FButtonHeight; }
     void SetButtonHeight(int height);
 
+protected:
+    // The bar takes no arrows: given the focus, each arrow goes on round its parent's controls.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void SizeButton(QAction* action);
 
@@ -49,6 +53,10 @@ public:
     // The text of the one panel.
     QString PanelText() const;
     void SetPanelText(const QString& text);
+
+protected:
+    // As the tool bar's.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* FPanel;

@@ -1,5 +1,6 @@
 #include "platform/vcl/updown.h"
 
+#include "platform/vcl/framefocus.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -113,17 +114,39 @@ void TUpDown::Associate(QWidget* field)
     setSizePolicy(sizePolicy().horizontalPolicy(), FAssociate ? QSizePolicy::Fixed : QSizePolicy::Preferred);
 }
 
+namespace {
+
+// +1 for Up, -1 for Down, with no key held beside it; 0 for any other key.
+int StepOfKey(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+    if (held != Qt::NoModifier)
+        return 0;
+    return key->key() == Qt::Key_Up ? +1 : key->key() == Qt::Key_Down ? -1 : 0;
+}
+
+} // namespace
+
 bool TUpDown::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FAssociate && event->type() == QEvent::KeyPress && isEnabled()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
-        if (held == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-            Step(key->key() == Qt::Key_Up ? +1 : -1);
+        if (const int direction = StepOfKey(static_cast<QKeyEvent*>(event))) {
+            Step(direction);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TUpDown::keyPressEvent(QKeyEvent* event)
+{
+    if (const int direction = StepOfKey(event)) {
+        Step(direction);
+        event->accept();
+        return;
+    }
+    if (!MoveFocusByArrow(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 void TUpDown::SetRange(int min, int max)

@@ -45,6 +45,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Given the focus (by the arrows of its parent's controls, or the program), it steps on Up
+    // and Down as the classic control with its arrow keys does, and hands Left and Right, which
+    // a vertical up-down does not take, to its parent's controls.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     mutable int FPosition = 0;

@@ -6,6 +6,7 @@
 #include "foundation/messagesink.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/progressbar.h"
 #include "platform/vcl/stdctrls.h"
@@ -105,6 +106,34 @@ TEST(ProgressWnd, ShowingAgainZeroesTheBarButKeepsMessageAndFlag)
     EXPECT_EQ(wnd.GetPosition(), 0);
     EXPECT_EQ(wnd.GetMessage(), QStringLiteral("Drukowanie"));
     EXPECT_TRUE(wnd.Aborted());
+}
+
+// The arrows on "Anuluj" go round the window's controls as the classic form's dialog keys do:
+// the progress bar is one of them, a windowed control, and holds the focus they give it; the
+// arrows on it go on to the button, and the status line, a label, is passed.
+TEST(ProgressWnd, ArrowsOnTheAbortButtonReachTheProgressBar)
+{
+    TProgressWnd wnd;
+    wnd.show();
+    wnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wnd));
+    const struct {
+        QWidget* From;
+        Qt::Key Key;
+        QWidget* To;
+    } cases[] = {
+        {wnd.BAbort, Qt::Key_Right, wnd.PBProgress}, {wnd.PBProgress, Qt::Key_Right, wnd.BAbort},
+        {wnd.BAbort, Qt::Key_Left, wnd.PBProgress},  {wnd.PBProgress, Qt::Key_Up, wnd.BAbort},
+        {wnd.BAbort, Qt::Key_Down, wnd.PBProgress},  {wnd.PBProgress, Qt::Key_Down, wnd.BAbort},
+    };
+    for (const auto& c : cases) {
+        c.From->setFocus();
+        Testing::KeyThroughWindow(&wnd, c.Key);
+        EXPECT_EQ(QApplication::focusWidget(), c.To) << QKeySequence(c.Key).toString().toStdString();
+    }
+    // The bar took no part of the arrows: its position stands, and nothing was aborted.
+    EXPECT_EQ(wnd.GetPosition(), 0);
+    EXPECT_FALSE(wnd.Aborted());
 }
 
 // A derived window's setters run when the base resets it.

@@ -13,7 +13,9 @@
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/progressbar.h"
 #include "platform/vcl/updown.h"
+#include "platform/vcl/xmlview.h"
 
 #include <QApplication>
 #include <QTest>
@@ -219,11 +221,15 @@ TEST(TabOrderTest, TabWalksTheControlsInTheirOrderAndARadioGroupOnItsChosenButto
 
 // The arrow keys on a button or a check box, as the classic form's dialog keys: Right and Down
 // to the next control of the same parent that can take the focus, Left and Up to the one before,
-// coming round within the parent whether the controls are tab stops or not. A panel, a group box,
-// a frame and a scroll box are reached and hold the focus, and the arrows go on from them among
-// their parent's controls; a field keeps its own arrows; a label, a speed button, an up-down and a hidden or disabled control are passed; the
-// controls outside the parent, and those inside a container of it, are never reached. Enter, Tab
-// and Space keep what they do, and Tab from a container the arrows reached goes into it.
+// coming round within the parent whether the controls are tab stops or not. Every windowed
+// control is reached, whatever takes the focus by Tab or a click: a panel, a group box, a frame,
+// a scroll box, an up-down, a progress bar, a status bar, a tool bar and the view of a text hold
+// the focus, showing no mark of it. The arrows go on from a container and from the bars among
+// their parent's controls; an up-down steps its field on Up and Down and goes on with Left and
+// Right; a field keeps its own arrows; a label, a speed button and a hidden or disabled control
+// are passed; the controls outside the parent, and those inside a container of it, are never
+// reached. Enter, Tab and Space keep what they do, and Tab from a container the arrows reached
+// goes into it.
 TEST(DialogArrowKeysTest, ArrowsOnAButtonOrACheckBoxGoRoundTheControlsOfItsOwnParent)
 {
     Vcl::TForm form;
@@ -239,7 +245,14 @@ TEST(DialogArrowKeysTest, ArrowsOnAButtonOrACheckBoxGoRoundTheControlsOfItsOwnPa
     disabled->setEnabled(false);
     auto* hidden = new Vcl::TEdit(&form, group);
     auto* speed = new Vcl::TSpeedButton(&form, group);
+    auto* count = new Vcl::TEdit(&form, group);
     auto* upDown = new Vcl::TUpDown(&form, group);
+    upDown->SetAssociate(count);
+    upDown->SetPosition(5);
+    auto* disabledUpDown = new Vcl::TUpDown(&form, group);
+    disabledUpDown->setEnabled(false);
+    auto* hiddenBar = new Vcl::TProgressBar(&form, group);
+    auto* bar = new Vcl::TProgressBar(&form, group);
     auto* panel = new Vcl::TPanel(&form, group);
     auto* inPanel = new Vcl::TEdit(&form, panel);
     auto* calculate = new Vcl::TButton(&form, group);
@@ -250,25 +263,35 @@ TEST(DialogArrowKeysTest, ArrowsOnAButtonOrACheckBoxGoRoundTheControlsOfItsOwnPa
     auto* scroll = new Vcl::TScrollBox(&form, group);
     auto* inScroll = new Vcl::TEdit(&form, scroll->Content());
     auto* after = new Vcl::TButton(&form);
+    auto* status = new Vcl::TStatusBar(&form);
+    auto* tools = new Vcl::TToolBar(&form);
+    auto* view = new Vcl::TXmlView(&form);
     int row = 0;
-    for (QWidget* control : std::initializer_list<QWidget*>{label, date, pick, box, disabled, hidden, speed, upDown,
-                                                            panel, calculate, inner, frame, scroll})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{label, date, pick, box, disabled, hidden, speed, count, upDown,
+                                         disabledUpDown, hiddenBar, bar, panel, calculate, inner, frame, scroll})
         control->setGeometry(10, 20 + 30 * row++, 150, 28);
     for (QWidget* control : std::initializer_list<QWidget*>{inPanel, inInner, inFrame, inScroll})
         control->setGeometry(2, 2, 100, 24);
     for (auto [control, name] : {std::pair<QWidget*, const char*>{before, "before"}, {group, "group"}, {date, "date"},
                                  {pick, "pick"}, {box, "box"}, {panel, "panel"}, {inPanel, "inPanel"},
                                  {calculate, "calculate"}, {inner, "inner"}, {inInner, "inInner"}, {frame, "frame"},
-                                 {inFrame, "inFrame"}, {scroll, "scroll"}, {inScroll, "inScroll"}, {after, "after"}})
+                                 {inFrame, "inFrame"}, {scroll, "scroll"}, {inScroll, "inScroll"}, {after, "after"},
+                                 {count, "count"}, {upDown, "upDown"}, {bar, "bar"}, {status, "status"},
+                                 {tools, "tools"}, {view, "view"}})
         control->setObjectName(QString::fromLatin1(name));
     before->setGeometry(10, 10, 100, 24);
-    group->setGeometry(10, 40, 200, 430);
-    after->setGeometry(10, 480, 100, 24);
+    group->setGeometry(10, 40, 200, 550);
+    after->setGeometry(10, 600, 100, 24);
+    status->setGeometry(0, 700, 220, 20);
+    tools->setGeometry(0, 630, 220, 30);
+    view->setGeometry(10, 665, 200, 30);
     int frameEntered = 0;
     frame->OnEnter = [&frameEntered](Vcl::TComponent*) { ++frameEntered; };
-    form.resize(220, 520);
+    form.resize(220, 720);
     form.show();
     hidden->hide();
+    hiddenBar->hide();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
@@ -278,15 +301,18 @@ TEST(DialogArrowKeysTest, ArrowsOnAButtonOrACheckBoxGoRoundTheControlsOfItsOwnPa
         QWidget* To;
     };
     const Case cases[] = {
-        {pick, Qt::Key_Left, date},        {pick, Qt::Key_Up, date},         {pick, Qt::Key_Right, box},
-        {pick, Qt::Key_Down, box},         {box, Qt::Key_Right, panel},      {panel, Qt::Key_Right, calculate},
-        {panel, Qt::Key_Left, box},        {calculate, Qt::Key_Down, inner}, {inner, Qt::Key_Right, frame},
-        {frame, Qt::Key_Down, scroll},     {scroll, Qt::Key_Right, date},    {date, Qt::Key_Up, date},
-        {inScroll, Qt::Key_Down, inScroll}, {date, Qt::Key_Down, date},      {frame, Qt::Key_Up, inner},
-        {scroll, Qt::Key_Left, frame},     {calculate, Qt::Key_Up, panel},
-        {inInner, Qt::Key_Right, inInner}, {inPanel, Qt::Key_Down, inPanel}, {before, Qt::Key_Right, group},
-        {group, Qt::Key_Right, after},     {after, Qt::Key_Down, before},    {before, Qt::Key_Left, after},
-        {after, Qt::Key_Up, group},
+        {pick, Qt::Key_Left, date},         {pick, Qt::Key_Up, date},         {pick, Qt::Key_Right, box},
+        {pick, Qt::Key_Down, box},          {box, Qt::Key_Right, count},      {upDown, Qt::Key_Right, bar},
+        {bar, Qt::Key_Right, panel},        {panel, Qt::Key_Right, calculate}, {panel, Qt::Key_Left, bar},
+        {bar, Qt::Key_Up, upDown},          {upDown, Qt::Key_Left, count},    {bar, Qt::Key_Down, panel},
+        {bar, Qt::Key_Left, upDown},        {calculate, Qt::Key_Down, inner}, {inner, Qt::Key_Right, frame},
+        {frame, Qt::Key_Down, scroll},      {scroll, Qt::Key_Right, date},    {date, Qt::Key_Up, date},
+        {inScroll, Qt::Key_Down, inScroll}, {date, Qt::Key_Down, date},       {frame, Qt::Key_Up, inner},
+        {scroll, Qt::Key_Left, frame},      {calculate, Qt::Key_Up, panel},
+        {inInner, Qt::Key_Right, inInner},  {inPanel, Qt::Key_Down, inPanel}, {before, Qt::Key_Right, group},
+        {group, Qt::Key_Right, after},      {after, Qt::Key_Down, status},    {status, Qt::Key_Right, tools},
+        {tools, Qt::Key_Down, view},        {before, Qt::Key_Left, view},     {tools, Qt::Key_Left, status},
+        {status, Qt::Key_Up, after},        {after, Qt::Key_Up, group},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.From->objectName() + u' ' + QKeySequence(c.Key).toString()).toStdString());
@@ -295,6 +321,30 @@ TEST(DialogArrowKeysTest, ArrowsOnAButtonOrACheckBoxGoRoundTheControlsOfItsOwnPa
         Testing::KeyThroughWindow(&form, c.Key);
         EXPECT_EQ(QApplication::focusWidget(), c.To) << QApplication::focusWidget()->objectName().toStdString();
     }
+    // The focused up-down steps its field on Up and Down, as a click on its arrows does, and
+    // keeps the focus.
+    upDown->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Up);
+    EXPECT_EQ(count->text(), QStringLiteral("6"));
+    Testing::KeyThroughWindow(&form, Qt::Key_Up);
+    Testing::KeyThroughWindow(&form, Qt::Key_Down, Qt::KeypadModifier);
+    EXPECT_EQ(count->text(), QStringLiteral("6"));
+    EXPECT_EQ(upDown->Position(), 6);
+    EXPECT_EQ(QApplication::focusWidget(), upDown);
+    // The up-down and the bars show no mark of the focus they hold.
+    for (QWidget* control : std::initializer_list<QWidget*>{upDown, bar, status, tools}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        pick->setFocus();
+        const QImage unfocused = control->grab().toImage();
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        EXPECT_EQ(control->grab().toImage(), unfocused);
+    }
+    // A click on the up-down's arrows steps it and leaves the focus where it was.
+    pick->setFocus();
+    QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(count->text(), QStringLiteral("7"));
+    EXPECT_EQ(QApplication::focusWidget(), pick);
     // Tab from the panel the arrows reached goes on into it.
     box->setFocus();
     Testing::KeyThroughWindow(&form, Qt::Key_Right);
