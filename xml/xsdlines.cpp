@@ -1,5 +1,7 @@
 #include "xml/xsdlines.h"
 
+#include "platform/os/largepages.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -28,11 +30,31 @@ QList<QByteArray> TXsdLines::ToList() const
     return lines;
 }
 
+namespace {
+
+// From this size on the text is a file of many megabytes in the making.
+constexpr qsizetype LargeText = qsizetype(8) << 20;
+
+} // namespace
+
 char* TXsdLines::Grow(qsizetype count)
 {
     Settle();
     // Grown by half again at least, so that a file of millions of lines grows a few dozen times.
-    FText.reserve(std::max(FSize + count, FText.capacity() + FText.capacity() / 2 + 256));
+    const qsizetype wanted = std::max(FSize + count, FText.capacity() + FText.capacity() / 2 + 256);
+    if (wanted >= LargeText) {
+        // A large file takes its room at once, sixteen times the text so far, in large pages:
+        // its bytes otherwise cost a fault for each 4 KiB, more than writing its lines, and a
+        // block grown again is moved to where its large pages break up. Room not written takes
+        // no memory; a system that will not give the address room grows the text as before.
+        try {
+            FText.reserve(std::max(wanted, FSize * 16));
+            Platform::PreferLargePages(FText.data() + FSize, std::size_t(FText.capacity() - FSize));
+            return FText.data() + FSize;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    FText.reserve(wanted);
     return FText.data() + FSize;
 }
 
