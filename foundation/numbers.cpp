@@ -127,7 +127,9 @@ QString GeneralForm(double value, QChar decimalSeparator)
 
 // The number form: thousands grouping and exactly `decimals` decimals, 15 significant
 // digits (further places are zeros). Values of more than 15 integer digits fall back to the
-// general form, as the platform's formatting does.
+// general form, as the platform's formatting does, counted once rounded: 999999999999999.9
+// rounds up to 16 integer digits and is 1E15, as the general form writes it, not a sixteen-digit
+// text that reads back as 1E15.
 QString NumberForm(double value, int decimals, QChar decimalSeparator, QChar thousandSeparator)
 {
     if (!std::isfinite(value))
@@ -137,6 +139,8 @@ QString NumberForm(double value, int decimals, QChar decimalSeparator, QChar tho
         return GeneralForm(value, decimalSeparator);
     if (!d.digits.empty())
         RoundDigits(d, std::min(Precision, d.exponent + decimals));
+    if (!d.digits.empty() && d.exponent > Precision)
+        return GeneralForm(value, decimalSeparator);
     const int length = static_cast<int>(d.digits.size());
     auto digitAt = [&](int i) { return i >= 0 && i < length ? QChar::fromLatin1(d.digits[i]) : QChar(u'0'); };
 

@@ -392,6 +392,9 @@ TEST_F(Numbers, NumberDisplayForms)
         {1234567.891, 2, true, false, QStringLiteral("1\u00A0234\u00A0567,89")},
         {-1234.5, 2, false, false, QStringLiteral("-1 234,50")},
         {999.995, 2, false, false, QStringLiteral("1 000,00")},
+        {999999999999999.0, 2, false, false, QStringLiteral("999 999 999 999 999,00")},
+        {999999999999999.9, 15, false, false, QStringLiteral("1E15")}, // more than 15 integer digits once rounded
+        {999999999999999.6, 0, false, false, QStringLiteral("1E15")},
         {0.125, 2, false, false, QStringLiteral("0,13")},
         {-0.5, -1, false, false, QStringLiteral("-0,5")},
         {1234567.5, -1, false, false, QStringLiteral("1234567,5")}, // no grouping in the shortest form
