@@ -2,7 +2,6 @@
 // The kit's page canvas: a painter whose calls are kept as they come, the states set and the
 // shapes, images and texts drawn, in the canvas's pixels. A page kept so is written by the kit's
 // own writer of drawn pages, or drawn again on any painter (Qt's PDF writer) as it was drawn.
-// Unlike a QPicture nothing is serialized, checksummed or laid out again to keep it.
 #include <QFont>
 #include <QImage>
 #include <QPaintDevice>

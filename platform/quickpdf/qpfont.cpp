@@ -1,5 +1,7 @@
 #include "platform/quickpdf/qpfont.h"
 
+#include "platform/quickpdf/qpstream.h"
+
 #include <QCryptographicHash>
 #include <QHash>
 
@@ -311,12 +313,9 @@ QByteArray QpPostScriptName(const QByteArray& names, const QString& family)
 // A number of a font's dictionary, to three decimals at most.
 QByteArray QpUnits(double value)
 {
-    QByteArray text = QByteArray::number(std::round(value * 1000) / 1000, 'f', 3);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text == "-0" ? QByteArray("0") : text;
+    QByteArray text;
+    QpPutNumber(text, value, 3);
+    return text;
 }
 
 } // namespace
@@ -550,13 +549,17 @@ QByteArray QpToUnicode(const std::map<quint32, char16_t>& characters)
                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
                      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    auto hex = [](quint32 v) { return QByteArray::number(v | 0x10000, 16).mid(1).toUpper(); };
     auto it = characters.begin();
     while (it != characters.end()) {
         QByteArray block;
         int n = 0;
-        for (; it != characters.end() && n < 100; ++it, ++n)
-            block += '<' + hex(it->first) + "> <" + hex(it->second) + ">\n";
+        for (; it != characters.end() && n < 100; ++it, ++n) {
+            block += '<';
+            QpPutHex4(block, it->first);
+            block += "> <";
+            QpPutHex4(block, it->second);
+            block += ">\n";
+        }
         map += QByteArray::number(n) + " beginbfchar\n" + block + "endbfchar\n";
     }
     return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";

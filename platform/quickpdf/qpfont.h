@@ -2,7 +2,7 @@
 // The TrueType faces the kit's writer of drawn pages embeds. A page's font keeps each glyph it
 // uses under the glyph's own number in the face (the other glyphs are empty), so that the fonts
 // of one face in many page files fit together: a merge unites them into one font of the glyphs
-// of every page instead of carrying a font for each page.
+// of every page.
 #include <QByteArray>
 #include <QRawFont>
 #include <QString>

@@ -14,6 +14,8 @@
 #include <zlib.h>
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace Quickpdf {
@@ -62,14 +64,8 @@ struct QpScratch {
 
 QByteArray QpNumber(double value)
 {
-    // Whole points where the value is whole; else a few decimals, never an exponent.
-    if (value == double(qint64(value)))
-        return QByteArray::number(qint64(value));
-    QByteArray text = QByteArray::number(value, 'f', 4);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
+    QByteArray text;
+    QpPutNumber(text, value, 4);
     return text;
 }
 
@@ -78,7 +74,7 @@ QByteArray QpInfoText(const QString& text)
 {
     QByteArray bytes("<FEFF");
     for (const QChar c : text)
-        bytes += QByteArray::number(c.unicode() | 0x10000, 16).mid(1).toUpper();
+        QpPutHex4(bytes, c.unicode());
     return bytes + '>';
 }
 
@@ -115,6 +111,48 @@ void QpSetPageLayout(QPdfWriter& writer, double widthMm, double heightMm)
 QSize QpPageSizePoints(double widthMm, double heightMm)
 {
     return QpPageLayout(widthMm, heightMm).fullRectPoints().size();
+}
+
+void QpPutNumber(QByteArray& out, double value, int decimals)
+{
+    static constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double scale = kScales[decimals];
+    double scaled = std::round(value * scale);
+    if (!std::isfinite(scaled) || std::abs(scaled) > 9e15)
+        scaled = 0;
+    auto n = qint64(scaled);
+    char buffer[32];
+    char* end = buffer;
+    if (n < 0) {
+        *end++ = '-';
+        n = -n;
+    }
+    const auto whole = n / qint64(scale);
+    auto fraction = n % qint64(scale);
+    end = std::to_chars(end, buffer + sizeof buffer, whole).ptr;
+    if (fraction != 0) {
+        int places = decimals;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        *end++ = '.';
+        char digits[8];
+        char* stop = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
+        for (auto k = places - int(stop - digits); k > 0; --k)
+            *end++ = '0';
+        for (char* d = digits; d < stop; ++d)
+            *end++ = *d;
+    }
+    out.append(buffer, end - buffer);
+}
+
+void QpPutHex4(QByteArray& out, quint32 value)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const char text[4] = {kDigits[(value >> 12) & 15], kDigits[(value >> 8) & 15], kDigits[(value >> 4) & 15],
+                          kDigits[value & 15]};
+    out.append(text, 4);
 }
 
 QByteArray QpDeflate(const QByteArray& data, int level)

@@ -31,6 +31,12 @@ void QpSetPageLayout(QPdfWriter& writer, double widthMm, double heightMm);
 // The size in points of a page of that size in millimetres, as Qt's writer gives it.
 QSize QpPageSizePoints(double widthMm, double heightMm);
 
+// A number of a PDF file, to `decimals` places (0 to 6) at most, never an exponent: appended
+// without a text of its own, as a page's content writes thousands of them.
+void QpPutNumber(QByteArray& out, double value, int decimals = 3);
+// Four hexadecimal digits, upper case: a glyph or a UTF-16 unit.
+void QpPutHex4(QByteArray& out, quint32 value);
+
 // The bytes compressed with Flate at the level (zlib's format, as a PDF stream holds them).
 QByteArray QpDeflate(const QByteArray& data, int level);
 

@@ -11,7 +11,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -23,49 +22,6 @@ namespace {
 // The level of the pages' content, which a merge carries into its file as it is: a page packs
 // nearly as small as at zlib's default level in half the time.
 constexpr int kQpContentLevel = 4;
-
-// A number of the content, to `decimals` places at most, never an exponent.
-void QpPut(QByteArray& out, double value, int decimals = 3)
-{
-    static constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    const double scale = kScales[decimals];
-    double scaled = std::round(value * scale);
-    if (!std::isfinite(scaled) || std::abs(scaled) > 9e15)
-        scaled = 0;
-    auto n = qint64(scaled);
-    char buffer[32];
-    char* end = buffer;
-    if (n < 0) {
-        *end++ = '-';
-        n = -n;
-    }
-    const auto whole = n / qint64(scale);
-    auto fraction = n % qint64(scale);
-    end = std::to_chars(end, buffer + sizeof buffer, whole).ptr;
-    if (fraction != 0) {
-        int places = decimals;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --places;
-        }
-        *end++ = '.';
-        char digits[8];
-        char* stop = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
-        for (auto k = places - int(stop - digits); k > 0; --k)
-            *end++ = '0';
-        for (char* d = digits; d < stop; ++d)
-            *end++ = *d;
-    }
-    out.append(buffer, end - buffer);
-}
-
-void QpPutHex4(QByteArray& out, quint32 value)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    const char text[4] = {kDigits[(value >> 12) & 15], kDigits[(value >> 8) & 15], kDigits[(value >> 4) & 15],
-                          kDigits[value & 15]};
-    out.append(text, 4);
-}
 
 // Characters that shaping takes one by one in any face: they join no other and carry no mark.
 bool QpPlainCharacter(char16_t c)
@@ -175,9 +131,9 @@ private:
     bool Segment();
     void PutPoint(const QPointF& p, int places)
     {
-        QpPut(FOut, p.x(), places);
+        QpPutNumber(FOut, p.x(), places);
         FOut += ' ';
-        QpPut(FOut, p.y(), places);
+        QpPutNumber(FOut, p.y(), places);
         FOut += ' ';
     }
     void PutPoint(const QPointF& p) { PutPoint(p, FPlaces); }
@@ -251,7 +207,7 @@ bool QpPageBuilder::Segment()
     // numbers are then those of Qt's.
     const QTransform m = FWorld * FBase;
     for (const double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}) {
-        QpPut(FOut, v, 6);
+        QpPutNumber(FOut, v, 6);
         FOut += ' ';
     }
     FOut += "cm\n";
@@ -318,7 +274,7 @@ void QpPageBuilder::PutColor(const QColor& color, const char* op)
         return;
     current = key;
     for (const quint16 v : {rgb.red(), rgb.green(), rgb.blue()}) {
-        QpPut(FOut, v / 65535.0, 4);
+        QpPutNumber(FOut, v / 65535.0, 4);
         FOut += ' ';
     }
     FOut += op;
@@ -372,7 +328,7 @@ bool QpPageBuilder::Stroke(bool& stroke)
     PutColor(FPen.color(), "RG");
     const double width = FPen.widthF();
     if (width != FWidth) {
-        QpPut(FOut, width);
+        QpPutNumber(FOut, width);
         FOut += " w\n";
         FWidth = width;
     }
@@ -392,11 +348,11 @@ bool QpPageBuilder::Stroke(bool& stroke)
         const double unit = width < 0.001 ? 1 : width;
         dash = "[";
         for (const qreal d : FPen.dashPattern()) {
-            QpPut(dash, std::max(d * unit, 0.0001), 4);
+            QpPutNumber(dash, std::max(d * unit, 0.0001), 4);
             dash += ' ';
         }
         dash += "] ";
-        QpPut(dash, FPen.dashOffset() * unit, 4);
+        QpPutNumber(dash, FPen.dashOffset() * unit, 4);
         dash += " d\n";
     }
     if (dash != (FDash.isEmpty() ? QByteArray("[] 0 d\n") : FDash)) {
@@ -416,9 +372,9 @@ bool QpPageBuilder::Rects(const QRectF* rects, quint32 count)
     Alpha(fill ? FBrush.color().alphaF() * FOpacity : FCa, stroke ? FPen.color().alphaF() * FOpacity : FCA);
     for (quint32 i = 0; i < count; ++i) {
         PutPoint(rects[i].topLeft());
-        QpPut(FOut, rects[i].width(), FPlaces);
+        QpPutNumber(FOut, rects[i].width(), FPlaces);
         FOut += ' ';
-        QpPut(FOut, rects[i].height(), FPlaces);
+        QpPutNumber(FOut, rects[i].height(), FPlaces);
         FOut += " re\n";
     }
     FOut += fill && stroke ? "B\n" : fill ? "f\n" : "S\n";
@@ -510,7 +466,7 @@ bool QpPageBuilder::Image(const QpDrawing::Image& image)
     const QRectF& r = image.Target;
     FOut += "q\n";
     for (const double v : {r.width(), 0.0, 0.0, -r.height(), r.x(), r.y() + r.height()}) {
-        QpPut(FOut, v, 4);
+        QpPutNumber(FOut, v, 4);
         FOut += ' ';
     }
     FOut += "cm\n/Im" + QByteArray::number(index) + " Do\nQ\n";
@@ -607,7 +563,7 @@ void QpPageBuilder::PutGlyphs(const QpGlyphs& run, int face)
     std::set<quint32>& used = Glyphs[face];
     if (FFont != face || FSize != run.Size) {
         FOut += "/F" + QByteArray::number(face) + ' ';
-        QpPut(FOut, run.Size);
+        QpPutNumber(FOut, run.Size);
         FOut += " Tf\n";
         FFont = face;
         FSize = run.Size;
@@ -620,15 +576,15 @@ void QpPageBuilder::PutGlyphs(const QpGlyphs& run, int face)
         const QPointF start = run.Origin + run.Offsets[i];
         if (FLineStarted) {
             // From the line before, upwards in the text's own space.
-            QpPut(FOut, start.x() - FLine.x(), 6);
+            QpPutNumber(FOut, start.x() - FLine.x(), 6);
             FOut += ' ';
-            QpPut(FOut, FLine.y() - start.y(), 6);
+            QpPutNumber(FOut, FLine.y() - start.y(), 6);
             FOut += " Td\n[<";
         } else {
             FOut += "1 0 0 -1 ";
-            QpPut(FOut, start.x(), 6);
+            QpPutNumber(FOut, start.x(), 6);
             FOut += ' ';
-            QpPut(FOut, start.y(), 6);
+            QpPutNumber(FOut, start.y(), 6);
             FOut += " Tm\n[<";
         }
         FLine = start;
@@ -639,7 +595,7 @@ void QpPageBuilder::PutGlyphs(const QpGlyphs& run, int face)
             const double shift = std::round((x - target) / em * 100) / 100;
             if (shift != 0) {
                 FOut += '>';
-                QpPut(FOut, shift, 2);
+                QpPutNumber(FOut, shift, 2);
                 FOut += '<';
                 x -= shift * em;
             }
@@ -801,9 +757,9 @@ bool QpVectorPdf::Write(QIODevice& out, const QString& title, const QString& cre
         resources += ">> /ExtGState << ";
         for (const int alpha : page.Alphas) {
             resources += "/G" + QByteArray::number(alpha) + " << /ca ";
-            QpPut(resources, doc.Alphas[std::size_t(alpha)].first, 4);
+            QpPutNumber(resources, doc.Alphas[std::size_t(alpha)].first, 4);
             resources += " /CA ";
-            QpPut(resources, doc.Alphas[std::size_t(alpha)].second, 4);
+            QpPutNumber(resources, doc.Alphas[std::size_t(alpha)].second, 4);
             resources += " >> ";
         }
         const int object = file.NewObject();
