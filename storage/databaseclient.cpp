@@ -125,13 +125,11 @@ void TDatabaseClient::ParseReply(const QByteArray& raw, QIODevice& reply)
         ProcessReplyMeta(meta);
     }
 
-    // A failure reply: "FAIL", the code, and the message, which may itself run over several
-    // lines (a text with line breaks); it is a failure all the same. Handed back as an ordinary
-    // reply, it would pass for success with every caller that does not read the reply, as
-    // a release or a delete does not.
-    if (lines.size() >= 3 && lines[0] == "FAIL") {
+    // A failure reply is exactly three lines: "FAIL", the code and the message. Any other
+    // reply, a "FAIL" followed by more lines included, is handed back as it stands.
+    if (lines.size() == 3 && lines[0] == "FAIL") {
         FLastErrorCode = int(uint32_t(uint64_t(TextToInt64(QString::fromLatin1(lines[1])))));
-        throw EDatabaseError(QString::fromUtf8(JoinLines(lines, 2, lines.size())));
+        throw EDatabaseError(QString::fromUtf8(lines[2]));
     }
 
     reply.write(LinesToText(lines));

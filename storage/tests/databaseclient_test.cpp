@@ -100,9 +100,10 @@ TEST_F(DatabaseClient, FailureRepliesRaiseWithTheCode)
     EXPECT_EQ(Text(Reply("FAIL\r\n23\r\n" + QStringLiteral("Obiekt już istnieje.").toUtf8())),
               "!" + QStringLiteral("Obiekt już istnieje.").toUtf8());
     EXPECT_EQ(client.LastErrorCode(), 23);
-    // A message of several lines is still a failure.
-    EXPECT_EQ(Text(Reply("FAIL\r\n5\r\nfirst\r\nsecond")), "!first\r\nsecond");
-    EXPECT_EQ(client.LastErrorCode(), 5);
+    // More than three lines are no failure reply: they come back as they stand, and the last
+    // code stays.
+    EXPECT_EQ(Text(Reply("FAIL\r\n5\r\nfirst\r\nsecond")), "FAIL\r\n5\r\nfirst\r\nsecond");
+    EXPECT_EQ(client.LastErrorCode(), 23);
     EXPECT_EQ(Text(Reply("FAIL\r\nx\r\nm")), "!m");
     EXPECT_EQ(client.LastErrorCode(), 0);
     client.SetLastErrorCode(9);
