@@ -1,5 +1,6 @@
 #include "app/onlinebackup/onlinebackup.h"
 
+#include "datacore/corruptedstorage.h"
 #include "foundation/mysettings.h"
 #include "foundation/strutils.h"
 #include "foundation/textmorphlib.h"
@@ -235,6 +236,12 @@ bool TOnlineBackup::RetrieveArchive(TRemoteArchive* archive)
 
 void TOnlineBackup::RestoreStore(TRemoteArchive* archive, QBuffer& contents)
 {
+    // An empty store archive (a reply without contents) holds no books. The store reads an
+    // empty stream as nothing to do and keeps the books, so the window would report a restore
+    // that never happened: refused as an archive that cannot be read, before any of the
+    // restore begins, the books left as they were.
+    if (contents.size() == 0)
+        throw Dbstorage::ECorruptedStorage();
     // Only the books in memory are replaced: the data file keeps the former books until the
     // program next writes it (a save of an editing window, a company switch, closing).
     if (OnBeforeRestore)
@@ -246,10 +253,8 @@ void TOnlineBackup::RestoreStore(TRemoteArchive* archive, QBuffer& contents)
 
 void TOnlineBackup::RestoreSettings(TRemoteArchive* archive, const QByteArray& contents)
 {
-    // An empty archive would read as no settings at all and put every setting of the program
-    // back to its default: refused as the damaged reply it is.
-    if (contents.isEmpty())
-        Network::RaiseInvalidServerReply();
+    // An empty archive (a reply without contents) holds no settings: every setting goes back
+    // to its default, as the question before the restore warned.
     // Read into a fresh object first: the program's settings are replaced only once the
     // archive was read whole, never left half reset.
     {

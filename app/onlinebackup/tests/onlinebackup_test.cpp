@@ -363,23 +363,21 @@ TEST_F(OnlineBackupOperations, HandlerMayDeclineAndUserFilesRestoreNothing)
     EXPECT_EQ(restores, 0);
 }
 
-// A reply without "contents" is an empty archive: a store archive restores nothing over the
-// books, a user's file is handed on empty; an empty settings archive is refused, since it
-// would put every setting back to its default.
+// A reply without "contents" is an empty archive: an empty settings archive puts every setting
+// back to its default, as the restore question warns; a store archive restores nothing and is
+// refused as damaged before the restore begins; a user's file is handed on empty.
 TEST_F(OnlineBackupOperations, AReplyWithoutContentsIsAnEmptyArchive)
 {
     BackupAddCustomer();
-    RecreateSettings();
-    Settings()->SetShowOnlineBackupHint(false);
-    const TMySettings* settings = Settings();
     const struct {
         int FileType;
         bool Refused;
         QStringList Events;
+        bool Defaults;
     } cases[] = {
-        {1, false, {"retrieved 0", "before", "after"}},
-        {2, true, {"retrieved 0"}},
-        {3, false, {"retrieved 0"}},
+        {1, true, {"retrieved 0"}, false},
+        {2, false, {"retrieved 0", "before", "after"}, true},
+        {3, false, {"retrieved 0"}, false},
     };
     Backup->OnArchiveRetrieved = [this](TOnlineBackup*, TRemoteArchive*, bool&, QBuffer& contents) {
         Events << QStringLiteral("retrieved %1").arg(contents.size());
@@ -388,23 +386,20 @@ TEST_F(OnlineBackupOperations, AReplyWithoutContentsIsAnEmptyArchive)
     Backup->OnAfterRestore = [this](TOnlineBackup*, TRemoteArchive*) { Events << QStringLiteral("after"); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.FileType);
+        RecreateSettings();
+        Settings()->SetShowOnlineBackupHint(false);
+        const TMySettings* settings = Settings();
         Events.clear();
         TRemoteArchive* archive = BackupListOne(*Backup, *Server, c.FileType);
         Server->AddReply(ServiceReply({"<archive/>"}));
-        if (c.Refused) {
-            try {
-                Backup->RetrieveArchive(archive);
-                ADD_FAILURE() << "no error";
-            } catch (const Network::EDatabaseError& e) {
-                EXPECT_EQ(e.Message(), QStringLiteral("Nieprawidłowa odpowiedź serwera."));
-            }
-        } else {
+        if (c.Refused)
+            EXPECT_THROW(Backup->RetrieveArchive(archive), Dbstorage::ECorruptedStorage);
+        else
             EXPECT_TRUE(Backup->RetrieveArchive(archive));
-        }
         EXPECT_EQ(Events, c.Events);
         EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType), 1u);
-        EXPECT_EQ(Settings(), settings);
-        EXPECT_FALSE(Settings()->ShowOnlineBackupHint());
+        EXPECT_EQ(Settings() != settings, c.Defaults);
+        EXPECT_EQ(Settings()->ShowOnlineBackupHint(), c.Defaults);
     }
     RecreateSettings();
 }

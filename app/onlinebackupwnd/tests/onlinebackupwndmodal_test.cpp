@@ -1,6 +1,7 @@
 // The remote folder window run modally, as the main window runs it, over the loopback
 // service: the progress window of a transfer takes the user's click on "Anuluj" and the
-// transfer stops; and the windows it opens stand over the windows they are meant to.
+// transfer stops; the windows it opens stand over the windows they are meant to; and a restore
+// from an archive that the service returns without contents.
 #include "app/onlinebackupwnd/onlinebackupwnd.h"
 #include "fakeonlinebackup.h"
 
@@ -13,16 +14,22 @@
 #include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupsubfolderslistframe.h"
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
+#include "datacore/basicdataobject.h"
+#include "datacore/dataobjectfactory.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
 #include "foundation/messagesink.h"
+#include "foundation/mysettings.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
+#include "ledger/model/dbstorage.h"
+#include "ledger/model/qmdataobjectfactory.h"
 #include "platform/os/resources.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "storage/globalcontainer.h"
 
 #include <QMdiArea>
 #include <QTest>
@@ -214,6 +221,104 @@ TEST_F(OnlineBackupWndModal, ANewPasswordIsSentInTheAnsiCodePageTheRuleReadItIn)
     ASSERT_EQ(dialogs.Boxes.size(), 1);
     EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Hasło zostało pomyślnie utworzone."));
     EXPECT_TRUE(wnd->SBResetPassword->isVisible());
+}
+
+// "Pobież zaznaczoną kopię i przywróć z niej dane lub ustawienia" on the one archive of the
+// folder, of the file type given, which the service returns without contents: the user clicks
+// the line and the command and answers the question with Yes.
+class OnlineBackupWndEmptyArchive : public OnlineBackupWndModal {
+protected:
+    static constexpr int CustomerType = 16;
+
+    void SetUp() override
+    {
+        OnlineBackupWndModal::SetUp();
+        auto* factory = Qmdataspace::GetQmDataObjectFactory();
+        TDataObjectFactory::Register(factory);
+        TDataObjectFactory::MakeCurrent(factory);
+        Dbstorage::TDBStorage* store = Dbstorage::GetDBStorage();
+        store->SetDataSign("QM510MOR18");
+        store->SetArchiveSign("QM120MOR13_BCK");
+        store->ClearAll();
+        std::unique_ptr<TBasicDataObject> customer(TDataObjectFactory::CreateByType(CustomerType, true));
+        ASSERT_GE(store->FindContainer(CustomerType)->Insert(customer.get()), 0);
+        customer.release();
+        RecreateSettings();
+        Settings()->SetShowOnlineBackupHint(false);
+        Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
+        backup->OnBeforeRestore = [this](Onlinebackup::TOnlineBackup*, Onlinebackup::TRemoteArchive*) {
+            Events << QStringLiteral("before");
+        };
+        backup->OnAfterRestore = [this](Onlinebackup::TOnlineBackup*, Onlinebackup::TRemoteArchive*) {
+            Events << QStringLiteral("after");
+        };
+    }
+    void TearDown() override
+    {
+        Dbstorage::GetDBStorage()->ClearAll();
+        RecreateSettings();
+        OnlineBackupWndModal::TearDown();
+    }
+
+    void RestoreEmptyArchive(int fileType)
+    {
+        Server->AddReply(Obtest::ServiceReply(
+            {"<remotefolder><item name=\"k1.bck\" appname=\"qm\" appcode=\"QM510MOR18\" size=\"0\" transfersize=\"40\""
+             " creationtime=\"2024-05-06 07:08:09\" filetype=\"" + QByteArray::number(fileType) + "\"/></remotefolder>"}));
+        Onlinebackup::GetOnlineBackup()->ListArchives();
+        Server->AddReply(Obtest::ServiceReply({"<archive/>"}));
+        wnd->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+        QTreeWidget* listing = wnd->DirectoryListing;
+        ASSERT_EQ(listing->topLevelItemCount(), 1);
+        Testing::ClickThroughWindowAt(listing->viewport(), listing->visualItemRect(listing->topLevelItem(0)).center());
+        ASSERT_TRUE(wnd->SBRestore->isEnabled());
+        dialogs.BoxAnswer = Vcl::IDYES;
+        Testing::ClickThroughWindow(wnd->SBRestore);
+        EXPECT_EQ(Bodies().last(), "obckfld_action=5&obckfld_filename=k1.bck&PHPSESSID=S1");
+        EXPECT_TRUE(wnd->isEnabled());
+        EXPECT_FALSE(OnlineBackupRetrieveProgressWnd()->isVisible());
+    }
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const auto& box : dialogs.Boxes)
+            texts << box.Text;
+        return texts;
+    }
+
+    QStringList Events;
+};
+
+// Settings without contents are what the question warned of: every setting back to its
+// default, then the notice.
+TEST_F(OnlineBackupWndEmptyArchive, SettingsWithoutContentsPutTheDefaultsBackAfterTheQuestion)
+{
+    const TMySettings* before = Settings();
+    RestoreEmptyArchive(2);
+    EXPECT_EQ(BoxTexts(), QStringList({"Ta operacja przywróci ustawienia programu do stanu zapisanego w wybranym "
+                                       "archiwum. Jeśli jednak archiwum ustawień jest niekompletne lub nieprawidłowe, "
+                                       "to w tym zakresie zostaną przywrócone ustawienia domyślne. Kontynuować?",
+                                       "Ustawienia programu zostały pomyślnie przywrócone do porzedniego stanu."}));
+    EXPECT_EQ(Events, QStringList({"before", "after"}));
+    EXPECT_NE(Settings(), before);
+    EXPECT_TRUE(Settings()->ShowOnlineBackupHint());
+    EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(CustomerType), 1u);
+}
+
+// A store archive without contents restores nothing: it is refused as an archive that cannot
+// be read, never reported as restored, and the books stay as they were.
+TEST_F(OnlineBackupWndEmptyArchive, AStoreArchiveWithoutContentsIsRefusedAndTheBooksStay)
+{
+    const TMySettings* before = Settings();
+    RestoreEmptyArchive(1);
+    EXPECT_EQ(BoxTexts(), QStringList({"Ta operacja przywróci całą bazę danych programu do stanu zapisanego w "
+                                       "wybranym archiwum. Czy jesteś pewien, że chcesz tego dokonać?",
+                                       "Archiwum ma nieprawidłową strukturę i nie może zostać odczytane."}));
+    EXPECT_TRUE(Events.isEmpty());
+    EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(CustomerType), 1u);
+    EXPECT_EQ(Settings(), before);
+    EXPECT_FALSE(Settings()->ShowOnlineBackupHint());
 }
 
 class OnlineBackupWndPopups : public WindowTestFixture {
