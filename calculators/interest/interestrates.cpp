@@ -26,13 +26,21 @@ qint64 RateFieldNumber(QStringView text)
     return value;
 }
 
-// The rate in millionths as the file holds it: the nearest whole number, so a rate read from
-// a file or typed with four decimals of a percent is written back as it was.
+// The rate in millionths as the file holds it: the whole millionths of the rate, cut down. A
+// rate that is a whole number of millionths (read from a file, typed with four decimals of a
+// percent) is held in binary only nearly, and its product with a million may fall just short
+// of that number (0.000249 gives 248.99999999999997), so the product is taken as the whole
+// number it lies within a rounding error of. Reading the text, the percent's scaling and this
+// product round once each, which keeps such a product within 2 units in the last place of its
+// number; 4 leave a margin. Every other product is cut down.
 bool RateMillionths(double rate, int width, qint64& millionths)
 {
     if (!std::isfinite(rate) || rate < 0)
         return false;
-    const double scaled = std::round(rate * 1000000.0);
+    const double product = rate * 1000000.0;
+    const double nearest = std::round(product);
+    const double unit = std::nextafter(nearest, HUGE_VAL) - nearest;
+    const double scaled = std::fabs(product - nearest) <= 4 * unit ? nearest : std::floor(product);
     qint64 limit = 1;
     for (int i = 0; i < width; ++i)
         limit *= 10;

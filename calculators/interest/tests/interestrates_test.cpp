@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace Mortaxcalc;
@@ -99,7 +100,8 @@ TEST(RateTableWriter, ARateOutsideTheFieldOrAnImpossibleRowIsNeverWritten)
     EXPECT_TRUE(lateint.ToBytes(bytes)); // 999,9999 % is the largest rate of the field
     row->Rate = 10.0;
     EXPECT_FALSE(lateint.ToBytes(bytes));
-    EXPECT_FALSE(lateint.RateFits(9.9999996));
+    EXPECT_TRUE(lateint.RateFits(9.9999996)); // cut down to 999,9999 %
+    EXPECT_FALSE(lateint.RateFits(std::nextafter(10.0, 0.0))); // 1000 % but for a rounding error
     EXPECT_EQ(lateint.RateLimitPercent(), 1000);
 
     CInterestRatesArray arrears(6);
@@ -135,8 +137,9 @@ TEST(RateTableWriter, AFailedWriteLeavesTheEarlierFile)
 
 TEST(RateTableWriter, EverySixDigitRateReadsBackAndIsWrittenUnchanged)
 {
-    // Rates are fractions of a million: writing the floor of rate × 1 000 000 would lose one
-    // for values like 29 (0.000029 × 1 000 000 = 28.999999999999996).
+    // Rates read from a file are whole millionths, though their binary product with 1 000 000
+    // may fall just short of the number (0.000249 × 1 000 000 = 248.99999999999997): each is
+    // written as it was read.
     QStringList lines;
     lines.reserve(1000000);
     for (int n = 0; n < 1000000; ++n)
@@ -148,6 +151,40 @@ TEST(RateTableWriter, EverySixDigitRateReadsBackAndIsWrittenUnchanged)
     QByteArray written;
     ASSERT_TRUE(table.ToBytes(written));
     EXPECT_TRUE(written == original);
+}
+
+// The rate field holds the whole millionths of the rate, cut down; a product within a rounding
+// error of a whole number is that number, the rate being that many millionths held in binary.
+TEST(RateTableWriter, TheRateFieldIsTheRateInWholeMillionthsCutDown)
+{
+    const struct {
+        double rate;
+        int width;
+        const char* field;
+    } cases[] = {
+        {0.000029, 7, "0000029"},
+        {0.000249, 7, "0000249"},   // 248.99999999999997
+        {0.7 * 0.01, 7, "0007000"}, // 0,7 % as typed: 6999.999999999999
+        {5.9999 * 0.01, 7, "0059999"},
+        {0.0599999, 7, "0059999"},
+        {0.0512345, 7, "0051234"},
+        {0.05, 7, "0050000"},
+        {0.0, 7, "0000000"},
+        {0.0000009, 7, "0000000"},
+        {9.999999, 7, "9999999"},
+        {9.9999996, 7, "9999999"},
+        {0.0032, 6, "003200"},
+        {0.999999, 6, "999999"},
+        {0.9999999, 6, "999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        CInterestRatesArray table(c.width);
+        AddRateRow(table, 2016, 1, 1, c.rate, kRatePerYear);
+        QByteArray bytes;
+        ASSERT_TRUE(table.ToBytes(bytes));
+        EXPECT_EQ(bytes, RateFileBytes({QStringLiteral("01012016 %1 /y").arg(QLatin1String(c.field))}));
+    }
 }
 
 struct RateReaderCase {

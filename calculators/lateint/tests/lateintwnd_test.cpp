@@ -393,6 +393,55 @@ TEST_F(LateintWndTest, TheParametersMenuOpensTheEditorOnEachTable)
     EXPECT_EQ(Dialogs.Modal, QStringList({"InterestRatesWnd", "InterestRatesWnd"}));
 }
 
+// A rate typed in the editor reaches its file as whole millionths, cut down, and the next start
+// shows it so: 5,99999 % stays 5,9999 %; 0,7 %, whose product with a million falls a rounding
+// error short of 7000, stays 0,7000 %.
+TEST_F(LateintWndTest, ATypedRateComesBackAfterARestartInWholeMillionthsCutDown)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    OpenWindow();
+    const QStringList typed = {QStringLiteral("5,99999"), QStringLiteral("0,7")};
+    Dialogs.OnModal = [&typed](Vcl::TForm& form) {
+        auto& editor = dynamic_cast<TInterestRatesWnd&>(form);
+        for (int row = 0; row < typed.size(); ++row) {
+            QTreeWidgetItem* item = editor.ListView->topLevelItem(row);
+            Testing::ClickThroughWindowAt(editor.ListView->viewport(), editor.ListView->visualItemRect(item).center());
+            Testing::ClickThroughWindow(editor.ERate);
+            Testing::KeyThroughWindow(&editor, Qt::Key_A, Qt::ControlModifier);
+            Testing::TypeThroughWindow(&editor, typed[row]);
+            EXPECT_EQ(editor.ERate->text(), typed[row]);
+            Testing::ClickThroughWindow(editor.BSave);
+        }
+        Testing::ClickThroughWindow(editor.BOK);
+    };
+    Wnd->popDelay->Action()->trigger();
+    Dialogs.OnModal = nullptr;
+    Testing::ClickThroughWindow(Wnd->BClose);
+    EXPECT_FALSE(Wnd->isVisible());
+    const QByteArray bytes = DataFile(QStringLiteral("ccdelayratestable.txt"));
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+    const QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                                 (bytes.size() - 2) / 2)
+                                  .split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("01011965 0059999 /y"))) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("22031989 0007000 /y"))) << lines.join(u'|').toStdString();
+
+    GetInterestRates(kDelayInterestTable)->Clear();
+    LoadLateintRateTables();
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    OpenWindow();
+    QStringList shown;
+    Dialogs.OnModal = [&shown](Vcl::TForm& form) {
+        auto& editor = dynamic_cast<TInterestRatesWnd&>(form);
+        for (int row = 0; row < 2; ++row)
+            shown << editor.ListView->topLevelItem(row)->text(1);
+        Testing::ClickThroughWindow(editor.BOK);
+    };
+    Wnd->popDelay->Action()->trigger();
+    EXPECT_EQ(shown, QStringList({"5,9999", "0,7000"}));
+}
+
 TEST_F(LateintWndTest, AFailedSaveAsksWhetherToCloseTableByTable)
 {
     WriteDefaults();
