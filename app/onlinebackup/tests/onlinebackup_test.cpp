@@ -1,14 +1,10 @@
 #include "onlinebackuptest.h"
 
 #include "app/onlinebackup/onlinebackup.h"
-#include "datacore/basicdataobject.h"
 #include "datacore/corruptedstorage.h"
-#include "datacore/dataobjectfactory.h"
 #include "foundation/mysettings.h"
 #include "ledger/model/dbstorage.h"
-#include "ledger/model/qmdataobjectfactory.h"
 #include "storage/databaseerror.h"
-#include "storage/globalcontainer.h"
 #include "storage/request.h"
 #include "storage/zipex.h"
 
@@ -19,8 +15,6 @@ using Onlinebackup::TOnlineBackup;
 using Onlinebackup::TRemoteArchive;
 
 namespace {
-
-constexpr int BackupCustomerType = 16;
 
 QByteArray ListingReply(const QByteArray& xml) { return ServiceReply({xml}); }
 
@@ -39,13 +33,6 @@ TRemoteArchive* BackupListOne(TOnlineBackup& backup, QmTesting::TLoopbackHttpsSe
     return backup.GetRemoteFolder().GetArchive(0);
 }
 
-void BackupAddCustomer()
-{
-    std::unique_ptr<TBasicDataObject> made(TDataObjectFactory::CreateByType(BackupCustomerType, true));
-    ASSERT_GE(Dbstorage::GetDBStorage()->FindContainer(BackupCustomerType)->Insert(made.get()), 0);
-    made.release();
-}
-
 QByteArray BackupStoreArchive(bool pack)
 {
     QBuffer buffer;
@@ -62,13 +49,7 @@ protected:
     {
         OnlineBackupTest::SetUp();
         Backup = Onlinebackup::GetOnlineBackup();
-        auto* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
-        Dbstorage::TDBStorage* store = Dbstorage::GetDBStorage();
-        store->SetDataSign("QM510MOR18");
-        store->SetArchiveSign("QM120MOR13_BCK");
-        store->ClearAll();
+        UseEmptyQmStore();
     }
     TOnlineBackup* Backup = nullptr;
     QStringList Events;

@@ -1,11 +1,18 @@
 #include "onlinebackuptest.h"
 
 #include "app/onlinebackup/onlinebackup.h"
+#include "datacore/basicdataobject.h"
+#include "datacore/dataobjectfactory.h"
 #include "foundation/strutils.h"
 #include "foundation/textmorphlib.h"
+#include "ledger/model/dbstorage.h"
+#include "ledger/model/qmdataobjectfactory.h"
 #include "platform/os/filenames.h"
 #include "platform/os/programfolder.h"
+#include "storage/globalcontainer.h"
 #include "storage/request.h"
+
+#include <memory>
 
 namespace Obtest {
 
@@ -25,6 +32,24 @@ QByteArray AccountReply(const QByteArray& session, bool hasPassword, int maxFile
     return ServiceReply({"obckfld_sessionid=" + session, hasPassword ? "obckfld_haspassword=1" : "obckfld_haspassword=0",
                          "obckfld_maxfilecount=" + QByteArray::number(maxFiles),
                          "obckfld_usermessage=" + QByteArray("Witaj w usłudze").toBase64()});
+}
+
+void UseEmptyQmStore()
+{
+    auto* factory = Qmdataspace::GetQmDataObjectFactory();
+    TDataObjectFactory::Register(factory);
+    TDataObjectFactory::MakeCurrent(factory);
+    Dbstorage::TDBStorage* store = Dbstorage::GetDBStorage();
+    store->SetDataSign("QM510MOR18");
+    store->SetArchiveSign("QM120MOR13_BCK");
+    store->ClearAll();
+}
+
+void BackupAddCustomer()
+{
+    std::unique_ptr<TBasicDataObject> made(TDataObjectFactory::CreateByType(BackupCustomerType, true));
+    ASSERT_GE(Dbstorage::GetDBStorage()->FindContainer(BackupCustomerType)->Insert(made.get()), 0);
+    made.release();
 }
 
 bool TScriptedPrompt::Execute(QString& password)

@@ -22,6 +22,13 @@ QByteArray FailReply(int code, const QByteArray& message);
 // A log-in's account lines with that session.
 QByteArray AccountReply(const QByteArray& session, bool hasPassword = false, int maxFiles = 10);
 
+// The customers' table of qm's store, which the restore tests fill.
+inline constexpr int BackupCustomerType = 16;
+// qm's store, empty, with its data and archive signs, as a restore finds it.
+void UseEmptyQmStore();
+// One more customer in the store.
+void BackupAddCustomer();
+
 class TScriptedPrompt : public Network::TOnlineBackupPasswordPrompt {
 public:
     bool Execute(QString& password) override;

@@ -99,13 +99,7 @@ protected:
                 wnd->DirectoryListing->topLevelItem(i)->setSelected(true);
         ASSERT_EQ(wnd->DirectoryListing->selectedItems().size(), 1);
     }
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const auto& box : dialogs.Boxes)
-            texts << box.Text;
-        return texts;
-    }
+    QStringList BoxTexts() const { return dialogs.BoxTexts(); }
 
     TObWndDialogs dialogs;
     TFakeOnlineBackup backup;

@@ -14,8 +14,6 @@
 #include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupsubfolderslistframe.h"
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
-#include "datacore/basicdataobject.h"
-#include "datacore/dataobjectfactory.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
 #include "foundation/messagesink.h"
@@ -23,13 +21,11 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "ledger/model/dbstorage.h"
-#include "ledger/model/qmdataobjectfactory.h"
 #include "platform/os/resources.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
-#include "storage/globalcontainer.h"
 
 #include <QMdiArea>
 #include <QTest>
@@ -228,21 +224,11 @@ TEST_F(OnlineBackupWndModal, ANewPasswordIsSentInTheAnsiCodePageTheRuleReadItIn)
 // the line and the command and answers the question with Yes.
 class OnlineBackupWndEmptyArchive : public OnlineBackupWndModal {
 protected:
-    static constexpr int CustomerType = 16;
-
     void SetUp() override
     {
         OnlineBackupWndModal::SetUp();
-        auto* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
-        Dbstorage::TDBStorage* store = Dbstorage::GetDBStorage();
-        store->SetDataSign("QM510MOR18");
-        store->SetArchiveSign("QM120MOR13_BCK");
-        store->ClearAll();
-        std::unique_ptr<TBasicDataObject> customer(TDataObjectFactory::CreateByType(CustomerType, true));
-        ASSERT_GE(store->FindContainer(CustomerType)->Insert(customer.get()), 0);
-        customer.release();
+        Obtest::UseEmptyQmStore();
+        Obtest::BackupAddCustomer();
         RecreateSettings();
         Settings()->SetShowOnlineBackupHint(false);
         Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
@@ -279,14 +265,6 @@ protected:
         EXPECT_TRUE(wnd->isEnabled());
         EXPECT_FALSE(OnlineBackupRetrieveProgressWnd()->isVisible());
     }
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const auto& box : dialogs.Boxes)
-            texts << box.Text;
-        return texts;
-    }
-
     QStringList Events;
 };
 
@@ -296,14 +274,14 @@ TEST_F(OnlineBackupWndEmptyArchive, SettingsWithoutContentsPutTheDefaultsBackAft
 {
     const TMySettings* before = Settings();
     RestoreEmptyArchive(2);
-    EXPECT_EQ(BoxTexts(), QStringList({"Ta operacja przywróci ustawienia programu do stanu zapisanego w wybranym "
+    EXPECT_EQ(dialogs.BoxTexts(), QStringList({"Ta operacja przywróci ustawienia programu do stanu zapisanego w wybranym "
                                        "archiwum. Jeśli jednak archiwum ustawień jest niekompletne lub nieprawidłowe, "
                                        "to w tym zakresie zostaną przywrócone ustawienia domyślne. Kontynuować?",
                                        "Ustawienia programu zostały pomyślnie przywrócone do porzedniego stanu."}));
     EXPECT_EQ(Events, QStringList({"before", "after"}));
     EXPECT_NE(Settings(), before);
     EXPECT_TRUE(Settings()->ShowOnlineBackupHint());
-    EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(CustomerType), 1u);
+    EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(Obtest::BackupCustomerType), 1u);
 }
 
 // A store archive without contents restores nothing: it is refused as an archive that cannot
@@ -312,11 +290,11 @@ TEST_F(OnlineBackupWndEmptyArchive, AStoreArchiveWithoutContentsIsRefusedAndTheB
 {
     const TMySettings* before = Settings();
     RestoreEmptyArchive(1);
-    EXPECT_EQ(BoxTexts(), QStringList({"Ta operacja przywróci całą bazę danych programu do stanu zapisanego w "
+    EXPECT_EQ(dialogs.BoxTexts(), QStringList({"Ta operacja przywróci całą bazę danych programu do stanu zapisanego w "
                                        "wybranym archiwum. Czy jesteś pewien, że chcesz tego dokonać?",
                                        "Archiwum ma nieprawidłową strukturę i nie może zostać odczytane."}));
     EXPECT_TRUE(Events.isEmpty());
-    EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(CustomerType), 1u);
+    EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(Obtest::BackupCustomerType), 1u);
     EXPECT_EQ(Settings(), before);
     EXPECT_FALSE(Settings()->ShowOnlineBackupHint());
 }

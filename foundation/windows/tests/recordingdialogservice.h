@@ -35,6 +35,14 @@ public:
                 OnModal(shown);
         });
     }
+    // The texts of the boxes shown, in order.
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const Box& box : Boxes)
+            texts << box.Text;
+        return texts;
+    }
     bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
     bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
 
