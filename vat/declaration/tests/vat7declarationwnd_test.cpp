@@ -72,6 +72,16 @@ protected:
         return *FWindow;
     }
 
+    // The window of the edition over the declaration, its page of other data brought on top
+    // by a click on its tab.
+    TVat7OtherDataFrame& OpenOthers(TVat7Edition edition, TBasicDataObject& declaration)
+    {
+        TVat7DeclarationWnd& window = Open(edition, declaration);
+        QTabBar* tabs = window.PageControl->tabBar();
+        Testing::ClickThroughWindowAt(tabs, tabs->tabRect(window.PageControl->indexOf(window.TSOthers)).center());
+        return *window.OthersFrame;
+    }
+
     // An empty declaration of the edition.
     static std::unique_ptr<TBasicDataObject> NewDeclaration(TVat7Edition edition)
     {
@@ -381,10 +391,7 @@ TEST_F(Vat7DeclarationWndTest, EachEditionsOtherDataPageIsItsOwnFrameAndStoresIn
 TEST_F(Vat7DeclarationWndTest, TheFillingDatesFieldKeepsItsButtonWholeWidthAndCutsItAtItsLowerEdge)
 {
     std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(TVat7Edition::V17);
-    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, *declaration);
-    QTabBar* tabs = window.PageControl->tabBar();
-    Testing::ClickThroughWindowAt(tabs, tabs->tabRect(window.PageControl->indexOf(window.TSOthers)).center());
-    TVat7OtherDataFrame* others = window.OthersFrame;
+    TVat7OtherDataFrame* others = &OpenOthers(TVat7Edition::V17, *declaration);
     auto* area = others->findChild<QScrollArea*>();
     const int scrolled = area->verticalScrollBar()->value();
     area->ensureWidgetVisible(others->FillDateFrame);
@@ -399,13 +406,10 @@ TEST_F(Vat7DeclarationWndTest, TheFillingDatesFieldKeepsItsButtonWholeWidthAndCu
 TEST_F(Vat7DeclarationWndTest, TheAttachmentCountsUpDownStandsOnTheFieldsRightEdge)
 {
     std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(TVat7Edition::V17);
-    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, *declaration);
-    QTabBar* tabs = window.PageControl->tabBar();
-    Testing::ClickThroughWindowAt(tabs, tabs->tabRect(window.PageControl->indexOf(window.TSOthers)).center());
-    TVat7OtherDataFrame* others = window.OthersFrame;
+    TVat7OtherDataFrame& others = OpenOthers(TVat7Edition::V17, *declaration);
     QApplication::processEvents();
-    EXPECT_TRUE(Testing::UpDownOnItsField(others->UDVatZdCount, 48));
-    EXPECT_LT(others->UDVatZdCount->geometry().right(), others->LPieces->x());
+    EXPECT_TRUE(Testing::UpDownOnItsField(others.UDVatZdCount, 48));
+    EXPECT_LT(others.UDVatZdCount->geometry().right(), others.LPieces->x());
 }
 
 TEST_F(Vat7DeclarationWndTest, OnlyHeadingsAndTheOutputTotalHaveBoldCaptionsWhileBothTotalBoxesAreBold)
