@@ -24,8 +24,6 @@ Vcl::TUpDown* PageLayoutNumber(TPageLayoutFrame* frame, Vcl::TEdit*& edit, const
     edit->setFixedWidth(44);
     auto* upDown = new Vcl::TUpDown(frame, frame);
     upDown->SetName(QString::fromLatin1(upDownName));
-    // Beside its field at the platform's size, at every screen.
-    upDown->setFixedSize(18, 24);
     upDown->SetRange(0, maximum);
     upDown->SetAssociate(edit);
     return upDown;
@@ -71,27 +69,21 @@ TPageLayoutFrame::TPageLayoutFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto number = [](Vcl::TEdit* edit, Vcl::TUpDown* upDown) {
-        auto* pair = new QHBoxLayout;
-        pair->setSpacing(0);
-        pair->addWidget(edit);
-        pair->addWidget(upDown);
-        pair->addStretch();
-        return pair;
-    };
+    // Each number field with its up-down on its right edge, in the field's room.
+    auto number = [grid](Vcl::TEdit* edit, int row, int column) { grid->addWidget(edit, row, column, Qt::AlignLeft); };
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(CBFontName, 0, 1, 1, 3);
     grid->addWidget(Label3, 0, 4);
-    grid->addLayout(number(EFontSize, UDFontSize), 0, 5);
+    number(EFontSize, 0, 5);
     grid->addWidget(Label2, 1, 0, 1, 6);
     grid->addWidget(Label4, 2, 0);
-    grid->addLayout(number(EMarginLeft, UDMarginLeft), 2, 1);
+    number(EMarginLeft, 2, 1);
     grid->addWidget(Label5, 2, 2);
-    grid->addLayout(number(EMarginTop, UDMarginTop), 2, 3);
+    number(EMarginTop, 2, 3);
     grid->addWidget(Label6, 3, 0);
-    grid->addLayout(number(EMarginRight, UDMarginRight), 3, 1);
+    number(EMarginRight, 3, 1);
     grid->addWidget(Label7, 3, 2);
-    grid->addLayout(number(EMarginBottom, UDMarginBottom), 3, 3);
+    number(EMarginBottom, 3, 3);
     grid->addWidget(BReset, 3, 4, 1, 2);
 
     ApplyControlTexts("PAGELAYOUTFRAME", {{Label1, "Label1"},

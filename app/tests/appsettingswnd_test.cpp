@@ -30,6 +30,7 @@
 #include "ledger/windows/seqnotemplateswnd.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "platform/os/resources.h"
+#include "platform/testing/updownplace.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
@@ -344,6 +345,21 @@ TEST_F(AppSettingsWndTest, ArrowsOnTheLayoutsDefaultsButtonReachTheMarginsUpDown
         Click(dialog.BOK);
     });
     EXPECT_EQ(Settings()->BookLayout()->MarginBottom(), 16);
+}
+
+// Each number of a page's layout has its up-down on the field's right edge, as high as the
+// field, the two within the 44 pixels the frame gives the field.
+TEST_F(AppSettingsWndTest, TheLayoutNumbersUpDownsStandOnTheirFieldsRightEdges)
+{
+    RunSettings([](TAppSettingsWnd& dialog) {
+        Select(dialog, SettingsPageBook());
+        QCoreApplication::processEvents();
+        TPageLayoutFrame* frame = SettingsPageBook()->BookPageLayoutFrame;
+        for (const Vcl::TUpDown* upDown : {frame->UDFontSize, frame->UDMarginLeft, frame->UDMarginTop,
+                                           frame->UDMarginRight, frame->UDMarginBottom})
+            EXPECT_TRUE(Testing::UpDownOnItsField(upDown, 44)) << upDown->Name().toStdString();
+        Click(dialog.BCancel);
+    });
 }
 
 // The book page offers the research-and-development column 9 and the qualification 2048

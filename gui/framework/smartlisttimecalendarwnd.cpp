@@ -69,24 +69,23 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWi
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setGeometry(40, 200, 60, 24);
     MHours = TimeField(this, QStringLiteral("MHours"));
-    MHours->setGeometry(100, 200, 35, 24);
+    // Each memo 35 pixels wide, its up-down on its right edge: the memo's room holds both.
+    MHours->setGeometry(100, 200, 35 + Vcl::TUpDown::kWidth, 24);
     UDHours = new Vcl::TUpDown(this, this);
     UDHours->SetName(QStringLiteral("UDHours"));
     UDHours->SetRange(0, 23);
     UDHours->SetAssociate(MHours);
-    UDHours->setGeometry(135, 200, 16, 24);
     Label2 = new Vcl::TLabel(this, this);
     Label2->SetName(QStringLiteral("Label2"));
     Label2->SetCaption(QStringLiteral(":"));
     Label2->setFont(bold);
     Label2->setGeometry(153, 200, 6, 24);
     MMinutes = TimeField(this, QStringLiteral("MMinutes"));
-    MMinutes->setGeometry(160, 200, 35, 24);
+    MMinutes->setGeometry(160, 200, 35 + Vcl::TUpDown::kWidth, 24);
     UDMinutes = new Vcl::TUpDown(this, this);
     UDMinutes->SetName(QStringLiteral("UDMinutes"));
     UDMinutes->SetRange(0, 59);
     UDMinutes->SetAssociate(MMinutes);
-    UDMinutes->setGeometry(195, 200, 16, 24);
     UDMinutes->OnChangingEx = [this](bool& allow, int newValue, int) {
         allow = true;
         MMinutes->SetText(IntToStrEx(newValue));

@@ -135,17 +135,13 @@ void TFvConversionWnd::BuildSourcePage()
     UDYear->SetAssociate(EYearM);
     UDYear->SetPosition(2000);
     EYearM->setText(QString::number(UDYear->Position()));
-    auto* year = new QHBoxLayout;
-    year->addWidget(EYearM);
-    year->addWidget(UDYear);
-    year->addStretch();
     source->addWidget(Label1, 0, 0);
     source->addWidget(FvCompaniesFrame, 0, 1);
     source->addWidget(BSettings, 0, 2);
     source->addWidget(LMonth, 1, 0);
     source->addWidget(CBMonth, 1, 1);
     source->addWidget(LYearM, 2, 0);
-    source->addLayout(year, 2, 1);
+    source->addWidget(EYearM, 2, 1, Qt::AlignLeft);
     source->setColumnStretch(1, 1);
     page->addWidget(GroupBox1);
 

@@ -58,12 +58,8 @@ TBookFrame::TBookFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(ow
     CBFirstMonth = new Vcl::TComboBox(this, this);
     CBFirstMonth->addItems(ControlTextItems("NUMBERS", "Months", 12));
     CBFirstMonth->setMaxVisibleItems(12);
-    auto* year = new QHBoxLayout;
-    year->addWidget(EYear);
-    year->addWidget(UDYear);
-    year->addStretch();
     top->addWidget(LYear, 0, 0);
-    top->addLayout(year, 0, 1);
+    top->addWidget(EYear, 0, 1, Qt::AlignLeft);
     top->addWidget(LFirstMonth, 1, 0);
     top->addWidget(CBFirstMonth, 1, 1, Qt::AlignLeft);
     outer->addLayout(top);

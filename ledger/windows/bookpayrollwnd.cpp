@@ -66,7 +66,6 @@ TBookPayrollWnd::TBookPayrollWnd(Vcl::TComponent* owner, QWidget* parent) : TBas
     UDYearM->SetAssociate(EYearM);
     source->addWidget(CBSrcMonth);
     source->addWidget(EYearM);
-    source->addWidget(UDYearM);
     source->addStretch();
     column->addLayout(source);
     // The three modes are one group of their own.

@@ -71,7 +71,6 @@ TCostUpdateReceiptWnd::TCostUpdateReceiptWnd(Vcl::TComponent* owner, QWidget* pa
     auto* period = new QHBoxLayout;
     period->addWidget(CBUpdateMonth);
     period->addWidget(EUpdateYear);
-    period->addWidget(UDUpdateYear);
     grid->addLayout(period, 1, 3);
     grid->addWidget(MakeLabel("LAmount"), 1, 4);
     EAmount->setMinimumWidth(110);

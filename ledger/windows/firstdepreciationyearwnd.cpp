@@ -37,7 +37,6 @@ TFirstDepreciationYearWnd::TFirstDepreciationYearWnd(Vcl::TComponent* owner, QWi
     UDYear->SetRange(0, 10000);
     UDYear->SetAssociate(EYear);
     yearRow->addWidget(EYear);
-    yearRow->addWidget(UDYear);
     yearRow->addStretch();
     outer->addLayout(yearRow);
     outer->addLayout(MakeDialogButtons(this, BOK, BCancel));

@@ -33,7 +33,6 @@ TFixedAssetPrintSettingsWnd::TFixedAssetPrintSettingsWnd(Vcl::TComponent* owner,
     scheduleRow->addStretch();
     scheduleRow->addWidget(LYear);
     scheduleRow->addWidget(EYear);
-    scheduleRow->addWidget(UDYear);
     outer->addLayout(scheduleRow);
     RBNoSchedule = new Vcl::TRadioButton(this, this);
     RBNoSchedule->SetName(QStringLiteral("RBNoSchedule"));

@@ -39,11 +39,7 @@ TFixedAssetsRecordPrintSettingsWnd::TFixedAssetsRecordPrintSettingsWnd(Vcl::TCom
     grid->addWidget(RBAll, 0, 1);
     grid->addWidget(RBSelected, 1, 1);
     grid->addWidget(LYear, 2, 0);
-    auto* yearRow = new QHBoxLayout;
-    yearRow->addWidget(EYear);
-    yearRow->addWidget(UDYear);
-    yearRow->addStretch();
-    grid->addLayout(yearRow, 2, 1);
+    grid->addWidget(EYear, 2, 1, Qt::AlignLeft);
     outer->addLayout(grid);
     outer->addStretch();
     outer->addLayout(MakeDialogButtons(this, BOK, BCancel));

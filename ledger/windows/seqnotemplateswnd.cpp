@@ -79,11 +79,7 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(Vcl::TComponent* owner, QWidget* parent)
     grid->addWidget(LFixedRemark, 2, 0, 1, 4);
     grid->addWidget(CBLPadding, 3, 0, 1, 4);
     grid->addWidget(LLPadding, 4, 0);
-    auto* digits = new QHBoxLayout;
-    digits->addWidget(ELPadding);
-    digits->addWidget(UDLPadding);
-    digits->addStretch();
-    grid->addLayout(digits, 4, 1, 1, 3);
+    grid->addWidget(ELPadding, 4, 1, 1, 3, Qt::AlignLeft);
     outer->addWidget(GBTemplate);
 
     GBExample = new Vcl::TGroupBox(this, this);

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Vcl {
 
 VCL_DEFINE_CLASS(TUpDown, TWinControl::StaticClass())
@@ -33,6 +35,7 @@ TUpDown::TUpDown(TComponent* owner, QWidget* parent) : QWidget(parent ? parent :
     FDown->setMinimumSize(1, 1);
     connect(FUp, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
+    resize(kWidth, layout->sizeHint().height());
 }
 
 bool TUpDown::ReadAssociate(int& position) const
@@ -62,33 +65,19 @@ void TUpDown::SetPosition(int position)
         SetAssociateText(QString::number(FPosition));
 }
 
-QSize TUpDown::sizeHint() const
-{
-    const QSize own = QWidget::sizeHint();
-    if (!FAssociate)
-        return own;
-    const bool fixed = FAssociate->minimumHeight() == FAssociate->maximumHeight();
-    return QSize(own.width(), fixed ? FAssociate->maximumHeight() : FAssociate->sizeHint().height());
-}
-
-QSize TUpDown::minimumSizeHint() const
-{
-    return FAssociate ? sizeHint() : QWidget::minimumSizeHint();
-}
-
 void TUpDown::SetAssociate(QLineEdit* edit)
 {
-    Associate(edit);
+    Attach(edit);
 }
 
 void TUpDown::SetAssociate(TMemo* memo)
 {
-    Associate(memo);
+    Attach(memo);
 }
 
 QString TUpDown::AssociateText() const
 {
-    if (auto* memo = dynamic_cast<TMemo*>(FAssociate))
+    if (auto* memo = dynamic_cast<TMemo*>(FAssociate.data()))
         return memo->Text();
     if (auto* edit = qobject_cast<QLineEdit*>(FAssociate))
         return edit->text();
@@ -97,21 +86,57 @@ QString TUpDown::AssociateText() const
 
 void TUpDown::SetAssociateText(const QString& text)
 {
-    if (auto* memo = dynamic_cast<TMemo*>(FAssociate))
+    if (auto* memo = dynamic_cast<TMemo*>(FAssociate.data()))
         memo->SetText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(FAssociate))
         SetEditText(edit, text);
 }
 
-void TUpDown::Associate(QWidget* field)
+void TUpDown::Attach(QWidget* field)
 {
     if (FAssociate)
         FAssociate->removeEventFilter(this);
     FAssociate = field;
-    if (FAssociate)
+    FAlignedPlace = QRect();
+    if (FAssociate) {
         FAssociate->installEventFilter(this);
-    // Beside a field the arrows keep the field's height, however high a layout makes the row.
-    setSizePolicy(sizePolicy().horizontalPolicy(), FAssociate ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+        AlignToAssociate();
+    }
+}
+
+void TUpDown::AlignToAssociate()
+{
+    QWidget* field = FAssociate;
+    if (!field || FAligning)
+        return;
+    FAligning = true;
+    // The field standing anywhere but where the up-down left it was given a new room: by the
+    // window, by its layout, or at first. Only moved, it takes its room along.
+    if (field->geometry() != FAlignedPlace)
+        FGivenRoom = field->size() == FAlignedPlace.size() ? QRect(field->pos(), FGivenRoom.size()) : field->geometry();
+    const int own = width();
+    const QRect narrowed(FGivenRoom.topLeft(), QSize(std::max(FGivenRoom.width() - own, 0), FGivenRoom.height()));
+    // A width the window fixed for the field is the room of the two: the field itself may be
+    // narrower. Its most stays, so that a layout goes on giving it the whole room.
+    if (field->minimumWidth() > narrowed.width())
+        field->setMinimumWidth(narrowed.width());
+    FAlignedPlace = narrowed;
+    field->setGeometry(narrowed);
+    FAlignedPlace = field->geometry();
+    QPoint at(FAlignedPlace.right() + 1, FAlignedPlace.top());
+    QWidget* fieldParent = field->parentWidget();
+    if (fieldParent && parentWidget() && fieldParent != parentWidget())
+        at = parentWidget()->mapFromGlobal(fieldParent->mapToGlobal(at));
+    setGeometry(QRect(at, QSize(own, FAlignedPlace.height())));
+    FAligning = false;
+}
+
+void TUpDown::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A height of its own or a new width the window gives it: the field's room is shared anew.
+    if (FAssociate && !FAligning)
+        AlignToAssociate();
 }
 
 namespace {
@@ -129,6 +154,8 @@ int StepOfKey(const QKeyEvent* key)
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FAssociate && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        AlignToAssociate();
     if (watched == FAssociate && event->type() == QEvent::KeyPress && isEnabled()) {
         if (const int direction = StepOfKey(static_cast<QKeyEvent*>(event))) {
             Step(direction);

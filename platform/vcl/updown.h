@@ -3,6 +3,8 @@
 // an associated edit field.
 #include "platform/vcl/control.h"
 
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -26,21 +28,24 @@ public:
     int Max() const { return FMax; }
     void SetRange(int min, int max);
     // The field that shows the position; stepping writes the decimal text there, and the up
-    // and down arrow keys in the field step as the arrow buttons do.
+    // and down arrow keys in the field step as the arrow buttons do. Attached, the up-down
+    // places itself as the classic control aligns to its buddy (on its right): on the field's
+    // right edge, as high as the field, the field narrowed by the up-down's width, so that the
+    // two take the room the window gives the field. It keeps there whenever the window or its
+    // layout moves or sizes the field again, and the window leaves it out of its layouts. Its
+    // width is its own (kWidth unless the window sets another).
     void SetAssociate(QLineEdit* edit);
     // A memo as the field, as the classic control takes any window as its buddy.
     void SetAssociate(class TMemo* memo);
+    QWidget* Associate() const { return FAssociate; }
+    // The up-down's width as made.
+    static constexpr int kWidth = 16;
     // Before a step: may refuse it (allow false) or show the new value its own way.
     std::function<void(bool& allow, int newValue, int direction)> OnChangingEx;
     // One step up (+1) or down (-1), as a click on an arrow does, from the number in the field
     // when it holds one within the range.
     void Step(int direction);
     QToolButton* UpButton() const { return FUp; }
-    // Attached to a field, the arrows are as high as the field, as the platform's control
-    // sizes itself to its buddy; alone, as high as its two arrows. A size the window sets
-    // stands.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
     QToolButton* DownButton() const { return FDown; }
 
 protected:
@@ -49,6 +54,8 @@ protected:
     // and Down as the classic control with its arrow keys does, and hands Left and Right, which
     // a vertical up-down does not take, to its parent's controls.
     void keyPressEvent(QKeyEvent* event) override;
+    // A new width the window gives the up-down is taken from its field's room again.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     mutable int FPosition = 0;
@@ -56,10 +63,17 @@ private:
     bool ReadAssociate(int& position) const;
     int FMin = 0;
     int FMax = 100;
-    void Associate(QWidget* field);
+    void Attach(QWidget* field);
     QString AssociateText() const;
     void SetAssociateText(const QString& text);
-    QWidget* FAssociate = nullptr;
+    // Narrows the field within the room it was given and stands on its right edge.
+    void AlignToAssociate();
+    QPointer<QWidget> FAssociate;
+    // The room the window (or its layout) gave the field last, and the place the up-down left
+    // the field in: a place of the field other than that one is a new room given.
+    QRect FGivenRoom;
+    QRect FAlignedPlace;
+    bool FAligning = false;
     QToolButton* FUp;
     QToolButton* FDown;
 };

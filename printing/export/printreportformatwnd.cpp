@@ -22,14 +22,14 @@ void FormatSpinField(TPrintReportFormatWnd* wnd, const char* names[3], const QSt
     label->setGeometry(labelRect);
     edit = new Vcl::TEdit(wnd);
     edit->SetName(QString::fromLatin1(names[1]));
-    edit->setGeometry(editLeft, top, 40, 24);
+    // The field's room holds its up-down on its right edge: 40 pixels of field and the arrows.
+    edit->setGeometry(editLeft, top, 40 + Vcl::TUpDown::kWidth, 24);
     edit->setReadOnly(readOnly);
     // The field takes any text: the spin control reads it when asked and keeps its last
     // position for text that is no number within its range.
     Formfonts::UseNavyArial(*edit);
     spin = new Vcl::TUpDown(wnd);
     spin->SetName(QString::fromLatin1(names[2]));
-    spin->setGeometry(editLeft + 40, top, 16, 24);
     spin->SetRange(min, max);
     spin->SetAssociate(edit);
 }

@@ -37,10 +37,10 @@ TPrintRangeWnd::TPrintRangeWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseF
         l->setGeometry(left, 48, 22, 17);
         e = new Vcl::TEdit(this);
         e->SetName(QString::fromLatin1(editName));
-        e->setGeometry(left + 24, 45, 41, 21);
+        // The field's room holds its up-down on its right edge: 41 pixels of field and the arrows.
+        e->setGeometry(left + 24, 45, 41 + Vcl::TUpDown::kWidth, 21);
         u = new Vcl::TUpDown(this);
         u->SetName(QString::fromLatin1(spinName));
-        u->setGeometry(left + 65, 45, 16, 21);
         u->SetRange(1, 1);
         u->SetPosition(1);
         u->SetAssociate(e);

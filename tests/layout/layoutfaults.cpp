@@ -6,6 +6,7 @@
 #include "platform/vcl/component.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/updown.h"
 #include "platform/vcl/virtuallistview.h"
 
 #include <algorithm>
@@ -312,6 +313,20 @@ private:
             CheckToolBar(bar, path);
         else if (auto* list = dynamic_cast<TSmartListView*>(widget))
             CheckHeader(list->Header(), path + QStringLiteral("/header"));
+        else if (auto* upDown = dynamic_cast<Vcl::TUpDown*>(widget))
+            CheckUpDown(upDown, path);
+    }
+
+    // An up-down attached to a field stands on the field's right edge, as high as the field.
+    void CheckUpDown(Vcl::TUpDown* upDown, const QString& path)
+    {
+        const QWidget* field = upDown->Associate();
+        if (!field || !field->isVisible() || field->parentWidget() != upDown->parentWidget())
+            return;
+        const QRect edge(field->geometry().right() + 1, field->y(), upDown->width(), field->height());
+        if (upDown->geometry() != edge)
+            Fault(path, QStringLiteral("stands off its field's right edge: %1, the field %2")
+                            .arg(RectText(upDown->geometry()), RectText(field->geometry())));
     }
 
     void CheckLabel(QLabel* label, const QString& path)

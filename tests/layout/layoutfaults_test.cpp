@@ -243,6 +243,22 @@ TEST(LayoutFaults, NamesWhatIsCutOrCoveredAndNothingElse)
              (new QLineEdit(panel))->setGeometry(0, 0, 100, 24);
          },
          nullptr},
+        {"an up-down on its field's right edge",
+         [](QWidget& w) {
+             auto* field = new QLineEdit(QStringLiteral("2026"), &w);
+             field->setGeometry(10, 10, 70, 24);
+             (new Vcl::TUpDown(nullptr, &w))->SetAssociate(field);
+         },
+         nullptr},
+        {"an up-down its window holds higher than its field",
+         [](QWidget& w) {
+             auto* field = new QLineEdit(QStringLiteral("2026"), &w);
+             field->setGeometry(10, 10, 70, 24);
+             auto* upDown = new Vcl::TUpDown(nullptr, &w);
+             upDown->setFixedHeight(40);
+             upDown->SetAssociate(field);
+         },
+         "off its field's right edge"},
         {"commands behind a tool bar's arrow",
          [](QWidget& w) {
              auto* bar = new QToolBar(&w);

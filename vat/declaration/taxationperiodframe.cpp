@@ -40,7 +40,6 @@ TTaxationPeriodFrame::TTaxationPeriodFrame(Vcl::TComponent* owner, QWidget* pare
         upDown->SetName(QString::fromLatin1(upDownName));
         upDown->SetRange(kTaxationFirstYear, kTaxationLastYear);
         upDown->SetAssociate(edit);
-        upDown->setFixedSize(18, 24);
         // A year typed into the field is the up-down's position, but it tells nobody: only the
         // arrows re-check the books of the year.
         upDown->OnChangingEx = [this](bool& allow, int newValue, int) { UDYearMChangingEx(allow, newValue); };
@@ -69,14 +68,12 @@ TTaxationPeriodFrame::TTaxationPeriodFrame(Vcl::TComponent* owner, QWidget* pare
     grid->addWidget(CBMonth, 0, 2);
     grid->addWidget(LYearM, 0, 3);
     grid->addWidget(EYearM, 0, 4);
-    grid->addWidget(UDYearM, 0, 5);
     grid->addWidget(RBQuarter, 1, 0);
     grid->addWidget(LQuarter, 1, 1);
     grid->addWidget(CBQuarter, 1, 2);
     grid->addWidget(LYearQ, 1, 3);
     grid->addWidget(EYearQ, 1, 4);
-    grid->addWidget(UDYearQ, 1, 5);
-    grid->setColumnStretch(6, 1);
+    grid->setColumnStretch(5, 1);
     ApplyControlTexts(kTaxationPeriodSection, {{RBMonth, "RBMonth"}, {LMonth, "LMonth"}, {LYearM, "LYearM"},
                                                {RBQuarter, "RBQuarter"}, {LQuarter, "LQuarter"}, {LYearQ, "LYearQ"}});
 

@@ -82,12 +82,10 @@ TVat7OtherDataFrame::TVat7OtherDataFrame(Qmdataspace::TVat7Edition edition, Vcl:
     // At least one attachment; the top is the control's own.
     UDVatZdCount->SetRange(1, UDVatZdCount->Max());
     UDVatZdCount->SetAssociate(EVatZdCount);
-    UDVatZdCount->setFixedSize(18, 24);
     LPieces = new Vcl::TLabel(this, content);
     LPieces->SetName(QStringLiteral("LPieces"));
     LPieces->SetCaption(text("LPieces"));
     attachments->addWidget(EVatZdCount);
-    attachments->addWidget(UDVatZdCount);
     attachments->addWidget(LPieces);
     attachments->addStretch();
     column->addLayout(attachments);

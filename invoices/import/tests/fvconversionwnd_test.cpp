@@ -10,6 +10,7 @@
 #include "invoices/import/fvsettingswnd.h"
 #include "ledger/windows/bookaccountframe.h"
 #include "ledger/windows/vatqualificationframe.h"
+#include "platform/testing/updownplace.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -102,6 +103,19 @@ TEST_F(FvConversionWndTest, TheFirstShowingTakesTheDefaultsAndLaterShowingsKeepT
     });
     EXPECT_EQ(result, Vcl::mrOk);
     EXPECT_EQ(window->GetCompanyFolder(), ProgramFolder);
+}
+
+// The year's up-down stands on the year field's right edge, as high as the field, the two
+// within the field's own width, which its row gives it under the month's list.
+TEST_F(FvConversionWndTest, TheYearsUpDownStandsOnTheFieldsRightEdgeWithinTheYearsRoom)
+{
+    auto book = LoadBook(StoreBook(true));
+    ShowFor(*book, 7, [](TFvConversionWnd& w) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Testing::UpDownOnItsField(w.UDYear, w.EYearM->sizeHint().width()));
+        EXPECT_EQ(w.EYearM->x(), w.CBMonth->x());
+        Click(w.BCancel);
+    });
 }
 
 TEST_F(FvConversionWndTest, ABookWithoutVatLeavesOnlyTheBookToPostInto)

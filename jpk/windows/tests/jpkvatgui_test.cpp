@@ -17,6 +17,7 @@
 #include "ledger/windows/booksframe.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
+#include "platform/testing/updownplace.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
@@ -449,6 +450,21 @@ TEST_F(JpkVatGuiTest, IncompleteTaxpayerAsksBeforeCreating)
     }
     // What was typed never reaches the settings.
     EXPECT_EQ(Settings()->CompanyVatid(), QStringLiteral("5261040828"));
+}
+
+// Each year of the period has its up-down on the year field's right edge, as high as the
+// field, the two within the 56 pixels the period frame gives the year.
+TEST_F(JpkVatGuiTest, EachYearsUpDownStandsOnTheFieldsRightEdgeWithinTheYearsRoom)
+{
+    TNewJpkVatWnd dialog;
+    dialog.show();
+    dialog.Initialize();
+    dialog.PageControl->setCurrentWidget(dialog.TSGeneral);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Testing::UpDownOnItsField(dialog.TaxationPeriodFrame->UDYearM, 56));
+    EXPECT_TRUE(Testing::UpDownOnItsField(dialog.TaxationPeriodFrame->UDYearQ, 56));
+    dialog.hide();
 }
 
 TEST_F(JpkVatGuiTest, CorrectionNumberIsReadFromTheTypedText)

@@ -1,5 +1,6 @@
 // The depreciation and payroll booking dialogs: what they propose for the month, the mode
-// and the numbering, and what they refuse before they close.
+// and the numbering, and what they refuse before they close; and where the up-downs of the
+// ledger's dialogs stand on their fields.
 #include "assetwindowstest.h"
 
 #include "foundation/mysettings.h"
@@ -13,6 +14,13 @@
 #include "ledger/model/salary.h"
 #include "ledger/windows/bookdepreciationwnd.h"
 #include "ledger/windows/bookpayrollwnd.h"
+#include "ledger/windows/costupdatereceiptwnd.h"
+#include "ledger/windows/employeecontributionyearwnd.h"
+#include "ledger/windows/firstdepreciationyearwnd.h"
+#include "ledger/windows/fixedassetprintsettingswnd.h"
+#include "ledger/windows/fixedassetsrecordprintsettingswnd.h"
+#include "ledger/windows/seqnotemplateswnd.h"
+#include "platform/testing/updownplace.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
@@ -174,6 +182,36 @@ TEST_F(BookPostingDialogs, PayrollReceiptsWithoutAutomaticNumberingAreRefused)
     EXPECT_EQ(result, Vcl::mrCancel);
     EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Aby automatycznie wygenerować dowód wewnętrzny (lub kilka "
                                                          "dowodów), musi być włączona autonumeracja dokumentów.")}));
+}
+
+// Every year or number field of these dialogs with an up-down: the up-down stands on the
+// field's right edge, as high as the field, and the two take the room the dialog gives the
+// field, as the classic up-down aligned to its field.
+TEST_F(BookPostingDialogs, EachUpDownStandsOnItsFieldsRightEdgeWithinTheFieldsRoom)
+{
+    TSeqNoTemplatesWnd templates;
+    struct Case {
+        Vcl::TForm* Dialog;
+        Vcl::TUpDown* UpDown;
+        int Room;
+    };
+    const Case cases[] = {
+        {BookPayrollWnd(), BookPayrollWnd()->UDYearM, 70},
+        {FirstDepreciationYearWnd(), FirstDepreciationYearWnd()->UDYear, 80},
+        {EmployeeContributionYearWnd(), EmployeeContributionYearWnd()->UDYear, 80},
+        {FixedAssetPrintSettingsWnd(), FixedAssetPrintSettingsWnd()->UDYear, 70},
+        {FixedAssetsRecordPrintSettingsWnd(), FixedAssetsRecordPrintSettingsWnd()->UDYear, 70},
+        {CostUpdateReceiptWnd(), CostUpdateReceiptWnd()->UDUpdateYear, 60},
+        {&templates, templates.UDLPadding, 60},
+    };
+    for (const Case& c : cases) {
+        Translate(c.Dialog);
+        c.Dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.Dialog));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Testing::UpDownOnItsField(c.UpDown, c.Room)) << c.Dialog->Name().toStdString();
+        c.Dialog->hide();
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/testing/updownplace.h"
 #include "platform/vcl/updown.h"
 #include "storage/globalcontainer.h"
 
@@ -292,6 +293,25 @@ TEST_F(BooksListTest, TheHeaderDialogCannotBeSizedItsTabsAreAsHighAsItsOKButtonA
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(dialog->BookFrame->EInitial[i]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << i;
     EXPECT_EQ(dialog->BookFrame->EInitial[7]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    dialog->hide();
+    dialog->Book = nullptr;
+}
+
+// The year's up-down stands on the field's right edge, as high as the field, and the two take
+// the 70 pixels the frame gives the year: the field gives up the up-down's width, as the
+// classic up-down aligned to its field does; no gap between them.
+TEST_F(BooksListTest, TheYearsUpDownStandsOnTheFieldsRightEdgeWithinTheYearsRoom)
+{
+    TBookPropertiesWnd* dialog = Dialog();
+    auto book = LoadBook(StoreBook(2026));
+    dialog->Book = book.get();
+    dialog->LoadBook();
+    dialog->show();
+    QCoreApplication::processEvents();
+    TBookFrame* frame = dialog->BookFrame;
+    EXPECT_TRUE(Testing::UpDownOnItsField(frame->UDYear, 70));
+    // The pair stands where the field stood: on the column of the first month's list.
+    EXPECT_EQ(frame->EYear->x(), frame->CBFirstMonth->x());
     dialog->hide();
     dialog->Book = nullptr;
 }

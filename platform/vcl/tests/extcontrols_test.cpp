@@ -2,6 +2,7 @@
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/memo.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/programstyle.h"
@@ -16,12 +17,15 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -73,7 +77,7 @@ TEST(UpDownTest, AStepStartsFromTheNumberTypedInTheField)
 TEST(UpDownTest, AttachedToAFieldItIsAsHighAsTheField)
 {
     // The row alone in its window, and a row that the window's layout gives more height than
-    // the field needs: the arrows stand beside the field either way.
+    // the field needs: the arrows stand on the field's edge either way.
     for (const int windowHeight : {0, 200}) {
         Vcl::TForm form;
         auto* row = new QHBoxLayout(&form);
@@ -81,7 +85,6 @@ TEST(UpDownTest, AttachedToAFieldItIsAsHighAsTheField)
         auto* upDown = new Vcl::TUpDown(&form);
         upDown->SetAssociate(edit);
         row->addWidget(edit);
-        row->addWidget(upDown);
         row->addStretch();
         if (windowHeight > 0)
             form.resize(200, windowHeight);
@@ -90,6 +93,88 @@ TEST(UpDownTest, AttachedToAFieldItIsAsHighAsTheField)
         EXPECT_EQ(upDown->height(), edit->height()) << windowHeight;
         EXPECT_EQ(upDown->y(), edit->y()) << windowHeight;
         EXPECT_EQ(upDown->UpButton()->height() + upDown->DownButton()->height(), upDown->height());
+    }
+}
+
+// The classic control aligned to its buddy: it stands on the field's right edge, as high as
+// the field, and the field gives up the up-down's width, so that the two take the room the
+// window gave the field. The window or its layout moving or sizing the field again gives it a
+// new room, and the up-down follows.
+TEST(UpDownTest, AttachedToAFieldItTakesItsWidthFromTheFieldsRoomAndFollowsTheField)
+{
+    // The pair as it stands: the field's place and the up-down's, in their parent.
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    struct Pair {
+        std::string Field;
+        std::string Arrows;
+    };
+    const auto pairOf = [&](const QWidget* field, const QWidget* upDown) {
+        return Pair{text(field->geometry()), text(upDown->geometry())};
+    };
+    // The room given to the field, shared: the field on the left, the arrows on the right.
+    const auto expectShared = [&](const Pair& pair, const QRect& room, int arrows, const char* what) {
+        EXPECT_EQ(pair.Field, text(QRect(room.topLeft(), QSize(room.width() - arrows, room.height())))) << what;
+        EXPECT_EQ(pair.Arrows, text(QRect(room.x() + room.width() - arrows, room.y(), arrows, room.height()))) << what;
+    };
+
+    {
+        // Placed by the window, before and after it is shown, and with a memo as the field.
+        Vcl::TForm form;
+        form.resize(300, 200);
+        auto* edit = new QLineEdit(&form);
+        auto* upDown = new Vcl::TUpDown(&form);
+        upDown->SetAssociate(edit);
+        edit->setGeometry(10, 20, 70, 24);
+        auto* memo = new Vcl::TMemo(&form);
+        memo->setGeometry(100, 20, 51, 24);
+        auto* memoUpDown = new Vcl::TUpDown(&form);
+        memoUpDown->SetAssociate(memo);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        expectShared(pairOf(edit, upDown), QRect(10, 20, 70, 24), Vcl::TUpDown::kWidth, "placed before showing");
+        expectShared(pairOf(memo, memoUpDown), QRect(100, 20, 51, 24), Vcl::TUpDown::kWidth, "a memo");
+        edit->move(30, 60);
+        expectShared(pairOf(edit, upDown), QRect(30, 60, 70, 24), Vcl::TUpDown::kWidth, "moved");
+        edit->setGeometry(30, 60, 90, 30);
+        expectShared(pairOf(edit, upDown), QRect(30, 60, 90, 30), Vcl::TUpDown::kWidth, "sized anew");
+        // A width of the up-down's own is taken from the same room; a height stays the field's.
+        upDown->resize(20, 50);
+        expectShared(pairOf(edit, upDown), QRect(30, 60, 90, 30), 20, "a wider up-down");
+    }
+    {
+        // A field of a fixed width in a row of the window's layout, the up-down left out of it:
+        // the layout gives the field its width, and the two take it, also when the window
+        // grows and the layout places the row again.
+        Vcl::TForm form;
+        auto* column = new QVBoxLayout(&form);
+        auto* row = new QHBoxLayout;
+        auto* label = new QLabel(QStringLiteral("Rok:"), &form);
+        auto* edit = new QLineEdit(&form);
+        edit->setFixedWidth(70);
+        auto* upDown = new Vcl::TUpDown(&form);
+        upDown->SetAssociate(edit);
+        auto* after = new QLabel(QStringLiteral("szt."), &form);
+        row->addWidget(label);
+        row->addWidget(edit);
+        row->addWidget(after);
+        row->addStretch();
+        column->addStretch();
+        column->addLayout(row);
+        form.resize(300, 100);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        const QRect room(edit->x(), edit->y(), after->x() - row->spacing() - edit->x(), edit->height());
+        EXPECT_EQ(room.width(), 70);
+        expectShared(pairOf(edit, upDown), room, Vcl::TUpDown::kWidth, "in a row");
+        form.resize(400, 300);
+        QCoreApplication::processEvents();
+        EXPECT_GT(edit->y(), room.y());
+        expectShared(pairOf(edit, upDown), QRect(edit->x(), edit->y(), 70, edit->height()), Vcl::TUpDown::kWidth,
+                     "the row placed again");
+        EXPECT_EQ(after->x() - row->spacing(), upDown->geometry().right() + 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "gui/framework/smartlistview.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/windows/booksframe.h"
+#include "platform/testing/updownplace.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
@@ -183,6 +184,19 @@ TEST_F(Vat7CreateWndTest, ATypedYearIsThePeriodsYearWithoutRecheckingTheBooks)
     EXPECT_EQ(period->GetYear(), 2026);
     EXPECT_EQ(dialog.GetPeriodStart(), EncodeDate(2026, 4, 1));
     EXPECT_EQ(checked(), QList<bool>({true, false}));
+    dialog.hide();
+}
+
+// Each year's up-down stands on the year field's right edge, as high as the field, the two
+// within the 56 pixels the period frame gives the year.
+TEST_F(Vat7CreateWndTest, EachYearsUpDownStandsOnTheFieldsRightEdgeWithinTheYearsRoom)
+{
+    TVat7CreateWnd dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Testing::UpDownOnItsField(dialog.PeriodFrame->UDYearM, 56));
+    EXPECT_TRUE(Testing::UpDownOnItsField(dialog.PeriodFrame->UDYearQ, 56));
     dialog.hide();
 }
 

@@ -15,6 +15,7 @@
 #include "gui/framework/tests/dateframeparts.h"
 #include "ledger/windows/companyframe.h"
 #include "platform/testing/scrollbarlook.h"
+#include "platform/testing/updownplace.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -69,6 +70,16 @@ protected:
         if (QApplication::activeWindow() != FWindow)
             QApplication::setActiveWindow(FWindow);
         return *FWindow;
+    }
+
+    // The window of the edition over the declaration, its page of other data brought on top
+    // by a click on its tab.
+    TVat7OtherDataFrame& OpenOthers(TVat7Edition edition, TBasicDataObject& declaration)
+    {
+        TVat7DeclarationWnd& window = Open(edition, declaration);
+        QTabBar* tabs = window.PageControl->tabBar();
+        Testing::ClickThroughWindowAt(tabs, tabs->tabRect(window.PageControl->indexOf(window.TSOthers)).center());
+        return *window.OthersFrame;
     }
 
     // An empty declaration of the edition.
@@ -380,10 +391,7 @@ TEST_F(Vat7DeclarationWndTest, EachEditionsOtherDataPageIsItsOwnFrameAndStoresIn
 TEST_F(Vat7DeclarationWndTest, TheFillingDatesFieldKeepsItsButtonWholeWidthAndCutsItAtItsLowerEdge)
 {
     std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(TVat7Edition::V17);
-    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, *declaration);
-    QTabBar* tabs = window.PageControl->tabBar();
-    Testing::ClickThroughWindowAt(tabs, tabs->tabRect(window.PageControl->indexOf(window.TSOthers)).center());
-    TVat7OtherDataFrame* others = window.OthersFrame;
+    TVat7OtherDataFrame* others = &OpenOthers(TVat7Edition::V17, *declaration);
     auto* area = others->findChild<QScrollArea*>();
     const int scrolled = area->verticalScrollBar()->value();
     area->ensureWidgetVisible(others->FillDateFrame);
@@ -391,6 +399,17 @@ TEST_F(Vat7DeclarationWndTest, TheFillingDatesFieldKeepsItsButtonWholeWidthAndCu
     ExpectDateFrameLaidOut(others->FillDateFrame, QSize(137, 24));
     // The run's window keeps its scrolling for the tests after this one.
     area->verticalScrollBar()->setValue(scrolled);
+}
+
+// The attachments' count has its up-down on the field's right edge, as high as the field, the
+// two within the 48 pixels the page gives the count, the label "szt." after them.
+TEST_F(Vat7DeclarationWndTest, TheAttachmentCountsUpDownStandsOnTheFieldsRightEdge)
+{
+    std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(TVat7Edition::V17);
+    TVat7OtherDataFrame& others = OpenOthers(TVat7Edition::V17, *declaration);
+    QApplication::processEvents();
+    EXPECT_TRUE(Testing::UpDownOnItsField(others.UDVatZdCount, 48));
+    EXPECT_LT(others.UDVatZdCount->geometry().right(), others.LPieces->x());
 }
 
 TEST_F(Vat7DeclarationWndTest, OnlyHeadingsAndTheOutputTotalHaveBoldCaptionsWhileBothTotalBoxesAreBold)
