@@ -63,8 +63,6 @@ Vcl::TBevel* CalcBevelLine(Vcl::TComponent* owner, QWidget* parent)
 {
     auto* bevel = new Vcl::TBevel(owner, parent);
     bevel->SetName(QStringLiteral("Bevel1"));
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
     return bevel;
 }
 

@@ -21,7 +21,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
 #include <QResizeEvent>
@@ -196,9 +195,8 @@ TSelectResultFrame::TSelectResultFrame(Vcl::TComponent* owner, QWidget* parent)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     List->setFont(font);
-    List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 6);
     List->SetMultiSelect(true);
-    List->setShowGrid(true);
+    List->SetGridLines(true);
     layout->addWidget(List, 1);
     List->OnData = [this](int item, int column) { return ListData(item, column); };
     List->OnDrawCell = [this](QPainter& canvas, const QStyleOptionViewItem& option, int item, int column) {
@@ -215,6 +213,7 @@ TSelectResultFrame::TSelectResultFrame(Vcl::TComponent* owner, QWidget* parent)
     SumPanel = new Vcl::TPanel(this, this);
     SumPanel->SetName(QStringLiteral("SumPanel"));
     SumPanel->SetBevelOuter(Vcl::TPanel::bvLowered);
+    SumPanel->SetBevelEdges(Vcl::TPanel::beBottom);
     SumPanel->setFixedHeight(24);
     SumPanel->hide();
     layout->addWidget(SumPanel);

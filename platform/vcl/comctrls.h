@@ -6,8 +6,6 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-class QPainter;
-
 namespace Vcl {
 
 // A list view in report style: its columns are the header's sections.
@@ -43,7 +41,8 @@ protected:
 
 private:
     bool FGridLines = false;
-    void DrawGridLines(QPainter& painter);
+    // The height of a row of the list's font, for the grid of a list with no row in view.
+    int EmptyRowPitch();
 };
 
 // The rows' painter of a list view: each row as high as the list measures it

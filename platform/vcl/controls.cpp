@@ -4,6 +4,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/framefocus.h"
+#include "platform/vcl/listgrid.h"
 #include "platform/vcl/listmoves.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/programstyle.h"
@@ -1319,7 +1320,7 @@ void TListView::CNMeasureItem(int& itemHeight) const
 {
     // The grid line at the row's foot.
     if (FGridLines)
-        itemHeight += 1;
+        itemHeight += kListGridLine;
 }
 
 void TListView::SetGridLines(bool gridLines)
@@ -1339,46 +1340,20 @@ void TListView::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(viewport());
     painter.setClipRegion(event->region());
-    DrawGridLines(painter);
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    DrawListGridLines(painter, *this, *header(), top.isValid() ? top.row() : -1, top.isValid() ? 0 : EmptyRowPitch());
 }
 
-void TListView::DrawGridLines(QPainter& painter)
+int TListView::EmptyRowPitch()
 {
-    // The grid covers the whole client area, below the last row too, as the classic list
-    // view's does: a line on the last pixel column of every column and on the last pixel line
-    // of every row, the rows below the last one as high as it is.
-    painter.setPen(QGuiApplication::palette().color(QPalette::Active, QPalette::Button));
-    const QRect area = viewport()->rect();
-    const QHeaderView* columns = header();
-    for (int visual = 0; visual < columns->count(); ++visual) {
-        const int column = columns->logicalIndex(visual);
-        if (columns->isSectionHidden(column))
-            continue;
-        const int right = columns->sectionViewportPosition(column) + columns->sectionSize(column) - 1;
-        if (right >= area.left() && right <= area.right())
-            painter.drawLine(right, area.top(), right, area.bottom());
-    }
-    int bottom = -1;
-    int pitch = 0;
-    for (QModelIndex row = indexAt(QPoint(0, 0)).siblingAtColumn(0); row.isValid(); row = indexBelow(row)) {
-        const QRect at = visualRect(row);
-        bottom = at.bottom();
-        pitch = at.height();
-        if (bottom > area.bottom())
-            break;
-        painter.drawLine(area.left(), bottom, area.right(), bottom);
-    }
-    if (pitch <= 0) {
-        // No row in view: the rows an item of the list's font would make.
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        option.features |= QStyleOptionViewItem::HasDisplay;
-        option.text = QStringLiteral("0");
-        pitch = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height() + 1;
-        bottom = -1;
-    }
-    for (int y = bottom + pitch; pitch > 0 && y <= area.bottom(); y += pitch)
-        painter.drawLine(area.left(), y, area.right(), y);
+    // The row an item of the list's font would make, with its line.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("0");
+    int height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    CNMeasureItem(height);
+    return height;
 }
 
 int TListView::ClientWidth()

@@ -1,6 +1,7 @@
 #include "platform/vcl/virtuallistview.h"
 
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/listgrid.h"
 #include "platform/vcl/listmoves.h"
 
 #include <QAbstractTableModel>
@@ -173,7 +174,7 @@ TVirtualListView::TVirtualListView(TComponent* owner, QWidget* parent)
     verticalHeader()->hide();
     // Every row is as high as the font asks; a fixed size spares measuring a hundred thousand.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    UpdateRowHeight();
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     // A column takes any width it is given, however narrow, as in the classic list view.
@@ -283,6 +284,27 @@ bool TVirtualListView::MultiSelect() const
 void TVirtualListView::SetMultiSelect(bool multiSelect)
 {
     setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TVirtualListView::SetGridLines(bool gridLines)
+{
+    if (gridLines == FGridLines)
+        return;
+    FGridLines = gridLines;
+    UpdateRowHeight();
+    viewport()->update();
+}
+
+void TVirtualListView::UpdateRowHeight()
+{
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6 + (FGridLines ? kListGridLine : 0));
+}
+
+void TVirtualListView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        UpdateRowHeight();
 }
 
 void TVirtualListView::SetColumnClick(bool columnClick)
@@ -438,6 +460,11 @@ void TVirtualListView::focusInEvent(QFocusEvent* event)
 void TVirtualListView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
+    if (FGridLines) {
+        QPainter painter(viewport());
+        painter.setClipRegion(event->region());
+        DrawListGridLines(painter, *this, *horizontalHeader(), rowAt(0), verticalHeader()->defaultSectionSize());
+    }
     FireCustomDraw();
 }
 

@@ -60,6 +60,11 @@ public:
     bool ColumnClick() const { return FColumnClick; }
     void SetColumnClick(bool columnClick);
     bool HideSelection() const { return false; }
+    // Lines between the rows and between the columns (GridLines), drawn as the classic list
+    // view draws them (listgrid.h): over the whole client area in the button face's colour,
+    // each row a pixel higher for its line. Off unless the window asks.
+    bool GridLines() const { return FGridLines; }
+    void SetGridLines(bool gridLines);
     // The image lists of the items' state and small pictures and of the large icons; not owned.
     TImageList* StateImages() const { return FStateImages; }
     void SetStateImages(TImageList* images) { FStateImages = images; }
@@ -123,12 +128,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // The rows follow the list's font.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FireCustomDraw();
+    // Every row is as high as the font asks, with a pixel more for a grid line.
+    void UpdateRowHeight();
 
     TVirtualListModel* FModel;
     bool FColumnClick = true;
+    bool FGridLines = false;
     TImageList* FStateImages = nullptr;
     TImageList* FSmallImages = nullptr;
     TImageList* FLargeImages = nullptr;

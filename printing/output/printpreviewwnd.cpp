@@ -6,6 +6,7 @@
 #include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
+#include "gui/framework/formfonts.h"
 #include "gui/framework/windowmadeonce.h"
 #include "printing/markup/folioviewer.h"
 #include "printing/markup/markuplines.h"
@@ -118,7 +119,8 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     CBScale->setCompleter(nullptr);
     CBScale->setMaxVisibleItems(16);
     CBScale->setFont(PreviewArial(false));
-    CBScale->setStyleSheet(QStringLiteral("color: navy"));
+    // Its font's colour, grey as any disabled control's text while the box is disabled.
+    Formfonts::UseNavyText(*CBScale);
     CBScale->setEditText(QStringLiteral("100%"));
     SBZoomOut = PreviewControl<Vcl::TSpeedButton>(this, Panel1, "SBZoomOut", 775, 16, 33, 33);
     SBZoomIn = PreviewControl<Vcl::TSpeedButton>(this, Panel1, "SBZoomIn", 814, 16, 33, 33);

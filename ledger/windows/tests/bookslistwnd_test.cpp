@@ -30,6 +30,31 @@ namespace {
 
 using Qmdataspace::TBook;
 
+// The books list as the user sees it, its books listed and the first selected; what it shows
+// is read from a grab of the whole window.
+struct TShownBooksList {
+    TShownBooksList()
+    {
+        List.RunQuery();
+        List.FillResult();
+        List.resize(900, 400);
+        List.show();
+        QCoreApplication::processEvents();
+        Frame->SelectOnlyRowAt(0);
+        QCoreApplication::processEvents();
+        Shot = List.grab().toImage();
+    }
+    // The colour shown at a point of a control of the window.
+    std::string ColourAt(QWidget* control, QPoint at) const
+    {
+        return Shot.pixelColor(control->mapTo(&List, at)).name().toStdString();
+    }
+
+    TBooksListWnd List;
+    TSelectResultFrame* Frame = List.SelectResultFrame;
+    QImage Shot;
+};
+
 class BooksListTest : public BookWindowsFixture {
 protected:
     void SetUp() override
@@ -66,6 +91,14 @@ protected:
         for (unsigned i = 0; i < books->Count(); ++i)
             ids.push_back(books->GetObject(i)->GetId());
         return ids;
+    }
+
+    // Two books stored and listed.
+    std::unique_ptr<TShownBooksList> ShowTwoBooks()
+    {
+        StoreBook(2025);
+        StoreBook(2026, 4);
+        return std::make_unique<TShownBooksList>();
     }
 
     QMap<QString, std::function<void(Vcl::TForm&)>> Handlers;
@@ -117,6 +150,85 @@ TEST_F(BooksListTest, ANewBookFromAprilIsStoredWithItsEarlierMonthsNotApplicable
     QCoreApplication::processEvents();
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     EXPECT_TRUE(list.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/bookslistwnd.png")));
+}
+
+// The sums panel under the grid has its lowered bevel along its foot only: no dark line over
+// it or at its sides where no sum cell stands, its inside reaching those edges; each sum cell
+// keeps its own lowered bevel.
+TEST_F(BooksListTest, TheSumsPanelIsLoweredAlongItsFootOnly)
+{
+    const auto shown = ShowTwoBooks();
+    Vcl::TPanel* panel = shown->Frame->SumPanel;
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_GT(shown->Frame->SumCells.Count(), 0u);
+    const int width = panel->width();
+    const int height = panel->height();
+    // A stretch of the panel that no cell covers: under the first column, which is not summed.
+    auto covered = [&](int x) {
+        for (unsigned i = 0; i < shown->Frame->SumCells.Count(); ++i) {
+            const QWidget* cell = shown->Frame->SumCells[i]->Panel;
+            if (cell->isVisible() && x >= cell->x() && x <= cell->geometry().right())
+                return true;
+        }
+        return false;
+    };
+    const int free = shown->Frame->List->ColumnWidth(0) / 2;
+    ASSERT_FALSE(covered(free));
+    ASSERT_FALSE(covered(0));
+    ASSERT_FALSE(covered(width - 1));
+    const QPalette& colours = panel->palette();
+    const std::string face = colours.color(QPalette::Window).name().toStdString();
+    const std::string light = colours.color(QPalette::Light).name().toStdString();
+    const std::string dark = colours.color(QPalette::Dark).name().toStdString();
+    EXPECT_EQ(shown->ColourAt(panel, {free, 0}), face);
+    EXPECT_EQ(shown->ColourAt(panel, {0, height / 2}), face);
+    EXPECT_EQ(shown->ColourAt(panel, {width - 1, height / 2}), face);
+    EXPECT_EQ(shown->ColourAt(panel, {width - 1, 0}), face);
+    EXPECT_EQ(shown->ColourAt(panel, {free, height - 1}), light);
+    EXPECT_EQ(shown->ColourAt(panel, {0, height - 1}), light);
+    EXPECT_EQ(panel->contentsRect(), QRect(0, 0, width, height - 1));
+    Vcl::TPanel* cell = shown->Frame->SumCells[0]->Panel;
+    EXPECT_EQ(shown->ColourAt(cell, {cell->width() / 2, 0}), dark);
+    EXPECT_EQ(shown->ColourAt(cell, {0, cell->height() / 2}), dark);
+}
+
+// The list's grid is the classic list view's: lines in the button face's colour on the last
+// pixel line of every row and the last pixel column of every column, carried on over the
+// empty room below the last row, each row a pixel higher for its line.
+TEST_F(BooksListTest, TheGridRunsOnTheLastPixelsOfEveryRowAndColumnOverTheWholeList)
+{
+    const auto shown = ShowTwoBooks();
+    Vcl::TVirtualListView* rows = shown->Frame->List;
+    QWidget* view = rows->viewport();
+    ASSERT_EQ(rows->ItemCount(), 2);
+    const std::string grid = QApplication::palette().color(QPalette::Active, QPalette::Button).name().toStdString();
+    const std::string ground = rows->palette().color(QPalette::Base).name().toStdString();
+    const int pitch = rows->ItemRect(0).height();
+    // The first column's right end, clear of its left-aligned text.
+    const int x = rows->ColumnWidth(0) - 4;
+    for (int item = 0; item < 2; ++item) {
+        const QRect row = rows->ItemRect(item);
+        EXPECT_EQ(row.height(), pitch);
+        EXPECT_EQ(shown->ColourAt(view, {x, row.bottom()}), grid) << item;
+        for (int c = 0; c < rows->ColumnCount(); ++c) {
+            const int right = rows->columnViewportPosition(c) + rows->ColumnWidth(c) - 1;
+            EXPECT_EQ(shown->ColourAt(view, {right, row.center().y()}), grid) << item << ' ' << c;
+        }
+    }
+    EXPECT_EQ(shown->ColourAt(view, {x, rows->ItemRect(1).bottom() - 1}), ground);
+    const int last = rows->ItemRect(1).bottom();
+    ASSERT_LT(last + 2 * pitch, view->height());
+    EXPECT_EQ(shown->ColourAt(view, {x, last + pitch}), grid);
+    EXPECT_EQ(shown->ColourAt(view, {x, last + 2 * pitch}), grid);
+    EXPECT_EQ(shown->ColourAt(view, {x, last + pitch / 2}), ground);
+    for (int c = 0; c < rows->ColumnCount(); ++c) {
+        const int right = rows->columnViewportPosition(c) + rows->ColumnWidth(c) - 1;
+        EXPECT_EQ(shown->ColourAt(view, {right, view->height() - 1}), grid) << c;
+    }
+    // The same rows without their lines are a pixel lower.
+    EXPECT_TRUE(rows->GridLines());
+    rows->SetGridLines(false);
+    EXPECT_EQ(rows->ItemRect(0).height(), pitch - 1);
 }
 
 TEST_F(BooksListTest, ACancelledOrUnconfirmedHeaderMakesNoBook)

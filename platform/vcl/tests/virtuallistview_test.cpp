@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPaintEngine>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -108,6 +110,79 @@ TEST_F(VirtualListViewTest, AColumnIsAsWideAsItIsSetWhateverItsCaption)
         List.SetColumnWidth(index, width);
         EXPECT_EQ(List.ColumnWidth(index), width) << width;
     }
+}
+
+// Told to draw grid lines, the list draws them as the classic list view does: in the button
+// face's colour on the last pixel column of every column and on the last pixel line of every
+// row, over the empty room below the last row at the rows' pitch and right of the last column,
+// each row a pixel higher for its line whatever its font. The lines follow the columns when the
+// list scrolls sideways, and a cell its owner paints does not hide them.
+TEST_F(VirtualListViewTest, GridLinesRunOnTheLastPixelsOfEveryRowAndColumnOverTheWholeList)
+{
+    Vcl::TVirtualListView plain; // the same list without grid lines
+    plain.AddColumn(QStringLiteral("A"), 11);
+    plain.AddColumn(QStringLiteral("B"), 12);
+    List.AddColumn(QStringLiteral("C"), 13);
+    for (Vcl::TVirtualListView* list : {&List, &plain}) {
+        list->SetItemCount(3);
+        list->SetColumnWidth(0, 80);
+        list->SetColumnWidth(1, 100);
+    }
+    List.SetColumnWidth(2, 400); // wider than the list: it scrolls sideways
+    List.resize(300, 320);
+    List.SetGridLines(true);
+    EXPECT_TRUE(List.GridLines());
+    EXPECT_FALSE(plain.GridLines());
+    List.show();
+    plain.show();
+    QApplication::processEvents();
+    EXPECT_EQ(List.ItemRect(0).height(), plain.ItemRect(0).height() + 1);
+    QFont large = List.font();
+    large.setPixelSize(24);
+    List.setFont(large);
+    plain.setFont(large);
+    EXPECT_EQ(List.ItemRect(0).height(), plain.ItemRect(0).height() + 1);
+    EXPECT_EQ(List.ItemRect(0).height(), List.fontMetrics().height() + 7);
+
+    const QString grid = QApplication::palette().color(QPalette::Active, QPalette::Button).name();
+    const QString ground = List.palette().color(QPalette::Base).name();
+    const auto colourAt = [](const QImage& shown, int x, int y) { return shown.pixelColor(x, y).name().toStdString(); };
+    const auto checkGrid = [&](const char* what, int columnsLeft, const QString& cell) {
+        SCOPED_TRACE(what);
+        QApplication::processEvents();
+        const QImage shown = List.viewport()->grab().toImage();
+        const int pitch = List.ItemRect(0).height();
+        for (int item = 0; item < 3; ++item) {
+            const QRect row = List.ItemRect(item);
+            EXPECT_EQ(row.height(), pitch);
+            const int middle = row.center().y();
+            for (int x : {columnsLeft + 150, columnsLeft + 250})
+                EXPECT_EQ(colourAt(shown, x, row.bottom()), grid.toStdString()) << item << ' ' << x;
+            EXPECT_EQ(colourAt(shown, columnsLeft + 150, row.bottom() - 1), cell.toStdString()) << item;
+            EXPECT_EQ(colourAt(shown, columnsLeft + 79, middle), grid.toStdString()) << item;
+            EXPECT_EQ(colourAt(shown, columnsLeft + 179, middle), grid.toStdString()) << item;
+            EXPECT_EQ(colourAt(shown, columnsLeft + 178, middle), cell.toStdString()) << item;
+        }
+        // Below the last row: the lines go on at the rows' pitch, the columns' lines down to
+        // the list's foot, the ground between them.
+        const int last = List.ItemRect(2).bottom();
+        ASSERT_LT(last + 2 * pitch, shown.height());
+        EXPECT_EQ(colourAt(shown, columnsLeft + 150, last + pitch), grid.toStdString());
+        EXPECT_EQ(colourAt(shown, columnsLeft + 150, last + 2 * pitch), grid.toStdString());
+        EXPECT_EQ(colourAt(shown, columnsLeft + 150, last + pitch / 2), ground.toStdString());
+        EXPECT_EQ(colourAt(shown, columnsLeft + 79, shown.height() - 1), grid.toStdString());
+        EXPECT_EQ(colourAt(shown, columnsLeft + 179, shown.height() - 1), grid.toStdString());
+    };
+    checkGrid("drawn by the list", 0, ground);
+
+    List.OnDrawCell = [](QPainter& painter, const QStyleOptionViewItem& option, int, int) {
+        painter.fillRect(option.rect, QColor(0xff, 0xff, 0x80));
+    };
+    List.viewport()->update();
+    checkGrid("owner drawn", 0, QStringLiteral("#ffff80"));
+
+    List.horizontalScrollBar()->setValue(40);
+    checkGrid("scrolled sideways", -40, QStringLiteral("#ffff80"));
 }
 
 // A paint device that keeps the texts drawn on it, in order.

@@ -5,6 +5,7 @@
 #include "printing/output/previewprogresswnd.h"
 #include "printing/output/tests/outputtestenv.h"
 
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/scrollbarlook.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/radiobutton.h"
@@ -161,6 +162,47 @@ TEST_F(PrintPreviewTest, AOnePageDocumentHasNoPaging)
                            static_cast<QWidget*>(w.BNext), static_cast<QWidget*>(w.BLast)})
             EXPECT_FALSE(b->isEnabled());
     });
+}
+
+// A preview whose page keeps its size: its scale box is disabled.
+class TFixedScalePreviewWnd : public TPrintPreviewWnd {
+public:
+    using TPrintPreviewWnd::TPrintPreviewWnd;
+    bool CanScale() override { return false; }
+};
+
+// The scale box writes its scale in navy, and in grey while it is disabled, as any disabled
+// control writes its text whatever its font's colour.
+TEST_F(PrintPreviewTest, TheScaleBoxWritesNavyAndGreyWhileDisabled)
+{
+    const QColor navy(0, 0, 0x80);
+    Preview(PagesMarkup(1), [&](TPrintPreviewWnd& w) {
+        ASSERT_TRUE(w.CBScale->isEnabled());
+        w.CBScale->lineEdit()->deselect();
+        QCoreApplication::processEvents();
+        EXPECT_GT(Testing::InkPixels(w.CBScale->lineEdit(), navy, 40).size(), 10);
+    });
+    TFixedScalePreviewWnd fixed;
+    Preview(
+        PagesMarkup(1),
+        [&](TPrintPreviewWnd& w) {
+            ASSERT_FALSE(w.CBScale->isEnabled());
+            w.CBScale->lineEdit()->deselect();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.CBScale->currentText(), QStringLiteral("100%"));
+            EXPECT_TRUE(Testing::InkPixels(w.CBScale->lineEdit(), navy, 40).isEmpty());
+            // The text: what stands apart from the field's ground.
+            const QImage shown = w.CBScale->lineEdit()->grab().toImage();
+            const QColor ground = shown.pixelColor(shown.width() - 2, shown.height() / 2);
+            QList<QPoint> text;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (!Testing::NearColour(shown.pixelColor(x, y), ground, 32))
+                        text << QPoint(x, y);
+            EXPECT_GT(text.size(), 10);
+            EXPECT_TRUE(Testing::GreyAt(w.CBScale->lineEdit(), text));
+        },
+        &fixed);
 }
 
 struct TypedScaleCase {
