@@ -208,6 +208,30 @@ void TWinControl::SetWindowText(const QString& text)
     Widget()->setWindowTitle(text);
 }
 
+namespace {
+
+void CollectControls(const QWidget* parent, QList<TControl*>& controls)
+{
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        if (auto* control = dynamic_cast<TControl*>(widget))
+            controls << control;
+        else
+            CollectControls(widget, controls);
+    }
+}
+
+} // namespace
+
+QList<TControl*> TWinControl::Controls()
+{
+    QList<TControl*> controls;
+    CollectControls(Widget(), controls);
+    return controls;
+}
+
 TForm::TForm(TComponent* owner, QWidget* parent) : QWidget(parent), TWinControl(owner)
 {
     FNameFromClass = true;
@@ -1485,6 +1509,15 @@ TPageControl::TPageControl(TComponent* owner, QWidget* parent)
     setTabBar(new TPageTabBar(this));
     // A caption is never shortened: a tab row wider than the control scrolls instead.
     tabBar()->setElideMode(Qt::ElideNone);
+}
+
+QList<TControl*> TPageControl::Controls()
+{
+    QList<TControl*> sheets;
+    for (int i = 0; i < count(); ++i)
+        if (auto* sheet = dynamic_cast<TControl*>(widget(i)))
+            sheets << sheet;
+    return sheets;
 }
 
 void TPageControl::SetTabWidth(int width)
