@@ -44,6 +44,8 @@ TKnownFrames& KnownFrames()
 void SetWindowFrameReport(TWindowFrameReport report)
 {
     FrameReport() = std::move(report);
+    // What the former report told holds no more.
+    KnownFrames() = TKnownFrames();
 }
 
 std::optional<QMargins> ReportedFrame(const QWidget& window)

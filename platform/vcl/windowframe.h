@@ -18,7 +18,7 @@ namespace Vcl {
 // What the window system tells of the frame round a window now (its platform window's frame
 // margins). A test stands in for the window system with its own answer, as the offscreen
 // platform frames a window as soon as it is made; an empty function brings the window
-// system's answer back.
+// system's answer back. The frames learned from the former answer are forgotten.
 using TWindowFrameReport = std::function<QMargins(const QWindow& window)>;
 VCL_EXPORT void SetWindowFrameReport(TWindowFrameReport report);
 

@@ -590,7 +590,7 @@ TEST_F(FormPlacement, AWindowOnTheDesktopsCentreIsCentredWithTheFrameTheWindowSy
         return whole.topLeft() == DesktopCentreFor(whole.size());
     };
     Vcl::TForm first;
-    // A kind of window no test framed before.
+    // A dialog with a title and a close box: the window manager frames the windows of a kind alike.
     first.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     first.SetPosition(Vcl::poDesktopCenter);
     first.resize(301, 201);
