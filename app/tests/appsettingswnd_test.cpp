@@ -204,6 +204,33 @@ TEST_F(AppSettingsWndTest, OkStoresTrimmedDeclarantAndExemptRateInTheSettingsFil
     EXPECT_DOUBLE_EQ(Settings()->BookItemVatRate(), -2.0);
 }
 
+// The book page translated while its rate field holds a rate the user typed, one of no entry:
+// the rate stays. A chosen rate whose entry the language gives anew is chosen again, its field
+// showing the entry's new text.
+TEST_F(AppSettingsWndTest, ATypedRateOutlivesTheTranslationOfItsPageAndAChosenOneStaysChosen)
+{
+    RunSettings([](TAppSettingsWnd& dialog) {
+        Select(dialog, SettingsPageBook());
+        Vcl::TComboBox* rate = SettingsPageBook()->CBTaxRate;
+        Type(rate->lineEdit(), QStringLiteral("12"));
+        ASSERT_EQ(rate->ItemIndex(), -1);
+        ASSERT_TRUE(Guiglossa::Glossa().QDX_UpdateMe(static_cast<Vcl::TComponent*>(SettingsPageBook())));
+        EXPECT_EQ(rate->currentText(), QStringLiteral("12"));
+        EXPECT_EQ(rate->ItemIndex(), -1);
+        EXPECT_EQ(rate->Item(6), QStringLiteral("zw."));
+
+        Pick(rate, 1);
+        // An entry as a former language left it.
+        rate->SetItem(1, QStringLiteral("8 %"));
+        ASSERT_EQ(rate->currentText(), QStringLiteral("8 %"));
+        ASSERT_TRUE(Guiglossa::Glossa().QDX_UpdateMe(static_cast<Vcl::TComponent*>(SettingsPageBook())));
+        EXPECT_EQ(rate->Item(1), QStringLiteral("8"));
+        EXPECT_EQ(rate->ItemIndex(), 1);
+        EXPECT_EQ(rate->currentText(), QStringLiteral("8"));
+        Click(dialog.BCancel);
+    });
+}
+
 TEST_F(AppSettingsWndTest, CancelAfterChangesOnEveryPageLeavesFileAndSettingsUntouched)
 {
     ASSERT_TRUE(SaveSettings(true));

@@ -17,16 +17,6 @@ VCL_DEFINE_CLASS(TObjectBaseWnd, TBaseForm::StaticClass())
 
 namespace {
 
-// The VCL controls placed directly on the widget, in the order they were placed.
-QList<Vcl::TControl*> ChildControlsOfObjectBaseWnd(QWidget* parent)
-{
-    QList<Vcl::TControl*> controls;
-    for (QObject* child : parent->children())
-        if (auto* control = dynamic_cast<Vcl::TControl*>(child))
-            controls << control;
-    return controls;
-}
-
 // How many times e-mail mode tries to write (and sign) its file before it gives up.
 constexpr int kEmailPdfPasses = 3;
 
@@ -65,9 +55,9 @@ void TObjectBaseWnd::SetControlsEnabled(Vcl::TWinControl* parent, bool enabled)
 {
     if (!parent)
         return;
-    for (Vcl::TControl* control : ChildControlsOfObjectBaseWnd(parent->Widget())) {
+    for (Vcl::TControl* control : parent->Controls()) {
         auto* windowed = dynamic_cast<Vcl::TWinControl*>(control);
-        if (windowed && !ChildControlsOfObjectBaseWnd(windowed->Widget()).isEmpty())
+        if (windowed && !windowed->Controls().isEmpty())
             SetControlsEnabled(windowed, enabled);
         else
             control->Widget()->setEnabled(enabled);

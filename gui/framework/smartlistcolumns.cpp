@@ -113,7 +113,7 @@ void TSmartListColumns::OnHeaderResize()
     for (int i = 0; i < Count() && i < header->count(); ++i)
         FColumns[i]->DoColumnResized(header->sectionSize(i));
     FList->DoArrangementChanged();
-    DoScrolled(FList->ScrollX());
+    FList->PlaceHeader();
     DoListResized();
 }
 
@@ -122,13 +122,6 @@ void TSmartListColumns::DoFontChanged()
     if (!FList->Header())
         return;
     FList->Header()->setFont(FList->font());
-}
-
-void TSmartListColumns::DoScrolled(int horizontal)
-{
-    // The header follows the columns when the rows scroll sideways.
-    if (QWidget* board = FList->HeaderBoard())
-        board->move(-horizontal, board->y());
 }
 
 void TSmartListColumns::DoListResized()

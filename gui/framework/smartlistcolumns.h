@@ -29,7 +29,6 @@ public:
     void OnSectionClick(int section);
     void OnHeaderResize();
     void DoFontChanged();
-    void DoScrolled(int horizontal);
     void DoListResized();
 
 private:

@@ -119,7 +119,8 @@ void TSmartListView::BuildHeader()
     FHeaderBoard->setObjectName(QStringLiteral("HeaderBoard"));
     FHeaderBoard->setAutoFillBackground(true);
     FHeaderBoard->setBackgroundRole(QPalette::Base);
-    FHeaderBoard->setGeometry(frameWidth(), frameWidth(), width(), 25);
+    FHeaderBoard->resize(width(), 25);
+    PlaceHeader();
     FHeader = new QHeaderView(Qt::Horizontal, FHeaderBoard);
     FHeaderModel = new QStandardItemModel(0, 0, FHeader);
     FHeader->setModel(FHeaderModel);
@@ -283,8 +284,7 @@ void TSmartListView::ArrangeBoards()
     const int headerHeight = FColumns ? FColumns->HeaderHeight() : 0;
     FBarBoard->setGeometry(client.left(), client.top() + headerHeight, client.width(),
                            std::max(0, client.height() - headerHeight));
-    if (FHeaderBoard)
-        FHeaderBoard->move(client.left() - ScrollX(), client.top());
+    PlaceHeader();
     if (FColumns)
         FColumns->DoListResized();
     UpdateScrollRange();
@@ -685,13 +685,23 @@ void TSmartListView::DoScrolled(int, int)
 {
     const int x = ScrollX();
     const int y = ScrollY();
-    FColumns->DoScrolled(x - contentsRect().left());
-    if (FHeaderBoard)
-        FHeaderBoard->move(contentsRect().left() - x, contentsRect().top());
+    PlaceHeader();
     FLastScrollX = x;
     FLastScrollY = y;
     if (OnScrolled)
         OnScrolled(this);
+}
+
+void TSmartListView::PlaceHeader()
+{
+    if (!FHeaderBoard)
+        return;
+    // The row area has no scroll bars yet while the view is being made.
+    const QRect inside = contentsRect();
+    FHeaderBoard->move(inside.left() - (FBarBoard ? ScrollX() : 0), inside.top());
+    // Seen only inside the border, as the rows are: the strip reaches past the view's edges
+    // when the columns are wider than the view or scrolled across.
+    FHeaderBoard->setMask(QRegion(inside.translated(-FHeaderBoard->pos())));
 }
 
 void TSmartListView::DoItemClicked(TSmartListItem* item)

@@ -179,6 +179,10 @@ public:
     TSmartListBarBoard* BarBoard() const { return FBarBoard; }
     QHeaderView* Header() const { return FHeader; }
     QWidget* HeaderBoard() const { return FHeaderBoard; }
+    // Puts the header strip over its columns: inside the view's border, as far left as the rows
+    // are scrolled across. The one placement of the strip, for a scroll, a resized column and a
+    // new size alike.
+    void PlaceHeader();
     void BuildHeader();
     void RemoveHeader();
 

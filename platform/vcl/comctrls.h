@@ -74,6 +74,8 @@ public:
     void SetTabWidthShare(double share);
     int TabWidth() const;
     int TabHeight() const { return FTabHeight; }
+    // Its sheets, in the order of their pages.
+    QList<TControl*> Controls() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,7 @@
 #include "platform/vcl/component.h"
 
 #include <QChar>
+#include <QList>
 
 #include <functional>
 
@@ -32,6 +33,12 @@ public:
     // The window text: a form's caption, an edit's text. By default the widget's title.
     virtual QString WindowText();
     virtual void SetWindowText(const QString& text);
+    // The controls whose parent this control is, first to last, as the classic Controls list
+    // gives them: a panel's, a page control's sheets, a scroll box's (placed on its content).
+    // The toolkit's own widgets between (a page control's stack of pages, a scroll box's view,
+    // a plain holder of a layout) are looked through; the inner parts of a control (a combo
+    // box's field) and windows of their own are none of them.
+    virtual QList<TControl*> Controls();
     // The focus came to the control, or to a control inside it, from another control of its
     // form: by Tab, a click, an accelerator or the program. A window that takes the focus back
     // (activated again, shown again, or a dialog over it closing) enters nothing: its focused

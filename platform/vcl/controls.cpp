@@ -12,6 +12,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/taskwindows.h"
 #include "platform/vcl/virtualkeys.h"
+#include "platform/vcl/windowframe.h"
 
 #include "platform/vcl/dialogservice.h"
 
@@ -208,6 +209,30 @@ void TWinControl::SetWindowText(const QString& text)
     Widget()->setWindowTitle(text);
 }
 
+namespace {
+
+void CollectControls(const QWidget* parent, QList<TControl*>& controls)
+{
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        if (auto* control = dynamic_cast<TControl*>(widget))
+            controls << control;
+        else
+            CollectControls(widget, controls);
+    }
+}
+
+} // namespace
+
+QList<TControl*> TWinControl::Controls()
+{
+    QList<TControl*> controls;
+    CollectControls(Widget(), controls);
+    return controls;
+}
+
 TForm::TForm(TComponent* owner, QWidget* parent) : QWidget(parent), TWinControl(owner)
 {
     FNameFromClass = true;
@@ -327,26 +352,72 @@ void TForm::CenterOnDesktop()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         desktop = screen->virtualGeometry();
     // The outer size, frame included (an MDI child's is its sub-window's), as the window's
-    // place is its frame's; integer division truncates towards zero.
-    QWidget* moved = FrameWidget();
-    const QSize size = MDISubWindow() ? moved->size() : frameGeometry().size();
+    // place is its frame's; integer division truncates towards zero. A window on its own that
+    // the window system has not framed yet is placed by the frame it is to get.
+    QMdiSubWindow* sub = MDISubWindow();
+    const bool onItsOwn = !sub && isWindow();
+    const QMargins frame = onItsOwn ? ExpectedFrame(*this).value_or(QMargins()) : QMargins();
+    const QSize outer = sub ? sub->size() : size().grownBy(frame);
     // An MDI child while the program has no main window would have nothing to be centred on
     // (the classic form fails on it): it is centred on the desktop as a window on its own.
     const QWidget* main = FFormStyle == fsMDIChild ? Application()->MainForm() : nullptr;
     int left = 0;
     int top = 0;
     if (main) {
-        left = (main->width() - size.width()) / 2;
-        top = (main->height() - size.height()) / 2;
+        left = (main->width() - outer.width()) / 2;
+        top = (main->height() - outer.height()) / 2;
     } else {
-        left = desktop.width() / 2 + desktop.left() - size.width() / 2;
-        top = desktop.height() / 2 + desktop.top() - size.height() / 2;
+        left = desktop.width() / 2 + desktop.left() - outer.width() / 2;
+        top = desktop.height() / 2 + desktop.top() - outer.height() / 2;
     }
     if (left < desktop.left())
         left = desktop.left();
     if (top < desktop.top())
         top = desktop.top();
-    moved->move(left, top);
+    if (!onItsOwn) {
+        FrameWidget()->move(left, top);
+        return;
+    }
+    // The client inside that frame: the toolkit would take a move for the client's own place
+    // while the window system has given no frame yet. Its size stays as given or not given.
+    const bool sized = testAttribute(Qt::WA_Resized);
+    setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), size()));
+    setAttribute(Qt::WA_Resized, sized);
+    // Until the window system tells the frame, the place rests on the frame expected.
+    FCentredBeforeFrame.reset();
+    if (!ReportedFrame(*this))
+        FCentredBeforeFrame = geometry();
+}
+
+void TForm::WatchWindowSystem()
+{
+    QWindow* handle = windowHandle();
+    if (!isWindow() || !handle || handle == FWatchedHandle)
+        return;
+    if (FWatchedHandle)
+        FWatchedHandle->removeEventFilter(this);
+    FWatchedHandle = handle;
+    handle->installEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FWatchedHandle && event->type() == QEvent::Expose && FWatchedHandle->isExposed())
+        FrameTold();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm::FrameTold()
+{
+    NoteFrame(*this);
+    if (!FCentredBeforeFrame)
+        return;
+    const QRect placed = *FCentredBeforeFrame;
+    FCentredBeforeFrame.reset();
+    // Centred by a frame the window system had not told yet, and not moved since: centred
+    // again by the frame it gave, which moves it only when that one differs.
+    if (geometry() == placed && ReportedFrame(*this))
+        CenterOnDesktop();
 }
 
 int TForm::ExecModal()
@@ -526,6 +597,7 @@ void TForm::showEvent(QShowEvent* event)
         FitToContent();
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
+        WatchWindowSystem();
         const QPoint placed = pos();
         DoShow();
         // Placed at the size its OnShow left it: in the middle of the desktop, or over its
@@ -1412,6 +1484,15 @@ TPageControl::TPageControl(TComponent* owner, QWidget* parent)
     setTabBar(new TPageTabBar(this));
     // A caption is never shortened: a tab row wider than the control scrolls instead.
     tabBar()->setElideMode(Qt::ElideNone);
+}
+
+QList<TControl*> TPageControl::Controls()
+{
+    QList<TControl*> sheets;
+    for (int i = 0; i < count(); ++i)
+        if (auto* sheet = dynamic_cast<TControl*>(widget(i)))
+            sheets << sheet;
+    return sheets;
 }
 
 void TPageControl::SetTabWidth(int width)

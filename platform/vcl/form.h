@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QEventLoop;
 class QMdiSubWindow;
+class QWindow;
 
 namespace Vcl {
 
@@ -63,7 +64,9 @@ public:
     // its OnShow has run (which may still size it).
     void SetPosition(TPosition position) { FPosition = position; }
     // Moves the window, keeping its size, to the middle of the desktop of all screens, never
-    // past the desktop's left and top. A window whose style is an MDI child is centred on the
+    // past the desktop's left and top: the whole window, its frame included, also before the
+    // window system has framed it (the frame it gives windows of the kind, put right once the
+    // window is mapped with its own, unless it moved meanwhile). A window whose style is an MDI child is centred on the
     // whole client area of the main window (its place counted in the MDI client area), and held
     // by the desktop's left and top all the same.
     virtual void CenterOnDesktop();
@@ -175,6 +178,8 @@ protected:
     // gets mrCancel; CloseQuery once, then DoClose. A refusal, caNone or an exception on the way
     // (the application shows it) keeps the window open without a result.
     void closeEvent(QCloseEvent* event) override;
+    // The window system mapping the window: its frame is known from then on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // A size that CanResize refuses is undone: the toolkit offers no way to refuse it before
     // it is taken. A size taken applies the window's bounds again.
@@ -195,6 +200,14 @@ private:
     TPopupMode FPopupMode = pmNone;
     QPointer<QWidget> FPopupParent;
     void ApplyPopupParent();
+    // Where CenterOnDesktop put the client while the window system had not told the frame yet.
+    std::optional<QRect> FCentredBeforeFrame;
+    // The window's handle in the window system, whose mapping the form hears of.
+    QPointer<QWindow> FWatchedHandle;
+    void WatchWindowSystem();
+    // The window is mapped: its frame is known, and a place taken by a frame expected is put
+    // right by it.
+    void FrameTold();
     // Where ShowModal last put the window.
     std::optional<QPoint> FPlacedAt;
     // ShowModal placed the window over its opener and places it again when it shows.

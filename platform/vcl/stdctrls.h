@@ -173,7 +173,14 @@ public:
     QString Item(int index) const { return itemText(index); }
     void SetItem(int index, const QString& text) { setItemText(index, text); }
     int ItemIndex() const { return currentIndex(); }
-    void SetItemIndex(int index) { setCurrentIndex(index); }
+    // Choosing the entry the box has chosen already changes nothing, as the classic setter does:
+    // a field holding a typed text with no entry chosen keeps it when -1 is set again (the
+    // toolkit's setter puts the chosen entry's text back in the field whatever it held).
+    void SetItemIndex(int index)
+    {
+        if (index != currentIndex())
+            setCurrentIndex(index);
+    }
     QString WindowText() override { return currentText(); }
     void SetWindowText(const QString& text) override { setEditText(text); }
     // In place of the toolkit's setter: the field of an editable box keeps the rule of

@@ -180,6 +180,49 @@ TEST_F(SmartListViewLayout, HeaderFollowsHorizontalScrolling)
     EXPECT_EQ(List.BarBoard()->y(), List.contentsRect().top());
 }
 
+// A column widened by dragging its divider, the rows scrolled across or not: the header stays
+// inside the view's sunken border, both its edges running down past the header, and over its
+// columns, each divider on its column's cell line, as before the drag.
+TEST_F(SmartListViewLayout, AColumnResizedByDraggingKeepsTheHeaderOverItsColumns)
+{
+    Amount->SetWidth(600); // wider than the view
+    List.show();
+    Fill(3);
+    QApplication::processEvents();
+    ASSERT_EQ(List.HeaderBoard()->pos(), QPoint(2, 2));
+    for (const int scrolled : {0, 100}) {
+        SCOPED_TRACE(scrolled);
+        Name->SetWidth(150);
+        List.HorzScrollBar()->setValue(scrolled);
+        QApplication::processEvents();
+        Testing::DragThroughWindow(List.Header()->viewport(), QPoint(149, 12), QPoint(179, 12));
+        QApplication::processEvents();
+        EXPECT_EQ(Name->Width(), 180);
+        EXPECT_EQ(List.HeaderBoard()->pos(), QPoint(2 - scrolled, 2));
+
+        const QImage shown = List.grab().toImage();
+        const int headerY = 2 + 12;
+        const TSmartListItem* row = List.Items()->Items(2);
+        const int rowY = List.BarBoard()->y() + row->Top() + row->Height() / 2;
+        for (const int x : {0, 1, 398, 399})
+            EXPECT_EQ(shown.pixel(x, headerY), shown.pixel(x, rowY)) << "border at " << x;
+        // The divider: the first pixel column right of the caption's face drawn darker; the
+        // cell line: the first one in the grid's colour.
+        const int face = qGray(shown.pixel(2 - scrolled + 120, headerY));
+        const int expected = 2 - scrolled + Name->Width() - 1;
+        int divider = -1;
+        int cellLine = -1;
+        for (int x = expected - 30; x < expected + 30 && (divider < 0 || cellLine < 0); ++x) {
+            if (divider < 0 && qGray(shown.pixel(x, headerY)) < face - 20)
+                divider = x;
+            if (cellLine < 0 && QColor(shown.pixel(x, rowY)) == List.GridLineColor())
+                cellLine = x;
+        }
+        EXPECT_EQ(cellLine, expected);
+        EXPECT_EQ(divider, cellLine);
+    }
+}
+
 TEST_F(SmartListViewLayout, AColumnKeepsTheWidthWrittenWhateverItsCaptionAndFont)
 {
     // A caption wider than its column is cut by the header; the column does not grow.

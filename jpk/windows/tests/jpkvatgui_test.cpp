@@ -17,6 +17,7 @@
 #include "ledger/windows/booksframe.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
+#include "platform/testing/mappedframe.h"
 #include "platform/testing/updownplace.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/radiobutton.h"
@@ -211,6 +212,32 @@ TEST_F(JpkVatGuiTest, RejectedNipIsReportedOnceAndEveryCancelReturnsToTheDialogW
     EXPECT_FALSE(QFile::exists(tempName));
     EXPECT_TRUE(script.SaveChoices.size() == 1);
     EXPECT_EQ(QDir(FolderPath).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("raport.txt")}));
+}
+
+// Under a window manager that frames a window only as it maps it (as on X11), the dialog stands
+// with its whole window in the middle of the desktop the first time, and in the same place
+// when the user comes back to it with the confirmation's "Anuluj".
+TEST_F(JpkVatGuiTest, TheDialogStandsInTheMiddleOfTheDesktopFrameIncludedAtEachShowing)
+{
+    const Testing::TMappedFrames windowManager;
+    QList<QRect> shown;
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        shown << Testing::TMappedFrames::FrameOf(form);
+        ChooseMonth(Dialog(form), 3, 2019);
+        Testing::ClickThroughWindow(Dialog(form).BCreate);
+    });
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), [](Vcl::TForm& form) {
+        Testing::ClickThroughWindow(static_cast<TJpkXmlConfirmWnd&>(form).BCancel);
+    });
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        shown << Testing::TMappedFrames::FrameOf(form);
+        Testing::ClickThroughWindow(Dialog(form).BCancel);
+    });
+    TJpkVatGui gui;
+    EXPECT_FALSE(gui.Execute(nullptr));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].topLeft(), Testing::DesktopCentreFor(shown[0].size()));
+    EXPECT_EQ(shown[1], shown[0]);
 }
 
 TEST_F(JpkVatGuiTest, AConfirmationFileThatCannotBeWrittenEndsTheRunWithTheWritesOwnError)

@@ -451,6 +451,56 @@ TEST(EditEntry, ComboBoxAndUpDownFieldsSelectTheirTextAndAMemoDoesNot)
 // the list closed, no entry is chosen and the field keeps the text and the caret he left, and
 // nothing tells of a new choice; leaving the field with an entry's very text chooses nothing
 // either, nor does Enter add it to the list. A pick from the list chooses again.
+// Setting ItemIndex to the entry the box has chosen (none included) changes nothing: a typed
+// text with no entry chosen stays, caret and all. Another index chooses as before, -1 after a
+// chosen entry empties the field.
+TEST(ComboField, ChoosingTheEntryChosenAlreadyChangesNothing)
+{
+    Vcl::TForm form;
+    auto* combo = new Vcl::TComboBox(&form);
+    combo->setEditable(true);
+    combo->addItems({QStringLiteral("Warszawa"), QStringLiteral("Krakow"), QStringLiteral("Lodz")});
+    combo->setGeometry(10, 10, 200, 24);
+    form.resize(220, 50);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    combo->setFocus();
+    int choiceChanges = 0;
+    QObject::connect(combo, &QComboBox::currentIndexChanged, [&choiceChanges] { ++choiceChanges; });
+    // The user's own text, the caret left inside it.
+    const auto typed = [&] {
+        Testing::KeyThroughWindow(&form, Qt::Key_A, Qt::ControlModifier);
+        Testing::TypeThroughWindow(&form, QStringLiteral("Gdansk"));
+        Testing::KeyThroughWindow(&form, Qt::Key_Left);
+    };
+    const auto chosen = [&] { combo->SetItemIndex(1); };
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        int set;
+        QString text;
+        int cursor;
+        int changes;
+    } cases[] = {
+        {"-1 over a typed text", typed, -1, QStringLiteral("Gdansk"), 5, 0},
+        {"the chosen entry again", chosen, 1, QStringLiteral("Krakow"), 6, 0},
+        {"an entry over a typed text", typed, 2, QStringLiteral("Lodz"), 4, 1},
+        {"-1 over a chosen entry", chosen, -1, QString(), 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        combo->SetItemIndex(0);
+        c.before();
+        const int changesBefore = choiceChanges;
+        combo->SetItemIndex(c.set);
+        EXPECT_EQ(combo->ItemIndex(), c.set);
+        EXPECT_EQ(combo->currentText(), c.text);
+        EXPECT_EQ(combo->lineEdit()->cursorPosition(), c.cursor);
+        EXPECT_EQ(choiceChanges - changesBefore, c.changes);
+    }
+}
+
 TEST(ComboField, TypingIntoTheFieldLeavesNoEntryChosen)
 {
     Vcl::TForm form;

@@ -2,6 +2,7 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/testing/mappedframe.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/memo.h"
@@ -510,14 +511,7 @@ TEST_F(FormPlacement, APlaceTheWindowsCodeGaveItStaysAndTheScreensEdgesHold)
     EXPECT_TRUE(Desktop().contains(service.Placed[1])) << service.Placed[1].x() << "," << service.Placed[1].y();
 }
 
-// Where CenterOnDesktop puts a window of that outer size: the middle of the desktop of all
-// screens, never past its left and top.
-QPoint DesktopCentreFor(const QSize& outer)
-{
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    return {std::max(desktop.left(), desktop.width() / 2 + desktop.left() - outer.width() / 2),
-            std::max(desktop.top(), desktop.height() / 2 + desktop.top() - outer.height() / 2)};
-}
+using Testing::DesktopCentreFor;
 
 // A window that sizes itself when it shows, as windows do in their OnShow.
 class TGrowingOnShow : public Vcl::TForm {
@@ -548,6 +542,86 @@ TEST_F(FormPlacement, AWindowOnTheDesktopsCentreOpensThereAtEachShowingWhateverI
         EXPECT_NE(placed.center(), opener.frameGeometry().center());
     }
     EXPECT_EQ(service.Placed[1].size(), service.Placed[0].size() + QSize(40, 30));
+}
+
+// Shows a window and hides it again, keeping where its client stood as the window system
+// mapped it at each showing (before anything the mapping made the window do) and once shown.
+class TShowings : public QObject {
+public:
+    explicit TShowings(QWidget& window) : FWindow(window) {}
+    QRect ShowAndHide()
+    {
+        FMapping = true;
+        FWindow.show();
+        // Heard first, before the window's own handling of the mapping.
+        FWindow.windowHandle()->installEventFilter(this);
+        QApplication::processEvents();
+        const QRect shown = FWindow.geometry();
+        FWindow.hide();
+        QApplication::processEvents();
+        return shown;
+    }
+    QList<QRect> Mapped;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (FMapping && event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            Mapped << FWindow.geometry();
+            FMapping = false;
+        }
+        return false;
+    }
+
+private:
+    QWidget& FWindow;
+    bool FMapping = false;
+};
+
+// A window manager that frames a window only as it maps it, as on X11: the whole window stands
+// in the middle of the desktop from its first showing on, as at every later one. A window of a
+// kind framed before is mapped there at once; the first of its kind is put there once its
+// frame is known, unless it was moved meanwhile.
+TEST_F(FormPlacement, AWindowOnTheDesktopsCentreIsCentredWithTheFrameTheWindowSystemGivesIt)
+{
+    const Testing::TMappedFrames windowManager;
+    const auto centred = [](const QRect& client) {
+        const QRect whole = client.marginsAdded(Testing::TMappedFrames::Frame);
+        return whole.topLeft() == DesktopCentreFor(whole.size());
+    };
+    Vcl::TForm first;
+    // A dialog with a title and a close box: the window manager frames the windows of a kind alike.
+    first.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    first.SetPosition(Vcl::poDesktopCenter);
+    first.resize(301, 201);
+    TShowings firstShowings(first);
+    const QRect firstShowing = firstShowings.ShowAndHide();
+    const QRect laterShowing = firstShowings.ShowAndHide();
+    EXPECT_TRUE(centred(firstShowing)) << firstShowing.x() << "," << firstShowing.y();
+    EXPECT_EQ(laterShowing, firstShowing);
+    ASSERT_EQ(firstShowings.Mapped.size(), 2);
+    EXPECT_EQ(firstShowings.Mapped[1], laterShowing); // mapped where it stays
+
+    // Another window of the kind is mapped in its place at its first showing.
+    Vcl::TForm second;
+    second.setWindowFlags(first.windowFlags());
+    second.SetPosition(Vcl::poDesktopCenter);
+    second.resize(420, 150);
+    TShowings secondShowings(second);
+    const QRect secondShowing = secondShowings.ShowAndHide();
+    EXPECT_TRUE(centred(secondShowing)) << secondShowing.x() << "," << secondShowing.y();
+    ASSERT_EQ(secondShowings.Mapped.size(), 1);
+    EXPECT_EQ(secondShowings.Mapped[0], secondShowing);
+
+    // Moved by its code once centred and before it is mapped, a window stays where it was put.
+    Vcl::TForm moved;
+    moved.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    moved.resize(200, 100);
+    moved.CenterOnDesktop();
+    moved.move(30, 40);
+    moved.show();
+    QApplication::processEvents();
+    EXPECT_EQ(moved.pos(), QPoint(30, 40));
 }
 
 TEST_F(FormPlacement, AWindowThatSizesItselfWhenItShowsIsCentredOnItsOpenerAtItsNewSize)

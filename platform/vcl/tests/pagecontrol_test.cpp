@@ -1,4 +1,9 @@
+#include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/scrollbox.h"
+#include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -71,6 +76,45 @@ TEST_F(PageControlTest, AShareOfTheWidthFollowsTheControlAsItIsResized)
     EXPECT_EQ(TabWidth(0), 270);
     // The longer caption keeps its room whatever the share.
     EXPECT_GT(TabWidth(1), CaptionWidth(1));
+}
+
+// The controls of a control are those whose parent it is, as the classic Controls give them:
+// a page control's are its sheets, a scroll box's those on its content, whatever widgets of the
+// toolkit's own stand between; a combo box's field is a part of it, a window of its own none.
+TEST(ControlsOfAControl, APageControlsAreItsSheetsAndAScrollBoxsThoseOnItsContent)
+{
+    Vcl::TForm form;
+    auto* panel = new Vcl::TPanel(&form, &form);
+    auto* edit = new Vcl::TEdit(&form, panel);
+    auto* pages = new Vcl::TPageControl(&form, &form);
+    auto* first = new Vcl::TTabSheet(&form, pages);
+    auto* second = new Vcl::TTabSheet(&form, pages);
+    auto* onFirst = new Vcl::TEdit(&form, first);
+    auto* scroll = new Vcl::TScrollBox(&form, second);
+    auto* inScroll = new Vcl::TCheckBox(&form, scroll->Content());
+    auto* holder = new QWidget(scroll->Content()); // a plain holder of a layout
+    auto* held = new Vcl::TEdit(&form, holder);
+    auto* combo = new Vcl::TComboBox(&form, &form);
+    combo->setEditable(true);
+    auto* dialog = new Vcl::TForm(&form, &form);
+    dialog->setWindowFlags(Qt::Dialog);
+    const struct {
+        const char* name;
+        Vcl::TWinControl* control;
+        QList<Vcl::TControl*> controls;
+    } cases[] = {
+        {"the window", &form, {panel, pages, combo}},
+        {"a panel", panel, {edit}},
+        {"a page control", pages, {first, second}},
+        {"a sheet", first, {onFirst}},
+        {"a sheet with a scroll box", second, {scroll}},
+        {"a scroll box", scroll, {inScroll, held}},
+        {"a combo box", combo, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.control->Controls(), c.controls);
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 #include "vat/declaration/vat7amountsframe.h"
@@ -681,6 +682,39 @@ TEST_F(Vat7DeclarationWndTest, TabFromThePageTabsGoesToThePagesFirstControl)
         Testing::KeyThroughWindow(&window, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), page.First) << page.Page->Caption().toStdString();
     }
+}
+
+// Disabling the window's controls walks the page control's sheets and the taxpayer's scroll box
+// as it walks a panel: the containers stay enabled, the controls on them take the state, and a
+// click on a tab still brings its page up.
+TEST_F(Vat7DeclarationWndTest, DisablingTheControlsReachesThoseOnThePagesAndInTheScrollBox)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    // A window of its own: the run's window is left with its controls as its declaration sets them.
+    TVat7_v17Wnd window;
+    window.SuppliedObject = &declaration;
+    window.SetMode(2);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* taxpayerScroll = window.TSTaxpayer->findChild<Vcl::TScrollBox*>();
+    ASSERT_NE(taxpayerScroll, nullptr);
+    ASSERT_TRUE(taxpayerScroll->isAncestorOf(window.CompanyFrame));
+    QWidget* const containers[] = {window.PageControl, window.TSTaxpayer, taxpayerScroll, window.CompanyFrame,
+                                   window.TSOutputTax, window.OutputTaxFrame};
+    QWidget* const controls[] = {window.CompanyFrame->EFullName, window.CompanyFrame->EVatid,
+                                 window.OutputTaxFrame->BoxEdit(10), window.OthersFrame->Tick(62), window.BCancel};
+    window.SetControlsEnabled(&window, false);
+    for (QWidget* container : containers)
+        EXPECT_TRUE(container->isEnabled()) << container->metaObject()->className();
+    for (QWidget* control : controls)
+        EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
+    QTabBar* tabs = window.PageControl->tabBar();
+    Testing::ClickThroughWindowAt(tabs, tabs->tabRect(window.PageControl->indexOf(window.TSOutputTax)).center());
+    EXPECT_EQ(window.PageControl->currentWidget(), window.TSOutputTax);
+    window.SetControlsEnabled(&window, true);
+    for (QWidget* control : controls)
+        EXPECT_TRUE(control->isEnabled()) << control->metaObject()->className();
 }
 
 // What the user types stays in the box while it has the focus, until the page is shown in full:

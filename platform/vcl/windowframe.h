@@ -1,0 +1,38 @@
+#pragma once
+// The frame the window system draws round a window on its own: what it tells of it, and what
+// the layer may expect of it before it tells. An X11 window manager frames a window only as it
+// maps it, so a window about to show for the first time has no frame yet to be placed by.
+
+#include "platform/vcl/vclexport.h"
+
+#include <QMargins>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+class QWindow;
+
+namespace Vcl {
+
+// What the window system tells of the frame round a window now (its platform window's frame
+// margins). A test stands in for the window system with its own answer, as the offscreen
+// platform frames a window as soon as it is made; an empty function brings the window
+// system's answer back. The frames learned from the former answer are forgotten.
+using TWindowFrameReport = std::function<QMargins(const QWindow& window)>;
+VCL_EXPORT void SetWindowFrameReport(TWindowFrameReport report);
+
+// The frame round a window on its own as the window system has given it: none yet while it has
+// no handle, or while a window that gets a frame has not been mapped with one; empty margins
+// for a window drawn without a frame (borderless, or mapped where nothing frames it).
+std::optional<QMargins> ReportedFrame(const QWidget& window);
+
+// The frame the window has or will have: the reported one; before that the one the window
+// system gave the last window of the same kind (the same window flags) as it was mapped, else
+// the last one it gave any framed window; none while no window has been framed.
+std::optional<QMargins> ExpectedFrame(const QWidget& window);
+
+// Remembers the frame the window system gave a window, for the windows of its kind to come.
+void NoteFrame(const QWidget& window);
+
+} // namespace Vcl
