@@ -3,10 +3,10 @@
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
 #include "platform/os/ansicodec.h"
+#include "platform/os/localecompare.h"
 #include "platform/os/regionalsettings.h"
 
 #include <QByteArrayList>
-#include <QCollator>
 #include <cmath>
 
 namespace {
@@ -44,11 +44,6 @@ bool VatIsAsciiDigit(QChar c)
 bool IsAsciiAlphanumeric(QChar c)
 {
     return VatIsAsciiDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-int SignOf(int value)
-{
-    return value < 0 ? -1 : (value > 0 ? 1 : 0);
 }
 
 } // namespace
@@ -348,10 +343,10 @@ int CompareVatIds(const QString& a, const QString& b)
         pa = prefixOf(ra);
         pb = prefixOf(rb);
     }
-    // Different prefixes go by the user's regional locale, whose alphabet need not put the
-    // letters in their code order.
+    // Different prefixes go by the locale's comparison (case-sensitive), whose alphabet need
+    // not put the letters in their code order.
     if (pa != pb)
-        return SignOf(QCollator(Platform::RegionalLocale()).compare(pa, pb));
+        return Platform::WideCompareStr(pa, pb);
 
     const qsizetype common = std::min(ra.size(), rb.size());
     for (qsizetype i = 0; i < common; ++i) {

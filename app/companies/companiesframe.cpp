@@ -1,15 +1,11 @@
 #include "app/companies/companiesframe.h"
 
-#include "platform/os/regionalsettings.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/multistorage.h"
 #include "storage/multistorageitem.h"
 
-#include <QCollator>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <vector>
 
 VCL_DEFINE_CLASS(TCompaniesFrame, Vcl::TFrame::StaticClass())
 
@@ -27,6 +23,7 @@ TCompaniesFrame::TCompaniesFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl:
     CBCompanies = new Vcl::TComboBox(this, this);
     CBCompanies->SetName(QStringLiteral("CBCompanies"));
     CBCompanies->setEditable(false);
+    CBCompanies->SetSorted(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CBCompanies);
@@ -46,22 +43,16 @@ TMultiStorageItem* TCompaniesFrame::GetSelectedCompany()
 void TCompaniesFrame::FillCompanies()
 {
     TMultiStorage& storage = GetMultiStorage();
-    std::vector<TMultiStorageItem*> companies;
-    for (unsigned i = 0; i < storage.Count(); ++i)
-        companies.push_back(storage.GetItem(i));
-    QCollator collator{Platform::RegionalLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(companies.begin(), companies.end(), [&collator](TMultiStorageItem* a, TMultiStorageItem* b) {
-        return collator.compare(a->GetDescription(), b->GetDescription()) < 0;
-    });
     const QSignalBlocker quiet(CBCompanies);
     CBCompanies->clear();
-    int chosen = -1;
-    for (TMultiStorageItem* company : companies) {
-        if (company == storage.GetSelected())
-            chosen = CBCompanies->count();
-        CBCompanies->addItem(company->GetDescription(), QVariant::fromValue(static_cast<void*>(company)));
+    for (unsigned i = 0; i < storage.Count(); ++i) {
+        TMultiStorageItem* company = storage.GetItem(i);
+        CBCompanies->AddItem(company->GetDescription(), QVariant::fromValue(static_cast<void*>(company)));
     }
+    int chosen = -1;
+    for (int line = 0; chosen < 0 && storage.GetSelected() && line < CBCompanies->count(); ++line)
+        if (CompanyOfLine(CBCompanies, line) == storage.GetSelected())
+            chosen = line;
     CBCompanies->setCurrentIndex(chosen);
     if (OnChange)
         OnChange();

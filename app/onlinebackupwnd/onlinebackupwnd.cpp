@@ -19,7 +19,7 @@
 #include "gui/framework/xdi.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/files.h"
-#include "platform/os/regionalsettings.h"
+#include "platform/os/localecompare.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
@@ -30,7 +30,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
-#include <QCollator>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -371,33 +370,22 @@ void TOnlineBackupWnd::RefreshRows()
         FillArchiveRow(DirectoryListing->topLevelItem(i));
 }
 
-namespace {
-
-// The listing sorts its names in the regional settings' order, not the desktop's.
-const QCollator& OnlineBackupCollator()
-{
-    static const QCollator collator{Platform::RegionalLocale()};
-    return collator;
-}
-
-} // namespace
-
 bool TOnlineBackupWnd::DirectoryListingCompare(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const
 {
     const Onlinebackup::TRemoteArchive* first = LineArchive(a);
     const Onlinebackup::TRemoteArchive* second = LineArchive(b);
     switch (FSortColumn) {
     case 0:
-        return OnlineBackupCollator().compare(first->FAppName, second->FAppName) < 0;
+        return Platform::WideCompareStr(first->FAppName, second->FAppName) < 0;
     case 1:
         return double(first->FCreationTime) < double(second->FCreationTime);
     case 2:
         return first->FSize < second->FSize;
     case 3:
-        return OnlineBackupCollator().compare(OnlineBackupTypeText(first->FFileType),
-                                           OnlineBackupTypeText(second->FFileType)) < 0;
+        return Platform::WideCompareStr(OnlineBackupTypeText(first->FFileType),
+                                        OnlineBackupTypeText(second->FFileType)) < 0;
     case 4:
-        return OnlineBackupCollator().compare(first->FDescription, second->FDescription) < 0;
+        return Platform::WideCompareStr(first->FDescription, second->FDescription) < 0;
     default:
         return false;
     }

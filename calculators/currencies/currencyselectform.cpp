@@ -2,12 +2,11 @@
 
 #include "calculators/currencies/data.h"
 #include "calculators/shell/calcfonts.h"
-#include "platform/os/regionalsettings.h"
+#include "platform/os/localecompare.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStyle>
@@ -28,17 +27,6 @@ public:
 private:
     const TCurrencySelectWnd* FWindow;
 };
-
-const QCollator& CurrencySelectCollator()
-{
-    static const QCollator collator = [] {
-        // The user's regional settings order the names, whatever the machine's locale.
-        QCollator c{Platform::RegionalLocale()};
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    return collator;
-}
 
 bool IsBlankTable(const TCurrency* currency)
 {
@@ -109,8 +97,9 @@ int TCurrencySelectWnd::ListCompare(const QTreeWidgetItem* first, const QTreeWid
     const TCurrency* b = RowCurrency(second);
     if (!a || !b)
         return 0;
-    return FSortColumn == 0 ? CurrencySelectCollator().compare(a->Name.AsString(), b->Name.AsString())
-                            : CurrencySelectCollator().compare(a->ISOCode.AsString(), b->ISOCode.AsString());
+    // The comparison of the user's locale, case-sensitive.
+    return FSortColumn == 0 ? Platform::WideCompareStr(a->Name.AsString(), b->Name.AsString())
+                            : Platform::WideCompareStr(a->ISOCode.AsString(), b->ISOCode.AsString());
 }
 
 unsigned TCurrencySelectWnd::SetCurrencyId(unsigned id)

@@ -121,7 +121,7 @@ void TDictionaryMemoFrame::FillCombo()
         return;
     for (unsigned i = 0; i < FDictionary->GetCount(); ++i) {
         if (TDictionaryItem* item = FDictionary->GetDictionaryItem(i))
-            Dictionaryframes::AddComboEntry(*CBDictionary, item->GetText(), item, false);
+            Dictionaryframes::AddComboEntry(*CBDictionary, item->GetText(), item);
     }
     if (CBDictionary->ItemCount() > 0)
         CBDictionary->SetItemIndex(0);
@@ -240,7 +240,7 @@ void TDictionaryMemoFrame::SBSaveClick()
     TDictionaryItem* item = FDictionary->AddMemoText(Kind, text);
     // Exactly the text that was compared, whatever else counts as a blank.
     item->SetText(text);
-    const int index = Dictionaryframes::AddComboEntry(*CBDictionary, text, item, false);
+    const int index = Dictionaryframes::AddComboEntry(*CBDictionary, text, item);
     CBDictionary->SetItemIndex(index);
     UpdateButtons();
 }

@@ -75,7 +75,7 @@ void TStaticDictionaryListFrame::AddOption(int id, const QString& text)
 {
     auto* option = new TOption{id, text};
     FOptions.Add(option);
-    Dictionaryframes::AddComboEntry(*CBDictionary, text, option, FSorted);
+    Dictionaryframes::AddComboEntry(*CBDictionary, text, option);
 }
 
 void TStaticDictionaryListFrame::SetDefaultText(const QString& text)
@@ -93,7 +93,7 @@ void TStaticDictionaryListFrame::Reload(bool keepSelection)
     CBDictionary->clear();
     FOptions.Clear();
     if (ShowDefaultEntry)
-        Dictionaryframes::AddComboEntry(*CBDictionary, FDefaultText, nullptr, FSorted);
+        Dictionaryframes::AddComboEntry(*CBDictionary, FDefaultText, nullptr);
     LoadOptions();
     CBDictionary->SetItemIndex(keepSelection && selected < CBDictionary->ItemCount() ? selected : -1);
 }
@@ -106,14 +106,12 @@ void TStaticDictionaryListFrame::SetEnabled(bool enabled)
 
 bool TStaticDictionaryListFrame::GetSorted() const
 {
-    return FSorted;
+    return CBDictionary->Sorted();
 }
 
 void TStaticDictionaryListFrame::SetSorted(bool sorted)
 {
-    FSorted = sorted;
-    if (sorted)
-        Dictionaryframes::SortComboEntries(*CBDictionary);
+    CBDictionary->SetSorted(sorted);
 }
 
 int TStaticDictionaryListFrame::GetDropDownCount() const

@@ -69,5 +69,4 @@ protected:
     CommonContainer<TOption> FOptions;
     QString FDefaultText;
     bool FReloading = false;
-    bool FSorted = false;
 };

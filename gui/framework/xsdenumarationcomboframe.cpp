@@ -77,14 +77,12 @@ void TXsdEnumarationComboFrame::UpdateEnabled()
 
 void TXsdEnumarationComboFrame::SetSorted(bool sorted)
 {
-    FSorted = sorted;
-    if (sorted)
-        Dictionaryframes::SortComboEntries(*CBDictionary);
+    CBDictionary->SetSorted(sorted);
 }
 
 bool TXsdEnumarationComboFrame::GetSorted()
 {
-    return FSorted;
+    return CBDictionary->Sorted();
 }
 
 int TXsdEnumarationComboFrame::GetDropDownCount()
@@ -109,7 +107,7 @@ void TXsdEnumarationComboFrame::FillItems()
     const QScopedValueRollback<bool> filling(FFilling, true);
     CBDictionary->clear();
     if (ShowDefaultEntry)
-        Dictionaryframes::AddComboEntry(*CBDictionary, FDefaultText, nullptr, FSorted);
+        Dictionaryframes::AddComboEntry(*CBDictionary, FDefaultText, nullptr);
     const unsigned count = XsdValue->GetEnumerationCount();
     for (unsigned i = 0; i < count; ++i) {
         const QString code = XsdValue->GetEnumerationCode(i);
@@ -121,7 +119,7 @@ void TXsdEnumarationComboFrame::FillItems()
             text = description;
         else
             text = code + QStringLiteral(" - ") + description;
-        Dictionaryframes::AddComboEntry(*CBDictionary, text, XsdEntryTag(i), FSorted);
+        Dictionaryframes::AddComboEntry(*CBDictionary, text, XsdEntryTag(i));
     }
     if (CBDictionary->ItemCount() > 0)
         CBDictionary->SetItemIndex(0);

@@ -51,6 +51,5 @@ protected:
     int EntryIndex(int comboIndex) const;
 
     bool FFilling = false;
-    bool FSorted = false;
     QString FDefaultText;
 };

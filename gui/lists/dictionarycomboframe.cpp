@@ -111,7 +111,7 @@ TDictionaryItem* TDictionaryComboFrm::EntryItem(int index) const
 
 int TDictionaryComboFrm::AddEntry(const QString& text, TDictionaryItem* item)
 {
-    return Dictionaryframes::AddComboEntry(*CBDictionary, text, item, FSorted);
+    return Dictionaryframes::AddComboEntry(*CBDictionary, text, item);
 }
 
 void TDictionaryComboFrm::CopyComboText()
@@ -202,14 +202,12 @@ void TDictionaryComboFrm::UpdateControls()
 
 void TDictionaryComboFrm::SetSorted(bool sorted)
 {
-    FSorted = sorted;
-    if (sorted)
-        Dictionaryframes::SortComboEntries(*CBDictionary);
+    CBDictionary->SetSorted(sorted);
 }
 
 bool TDictionaryComboFrm::GetSorted()
 {
-    return FSorted;
+    return CBDictionary->Sorted();
 }
 
 void TDictionaryComboFrm::PrepareQuery(TSelectQuery& query)

@@ -122,5 +122,4 @@ protected:
     bool FExternalObjects = false;
     QString FDefaultText;
     bool FReadOnly = false;
-    bool FSorted = false;
 };

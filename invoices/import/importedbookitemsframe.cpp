@@ -15,10 +15,9 @@
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "ledger/windows/controltexts.h"
-#include "platform/os/regionalsettings.h"
+#include "platform/os/localecompare.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QCollator>
 
 #include <algorithm>
 #include <cmath>
@@ -37,15 +36,10 @@ TBookItem* ImportedEntryOfRow(const TSmartListItem* item)
     return item ? dynamic_cast<TBookItem*>(static_cast<TBasicDataObject*>(item->Data())) : nullptr;
 }
 
-// Texts in the order of the Polish alphabet, capitals apart from small letters.
-const QCollator& ImportedCollator()
+// The columns of texts, ordered by the locale's case-sensitive comparison (WideCompareStr).
+bool IsImportedTextColumn(int column)
 {
-    static const QCollator collator = [] {
-        QCollator made{Platform::RegionalLocale()};
-        made.setCaseSensitivity(Qt::CaseSensitive);
-        return made;
-    }();
-    return collator;
+    return column == 1 || (column >= 3 && column <= 6);
 }
 
 struct TImportedVatSums {
@@ -196,11 +190,26 @@ void TImportedBookItemsFrame::SortRows()
     order.reserve(std::size_t(rows->Count()));
     for (int i = 0; i < rows->Count(); ++i)
         order.push_back(rows->Items(i));
-    std::stable_sort(order.begin(), order.end(), [this](TSmartListItem* a, TSmartListItem* b) {
-        int compare = 0;
-        CompareRows(a, b, compare);
-        return compare < 0;
-    });
+    const bool everyRowHasAnEntry =
+        std::all_of(order.begin(), order.end(), [](TSmartListItem* row) { return ImportedEntryOfRow(row); });
+    if (IsImportedTextColumn(FSortColumn) && everyRowHasAnEntry) {
+        // A month of documents sorts by its texts' keys, each made once, in CompareRows' order.
+        QStringList texts;
+        texts.reserve(qsizetype(order.size()));
+        for (TSmartListItem* row : order)
+            texts.append(ImportedText(*ImportedEntryOfRow(row), FSortColumn));
+        std::vector<TSmartListItem*> sorted;
+        sorted.reserve(order.size());
+        for (qsizetype i : Platform::WideSortOrder(texts, Qt::CaseSensitive, !FSortAscending))
+            sorted.push_back(order[std::size_t(i)]);
+        order.swap(sorted);
+    } else {
+        std::stable_sort(order.begin(), order.end(), [this](TSmartListItem* a, TSmartListItem* b) {
+            int compare = 0;
+            CompareRows(a, b, compare);
+            return compare < 0;
+        });
+    }
     for (int i = 0; i < int(order.size()); ++i) {
         TSmartListItem* wanted = order[std::size_t(i)];
         TSmartListItem* present = rows->Items(i);
@@ -215,13 +224,9 @@ int TImportedBookItemsFrame::CompareColumn(int column, TSmartListItem* item1, TS
     const TBookItem* b = ImportedEntryOfRow(item2);
     if (!a || !b)
         return 0;
+    if (IsImportedTextColumn(column))
+        return Platform::WideCompareStr(ImportedText(*a, column), ImportedText(*b, column));
     switch (column) {
-    case 1:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return ImportedCollator().compare(ImportedText(*a, column), ImportedText(*b, column));
     case 2:
         return int(std::trunc(double(a->EventDate.GetValue())) - std::trunc(double(b->EventDate.GetValue())));
     case 7:

@@ -201,6 +201,7 @@ void TEmployeeWnd::BuildContributionsPage()
     CBContributionYears = new Vcl::TComboBox(this, TSContributions);
     CBContributionYears->SetName(QStringLiteral("CBContributionYears"));
     CBContributionYears->setMinimumWidth(100);
+    CBContributionYears->SetSorted(true);
     BAddNextContributionsYear = new Vcl::TButton(this, TSContributions);
     BAddNextContributionsYear->SetName(QStringLiteral("BAddNextContributionsYear"));
     BDeleteContributionsYear = new Vcl::TButton(this, TSContributions);
@@ -328,17 +329,11 @@ void TEmployeeWnd::OnEmploymentTypeChanged()
 void TEmployeeWnd::FillContributionYears()
 {
     CBContributionYears->clear();
-    std::vector<TEmployeeContributionYear*> years;
+    // The list is sorted by its text: four-digit years sort as numbers do.
     if (Salary && Salary->GetYears())
         for (unsigned i = 0; TEmployeeContributionYear* year = Salary->GetYears()->GetTypedActiveItem(i); ++i)
-            years.push_back(year);
-    // The list is sorted by its text: four-digit years sort as numbers do.
-    std::stable_sort(years.begin(), years.end(), [](TEmployeeContributionYear* a, TEmployeeContributionYear* b) {
-        return QString::number(a->Year.GetValue()) < QString::number(b->Year.GetValue());
-    });
-    for (TEmployeeContributionYear* year : years)
-        CBContributionYears->addItem(QString::number(year->Year.GetValue()),
-                                     QVariant::fromValue(static_cast<void*>(year)));
+            CBContributionYears->AddItem(QString::number(year->Year.GetValue()),
+                                         QVariant::fromValue(static_cast<void*>(year)));
     CBContributionYears->setEnabled(CBContributionYears->ItemCount() > 0);
     CBContributionYears->SetItemIndex(CBContributionYears->ItemCount() - 1);
 }

@@ -283,6 +283,7 @@ void TFixedAssetWnd::BuildPlanPage()
     CBDepreciationYears = new Vcl::TComboBox(this, TSPlan);
     CBDepreciationYears->SetName(QStringLiteral("CBDepreciationYears"));
     CBDepreciationYears->setMinimumWidth(90);
+    CBDepreciationYears->SetSorted(true);
     BAddYear = new Vcl::TButton(this, TSPlan);
     BAddYear->SetName(QStringLiteral("BAddYear"));
     BDeleteYear = new Vcl::TButton(this, TSPlan);
@@ -439,17 +440,11 @@ bool TFixedAssetWnd::CloseQuery()
 void TFixedAssetWnd::FillYearsCombo()
 {
     CBDepreciationYears->clear();
-    std::vector<TDepreciationYear*> years;
+    // The list is sorted by its text: four-digit years sort as numbers do.
     if (Asset && Asset->Years())
         for (unsigned i = 0; TDepreciationYear* year = Asset->Years()->GetTypedActiveItem(i); ++i)
-            years.push_back(year);
-    // The list is sorted by its text: four-digit years sort as numbers do.
-    std::stable_sort(years.begin(), years.end(), [](TDepreciationYear* a, TDepreciationYear* b) {
-        return QString::number(a->Year.GetValue()) < QString::number(b->Year.GetValue());
-    });
-    for (TDepreciationYear* year : years)
-        CBDepreciationYears->addItem(QString::number(year->Year.GetValue()),
-                                     QVariant::fromValue(static_cast<void*>(year)));
+            CBDepreciationYears->AddItem(QString::number(year->Year.GetValue()),
+                                         QVariant::fromValue(static_cast<void*>(year)));
     CBDepreciationYears->setEnabled(CBDepreciationYears->ItemCount() > 0);
     CBDepreciationYears->SetItemIndex(CBDepreciationYears->ItemCount() - 1);
 }

@@ -1,10 +1,6 @@
 #include "ledger/windows/productsfilterwnd.h"
 
-#include "platform/os/regionalsettings.h"
-
-#include <QCollator>
-
-#include <algorithm>
+#include "platform/os/localecompare.h"
 
 VCL_DEFINE_CLASS(TProductsFilterWnd, TListFilterWnd::StaticClass())
 
@@ -15,14 +11,13 @@ TProductsFilterWnd::TProductsFilterWnd(Vcl::TComponent* owner, QWidget* parent) 
 
 void TProductsFilterWnd::SetItems(const QStringList& values)
 {
-    // The default sort of a string list: the locale's order without regard to letter case, so
-    // that titles differing only in case stand together whatever lies between them otherwise.
-    QStringList sorted = values;
-    QCollator collator{Platform::RegionalLocale()};
-    std::stable_sort(sorted.begin(), sorted.end(), [&collator](const QString& a, const QString& b) {
-        const int compared = collator.compare(a.toLower(), b.toLower());
-        return compared != 0 ? compared < 0 : a.compare(b) < 0;
-    });
+    // The default sort of a string list: the locale's comparison without regard to letter
+    // case, so that titles differing only in case stand together whatever lies between them
+    // otherwise.
+    QStringList sorted;
+    sorted.reserve(values.size());
+    for (qsizetype i : Platform::WideSortOrder(values, Qt::CaseInsensitive))
+        sorted.append(values[i]);
     QStringList distinct;
     distinct.reserve(sorted.size());
     QString kept;

@@ -1,5 +1,7 @@
 #include "platform/os/ansicodec.h"
 
+#include "platform/os/localecompare.h"
+
 #include <QHash>
 
 #include <array>
@@ -127,14 +129,7 @@ QByteArray AnsiUpper(const QByteArray& bytes)
 
 int AnsiCompareText(const QByteArray& a, const QByteArray& b)
 {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int d = int(AnsiLowerChar(static_cast<unsigned char>(a[i])))
-                    - int(AnsiLowerChar(static_cast<unsigned char>(b[i])));
-        if (d != 0)
-            return d;
-    }
-    return int(a.size() - b.size());
+    return WideCompareText(AnsiToString(a), AnsiToString(b));
 }
 
 } // namespace Platform

@@ -19,7 +19,8 @@ unsigned char AnsiLowerChar(unsigned char byte);
 QByteArray AnsiLower(const QByteArray& bytes);
 unsigned char AnsiUpperChar(unsigned char byte);
 QByteArray AnsiUpper(const QByteArray& bytes);
-// Compares two 8-bit names after lower-casing both: <0, 0 or >0.
+// The locale's comparison of two 8-bit texts, letter case ignored (WideCompareText of their
+// characters): -1, 0 or 1.
 int AnsiCompareText(const QByteArray& a, const QByteArray& b);
 
 } // namespace Platform

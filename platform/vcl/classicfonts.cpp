@@ -1,5 +1,7 @@
 #include "platform/vcl/classicfonts.h"
 
+#include "platform/os/localecompare.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
@@ -125,10 +127,12 @@ QStringList InstalledFontNames()
             !names.contains(name, Qt::CaseInsensitive))
             names.append(name);
     }
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    return names;
+    // A sorted string list's order: the locale's comparison, letter case ignored.
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (qsizetype i : Platform::WideSortOrder(names, Qt::CaseInsensitive))
+        sorted.append(names[i]);
+    return sorted;
 }
 
 QFont DefaultFormFont()

@@ -1,3 +1,4 @@
+#include "platform/os/localecompare.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/classicfonts.h"
 #include "platform/vcl/comctrls.h"
@@ -46,6 +47,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 namespace Vcl {
 namespace {
@@ -1336,6 +1338,56 @@ void TComboBox::DoEnter()
     if (QLineEdit* edit = lineEdit(); edit && !EnteredByLeftClick(FFocusReason))
         edit->selectAll();
     TWinControl::DoEnter();
+}
+
+void TComboBox::SetSorted(bool sorted)
+{
+    if (sorted == FSorted)
+        return;
+    FSorted = sorted;
+    if (!sorted || count() < 2)
+        return;
+    QStringList texts;
+    QVariantList data;
+    for (int i = 0; i < count(); ++i) {
+        texts.append(itemText(i));
+        data.append(itemData(i));
+    }
+    const int chosen = currentIndex();
+    const QString field = currentText();
+    // The entries put in their order tell no change of choice: the chosen one stays chosen
+    // (and the field of an editable box keeps its text), as the classic box sorts itself.
+    const QSignalBlocker quiet(this);
+    clear();
+    int chosenNow = -1;
+    for (qsizetype i : Platform::WideSortOrder(texts, Qt::CaseInsensitive)) {
+        if (i == chosen)
+            chosenNow = count();
+        addItem(texts[i], data[i]);
+    }
+    setCurrentIndex(chosenNow);
+    if (chosenNow < 0 && isEditable())
+        setEditText(field);
+}
+
+int TComboBox::AddItem(const QString& text, const QVariant& data)
+{
+    int index = count();
+    if (FSorted) {
+        // After every entry that sorts before the text or equal to it.
+        int low = 0;
+        int high = count();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (Platform::WideCompareText(itemText(middle), text) > 0)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        index = low;
+    }
+    insertItem(index, text, data);
+    return index;
 }
 
 QSize TListViewDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -196,11 +196,21 @@ public:
     // left click placed the caret.
     void DoEnter() override;
 
+    // A sorted box (Sorted) keeps its entries in the order of the locale's comparison, letter
+    // case ignored (WideCompareText), as the classic sorted box does: AddItem puts an entry
+    // after those that sort before it or equal it, and turning Sorted on sorts the entries
+    // there are, the chosen one staying chosen. Unsorted, AddItem appends.
+    bool Sorted() const { return FSorted; }
+    void SetSorted(bool sorted);
+    // The index the entry got.
+    int AddItem(const QString& text, const QVariant& data = QVariant());
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     Qt::FocusReason FFocusReason = Qt::OtherFocusReason;
+    bool FSorted = false;
     void FieldEdited();
 };
 

@@ -5,9 +5,8 @@
 #include "gui/lists/filters/columntextset.h"
 #include "gui/lists/filters/selectcellsahead.h"
 #include "gui/lists/filters/listfilter.h"
-#include "platform/os/regionalsettings.h"
+#include "platform/os/localecompare.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QStringView>
 
@@ -36,20 +35,20 @@ void TListFilterBaseFrame::DoChange()
 
 namespace {
 
-// The distinct texts of one column while the rows are read. What sorting needs of a text is
-// taken while its characters are at hand: whether lower-casing may change it and, for texts
-// of digits, signs, points and blanks only, their first characters packed into a number.
 // What a text's ASCII character tells about the text: the low four bits its code in a packed
-// prefix (0: the text is not plain), and kCapital when lower-casing may change it (capitals;
-// every character beyond ASCII is taken as one).
+// prefix (0: the text is not plain), kHyphen for the one plain character that takes no place
+// in it, and kCapital when lower-casing may change it (capitals; every character beyond ASCII
+// is taken as one). The codes follow the locale's comparison: the blank, the point, the
+// digits; a hyphen weighs only between texts otherwise equal.
 constexpr uint8_t kCapital = 0x10;
+constexpr uint8_t kHyphen = 0x20;
 constexpr std::array<uint8_t, 128> kAsciiClasses = [] {
     std::array<uint8_t, 128> classes{};
     for (int c = '0'; c <= '9'; ++c)
-        classes[size_t(c)] = uint8_t(c - '0' + 4);
+        classes[size_t(c)] = uint8_t(c - '0' + 3);
     classes[size_t(' ')] = 1;
-    classes[size_t('-')] = 2;
-    classes[size_t('.')] = 3;
+    classes[size_t('.')] = 2;
+    classes[size_t('-')] = kHyphen;
     for (int c = 'A'; c <= 'Z'; ++c)
         classes[size_t(c)] = kCapital;
     return classes;
@@ -95,12 +94,13 @@ struct TColumnValuesCollection {
     {
         Texts.push_back(text.size() == source.size() ? source : text.toString());
         // Only letters change when lower-cased: ASCII text without capitals stays as it is.
-        // A plain text is packed four bits a character, the first highest, its end as 0:
-        // comparing these orders two plain texts as comparing their characters does, unless
-        // their first 16 characters are equal.
+        // A plain text is packed four bits a character, hyphens left out, the first highest,
+        // its end as 0: comparing these orders two plain texts as the locale's comparison
+        // does, unless their first 16 characters other than hyphens are equal.
         bool mayChange = false;
         bool plain = AllPlain;
         uint64_t prefix = 0;
+        int packed = 0;
         const char16_t* units = text.utf16();
         const qsizetype size = text.size();
         for (qsizetype i = 0; i < size; ++i) {
@@ -108,14 +108,14 @@ struct TColumnValuesCollection {
             const uint8_t kind = u < 0x80 ? kAsciiClasses[u] : kCapital;
             const uint64_t code = kind & 0x0F;
             mayChange = mayChange || (kind & kCapital) != 0;
-            plain = plain && code != 0;
+            plain = plain && (code != 0 || kind == kHyphen);
             if (!plain) {
                 if (mayChange)
                     break; // nothing more to learn from the text
                 continue;
             }
-            if (i < 16)
-                prefix |= code << (4 * (15 - i));
+            if (code != 0 && packed < 16)
+                prefix |= code << (4 * (15 - packed++));
         }
         MayChangeWhenLowered.push_back(mayChange);
         if (plain)
@@ -166,8 +166,34 @@ struct TColumnValuesListing {
     std::vector<uint32_t> Counts;
 };
 
+// The locale's comparison of two plain texts (see TColumnValuesCollection::Add): their blanks,
+// points and digits are ordered by their codes, their hyphens only between texts otherwise
+// equal.
+int ComparePlainColumnValues(const QString& a, const QString& b)
+{
+    const char16_t* x = QStringView(a).utf16();
+    const char16_t* y = QStringView(b).utf16();
+    const char16_t* xEnd = x + a.size();
+    const char16_t* yEnd = y + b.size();
+    for (;;) {
+        while (x != xEnd && *x == u'-')
+            ++x;
+        while (y != yEnd && *y == u'-')
+            ++y;
+        if (x == xEnd || y == yEnd)
+            break;
+        if (*x != *y)
+            return *x < *y ? -1 : 1;
+        ++x;
+        ++y;
+    }
+    if (x != xEnd || y != yEnd)
+        return x == xEnd ? -1 : 1;
+    return Platform::CompareWordMarks(a, b);
+}
+
 // Orders plain texts (see TColumnValuesCollection::Add) by their packed prefixes, then those
-// with equal prefixes by their characters: the order of comparing the texts themselves. The
+// with equal prefixes by ComparePlainColumnValues: the order of the locale's comparison. The
 // prefixes are sorted by their bits, 16 a pass from the lowest (a column of a hundred thousand
 // amounts is sorted in four passes over it, instead of a comparison sort that reads two
 // prefixes at random for every one of its millions of comparisons).
@@ -209,7 +235,7 @@ void SortPlainColumnValues(const std::vector<uint64_t>& prefixes, const std::vec
             ++end;
         if (end - i > 1)
             std::sort(order.begin() + std::ptrdiff_t(i), order.begin() + std::ptrdiff_t(end),
-                      [&](uint32_t a, uint32_t b) { return keys[a]->compare(*keys[b]) < 0; });
+                      [&](uint32_t a, uint32_t b) { return ComparePlainColumnValues(*keys[a], *keys[b]) < 0; });
         i = end;
     }
 }
@@ -257,10 +283,10 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values, TCol
         keys.swap(distinct);
         owners.swap(distinctOwners);
     }
-    // The locale's alphabetical order, letter case aside. Texts of digits, signs, points and
-    // blanks only (numbers, dates, ids) sort the same by their character codes, which is far
-    // cheaper than collating a column of a hundred thousand amounts. (Such texts have no
-    // letters: their keys are their texts.)
+    // The locale's alphabetical order, letter case aside (the string list's default sort).
+    // Texts of digits, signs, points and blanks only (numbers, dates, ids) sort the same by
+    // their character codes, hyphens aside, which is far cheaper than collating a column of a
+    // hundred thousand amounts. (Such texts have no letters: their keys are their texts.)
     std::vector<uint32_t>& order = room.Order;
     order.resize(keys.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -268,14 +294,12 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values, TCol
     if (column.AllPlain) {
         SortPlainColumnValues(column.PlainPrefixes, keys, order, room);
     } else {
-        QCollator collator{Platform::RegionalLocale()};
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::vector<QCollatorSortKey> sortKeys;
-        sortKeys.reserve(keys.size());
+        Platform::TWideSortKeys sortKeys(Qt::CaseInsensitive);
+        sortKeys.Reserve(keys.size());
         for (const QString* key : keys)
-            sortKeys.push_back(collator.sortKey(*key));
+            sortKeys.Add(*key);
         std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-            const int compared = sortKeys[a].compare(sortKeys[b]);
+            const int compared = sortKeys.Compare(a, b);
             return compared != 0 ? compared < 0 : keys[a]->compare(*keys[b]) < 0;
         });
     }

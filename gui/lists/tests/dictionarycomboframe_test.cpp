@@ -12,6 +12,8 @@
 #include "gui/lists/multilingualdictionaryeditwnd.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
+#include "platform/testing/classicorder.h"
+#include "platform/testing/dropdownentries.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/panel.h"
@@ -173,6 +175,29 @@ TEST_F(DictionaryComboTest, TheDictionaryFilterTellsTheUsersChoiceOnlyWhileOn)
     window.SetLocked(true);
     EXPECT_FALSE(window.SBCheck->isEnabled());
     EXPECT_FALSE(combo.CBDictionary->isEnabled());
+}
+
+// A sorted dictionary filter lists its customers in the classic order of the Polish locale:
+// hyphenated names beside their neighbours, the blank before the letters.
+TEST_F(DictionaryComboTest, ASortedDictionaryFilterListsItsEntriesInTheClassicOrder)
+{
+    const QStringList names = Testing::ClassicOrderEntered();
+    std::vector<uint32_t> stored;
+    for (const QString& name : names)
+        stored.push_back(StoreCustomer(name.toUtf8().constData()));
+    TListDictionaryFilterWnd window;
+    window.QueryNumber = 24;
+    window.IdColumn = 201;
+    window.TextColumn = 202;
+    window.SetSorted(true);
+    window.ReloadDictionary();
+    window.SetValue(QString::number(stored[size_t(names.indexOf(QStringLiteral("co-op")))]));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList shown = Testing::DroppedDownEntries(window.DictionaryComboFrame->CBDictionary);
+    shown.removeIf([&names](const QString& entry) { return !names.contains(entry); }); // the fixture's three
+    EXPECT_EQ(shown, Testing::ClassicOrderSorted());
+    EXPECT_EQ(window.DictionaryComboFrame->CBDictionary->currentText(), QStringLiteral("co-op"));
 }
 
 TEST_F(DictionaryComboTest, TheDictionaryFilterPlacesItsParts)

@@ -11,6 +11,7 @@
 #include "gui/lists/filters/tests/fakefilterwnd.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/filenames.h"
+#include "platform/testing/classicorder.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/screenmetrics.h"
@@ -379,6 +380,36 @@ TEST_F(SelectResultFiltersTest, IgnoresStatesThatDoNotFit)
     EXPECT_EQ(RowsChanged, before + 1);
     EXPECT_EQ(Ticks(cName), all);
     EXPECT_EQ(Frame.GetRowCount(), 3);
+}
+
+// The header button's picker lists a column's values in the classic order of the Polish
+// locale, letter case aside: names with their hyphens beside their neighbours, and numbers
+// whose hyphens weigh only between values otherwise equal.
+TEST_F(SelectResultFiltersTest, ThePickerListsTheValuesInTheClassicOrder)
+{
+    const QStringList names = Testing::ClassicOrderEntered();
+    const QStringList notes = {"1-5", "12", "12-3", "-5.00", "123", "2"};
+    QList<TRow> rows;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        rows.append({QString::number(100 + i), names[i], "2026-01-02", "1", notes[i % notes.size()], "1.00", "1.23"});
+    Link.Answer = SampleLists(rows);
+    Frame.HeaderFiltersEnabled = true;
+    Frame.RefreshResult(false);
+    Frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame));
+    TRecordingDialogService dialogs;
+    TListMultifilterPickerWnd* picker = ListMultifilterPickerWnd();
+    QStringList captions;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        for (int i = 0; i < picker->List->topLevelItemCount(); ++i)
+            captions << picker->List->topLevelItem(i)->text(0);
+        QTest::mouseClick(picker->BCancel, Qt::LeftButton);
+    };
+    QTest::mouseClick(HeaderWnd(cName)->SpeedButton, Qt::LeftButton);
+    EXPECT_EQ(captions, Testing::ClassicOrderSorted());
+    captions.clear();
+    QTest::mouseClick(HeaderWnd(cNotes)->SpeedButton, Qt::LeftButton);
+    EXPECT_EQ(captions, QStringList({"12", "123", "12-3", "1-5", "2", "-5.00"}));
 }
 
 TEST_F(SelectResultFiltersTest, AUserFiltersByTheHeaderButton)

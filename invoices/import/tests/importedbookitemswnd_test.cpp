@@ -14,13 +14,17 @@
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
+#include "platform/testing/classicorder.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -220,6 +224,41 @@ TEST_F(ImportedBookItemsWndTest, AHeaderClickSortsByItsColumnAndAgainTheOtherWay
     // Equal keys are equal in every column.
     for (int column = 1; column <= 10; ++column)
         EXPECT_EQ(Frame()->CompareColumn(column, Row(0), Row(0)), 0) << column;
+}
+
+// Document numbers and contractors sort by the classic comparison of the Polish locale
+// (WideCompareStr): a hyphen weighs only between texts otherwise equal, the blank sorts before
+// the letters, and a second click turns the order round.
+TEST_F(ImportedBookItemsWndTest, AHeaderClickSortsTheTextsInTheClassicOrder)
+{
+    const QStringList texts = Testing::ClassicOrderEntered();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        TBookItem* item = items.AddNewTyped();
+        item->DocumentNumber.SetValue(texts[i]);
+        item->EventDate.SetValue(EncodeDate(2024, 3, 1));
+        item->GetCustomer()->Name.SetValue(texts[(i + 5) % texts.size()]);
+    }
+    window->LoadItems();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QHeaderView* header = Frame()->ListView->Header();
+    auto clickHeader = [header](int column) {
+        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+        Testing::ClickThroughWindowAt(header->viewport(), middle);
+    };
+    auto shown = [&](int column) {
+        QStringList listed = Column(column);
+        listed.removeIf([&texts](const QString& text) { return !texts.contains(text); }); // the fixture's rows
+        return listed;
+    };
+    QStringList descending = Testing::ClassicOrderSorted();
+    std::reverse(descending.begin(), descending.end());
+    clickHeader(1);
+    EXPECT_EQ(shown(1), Testing::ClassicOrderSorted());
+    clickHeader(1);
+    EXPECT_EQ(shown(1), descending);
+    clickHeader(3);
+    EXPECT_EQ(shown(3), Testing::ClassicOrderSorted());
 }
 
 TEST_F(ImportedBookItemsWndTest, TheLastSortStaysWhenTheWindowIsLoadedAgain)

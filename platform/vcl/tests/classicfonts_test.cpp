@@ -2,6 +2,7 @@
 // Tahoma from the Wine fonts the programs register as they start (the test programs start the
 // same way), Arial, Times New Roman and Courier New as the Liberation faces. All come with the
 // packages the suite installs.
+#include "platform/os/localecompare.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/screen.h"
 
@@ -81,9 +82,10 @@ TEST(ClassicFontsTest, TheScreensFontsNameTheClassicFacesInTheirOrder)
         SCOPED_TRACE(name);
         EXPECT_EQ(fonts.count(QString::fromLatin1(name)), 1);
     }
+    // A sorted string list's order: the locale's comparison, letter case ignored.
     QStringList sorted = fonts;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString& a, const QString& b) { return Platform::WideCompareText(a, b) < 0; });
     EXPECT_EQ(fonts, sorted);
 }
 

@@ -2,6 +2,7 @@
 
 #include "datacore/selectresult.h"
 #include "fakefilterwnd.h"
+#include "platform/os/localecompare.h"
 
 #include <QApplication>
 
@@ -159,13 +160,14 @@ TEST_P(ListFilterColumnValuesTest, ListsEachValueOnceInOrder)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListFilterColumnValuesTest,
     ::testing::Values(
-        // Numbers sort by their characters; texts that agree in their first 16 characters
-        // still sort by the rest, and blank edges are trimmed.
+        // Numbers sort by their characters, a hyphen weighing only between texts otherwise
+        // equal (the locale's word sort); texts that agree in their first 16 characters still
+        // sort by the rest, and blank edges are trimmed.
         TColumnValuesCase{"Numbers",
                           {"10", "12345678901234568", "-5.00", " 2", "1", "2", "1234567890123456", "100",
-                           "12345678901234567", "1 5", "10"},
-                          {"-5.00", "1", "1 5", "10", "100", "1234567890123456", "12345678901234567",
-                           "12345678901234568", "2"}},
+                           "12-3", "1234567890123456-7", "12345678901234567", "1 5", "123", "10"},
+                          {"1", "1 5", "10", "100", "123", "12-3", "1234567890123456", "12345678901234567",
+                           "1234567890123456-7", "12345678901234568", "2", "-5.00"}},
         // The first cell of a value keeps its letter case, Polish letters folded too.
         TColumnValuesCase{"LetterCase",
                           {"Żółw", "ABC", "żÓŁW", "abc ", "Ąz", "ąZ"},
@@ -180,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Many numbers, long and short, with blanks, signs and points: as many distinct values as
-// there are, in the order of their characters.
-TEST(ListFilterTest, ManyNumbersSortByTheirCharacters)
+// there are, in the order of the locale's comparison (their characters, hyphens aside).
+TEST(ListFilterTest, ManyNumbersSortAsTheLocalesComparison)
 {
     std::mt19937 random(7);
     const char units[] = "0123456789 -.";
@@ -197,7 +199,8 @@ TEST(ListFilterTest, ManyNumbersSortByTheirCharacters)
         texts << text.trimmed();
     }
     QStringList expected = texts;
-    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return Platform::WideCompareText(a, b) < 0; });
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
     TFakeFilterWnd window;
     TListFilter filter;
