@@ -113,7 +113,10 @@ QSize QpPageSizePoints(double widthMm, double heightMm)
     return QpPageLayout(widthMm, heightMm).fullRectPoints().size();
 }
 
-void QpPutNumber(QByteArray& out, double value, int decimals)
+namespace {
+
+// The digits of QpPutNumber into `buffer` (32 bytes); their count.
+qsizetype QpNumberDigits(char* buffer, double value, int decimals)
 {
     static constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     const double scale = kScales[decimals];
@@ -121,7 +124,6 @@ void QpPutNumber(QByteArray& out, double value, int decimals)
     if (!std::isfinite(scaled) || std::abs(scaled) > 9e15)
         scaled = 0;
     auto n = qint64(scaled);
-    char buffer[32];
     char* end = buffer;
     if (n < 0) {
         *end++ = '-';
@@ -129,7 +131,7 @@ void QpPutNumber(QByteArray& out, double value, int decimals)
     }
     const auto whole = n / qint64(scale);
     auto fraction = n % qint64(scale);
-    end = std::to_chars(end, buffer + sizeof buffer, whole).ptr;
+    end = std::to_chars(end, buffer + 32, whole).ptr;
     if (fraction != 0) {
         int places = decimals;
         while (fraction % 10 == 0) {
@@ -144,14 +146,43 @@ void QpPutNumber(QByteArray& out, double value, int decimals)
         for (char* d = digits; d < stop; ++d)
             *end++ = *d;
     }
-    out.append(buffer, end - buffer);
+    return end - buffer;
+}
+
+void QpHexDigits(char* text, quint32 value)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    text[0] = kDigits[(value >> 12) & 15];
+    text[1] = kDigits[(value >> 8) & 15];
+    text[2] = kDigits[(value >> 4) & 15];
+    text[3] = kDigits[value & 15];
+}
+
+} // namespace
+
+void QpPutNumber(QByteArray& out, double value, int decimals)
+{
+    char buffer[32];
+    out.append(buffer, QpNumberDigits(buffer, value, decimals));
+}
+
+void QpPutNumber(std::string& out, double value, int decimals)
+{
+    char buffer[32];
+    out.append(buffer, std::size_t(QpNumberDigits(buffer, value, decimals)));
 }
 
 void QpPutHex4(QByteArray& out, quint32 value)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    const char text[4] = {kDigits[(value >> 12) & 15], kDigits[(value >> 8) & 15], kDigits[(value >> 4) & 15],
-                          kDigits[value & 15]};
+    char text[4];
+    QpHexDigits(text, value);
+    out.append(text, 4);
+}
+
+void QpPutHex4(std::string& out, quint32 value)
+{
+    char text[4];
+    QpHexDigits(text, value);
     out.append(text, 4);
 }
 

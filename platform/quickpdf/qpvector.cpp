@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 
 namespace Quickpdf {
 
@@ -119,11 +120,15 @@ namespace {
 // Builds the content of one page; what it uses is the page's until the page is taken.
 class QpPageBuilder {
 public:
-    QpPageBuilder(QpVectorWriter& doc, QpPage& page) : FDoc(doc), FPage(page), FOut(page.Content) {}
+    QpPageBuilder(QpVectorWriter& doc, QpPage& page) : FDoc(doc), FPage(page)
+    {
+        // A page of a long table writes tens of kilobytes of content.
+        FOut.reserve(1 << 16);
+    }
 
     bool Draw(const QpDrawing& drawing, double dpi);
-    // The faces' glyphs this page uses, by the document's face.
-    std::map<int, std::set<quint32>> Glyphs;
+    // The faces' glyphs this page uses, by the document's face, as they come (once or more).
+    std::map<int, std::vector<quint32>> Glyphs;
     std::vector<QpImageObject> NewImages;
     std::vector<std::pair<double, double>> NewAlphas;
 
@@ -154,7 +159,7 @@ private:
 
     QpVectorWriter& FDoc;
     QpPage& FPage;
-    QByteArray& FOut;
+    std::string FOut; // the page's content, the page's once it is drawn
 
     // The canvas's pixels onto the page's points, the origin at the top left.
     QTransform FBase;
@@ -299,7 +304,7 @@ void QpPageBuilder::Alpha(double fill, double stroke)
     }
     if (std::find(FPage.Alphas.begin(), FPage.Alphas.end(), index) == FPage.Alphas.end())
         FPage.Alphas.push_back(index);
-    FOut += "/G" + QByteArray::number(index) + " gs\n";
+    FOut += "/G" + std::to_string(index) + " gs\n";
     FCa = fill;
     FCA = stroke;
 }
@@ -334,12 +339,12 @@ bool QpPageBuilder::Stroke(bool& stroke)
     }
     const int cap = FPen.capStyle() == Qt::SquareCap ? 2 : FPen.capStyle() == Qt::RoundCap ? 1 : 0;
     if (cap != FCap) {
-        FOut += QByteArray::number(cap) + " J\n";
+        FOut += std::to_string(cap) + " J\n";
         FCap = cap;
     }
     const int join = FPen.joinStyle() == Qt::BevelJoin ? 2 : FPen.joinStyle() == Qt::RoundJoin ? 1 : 0;
     if (join != FJoin) {
-        FOut += QByteArray::number(join) + " j\n";
+        FOut += std::to_string(join) + " j\n";
         FJoin = join;
     }
     // Dashes in the pen's widths, as Qt's writer gives them.
@@ -356,7 +361,7 @@ bool QpPageBuilder::Stroke(bool& stroke)
         dash += " d\n";
     }
     if (dash != (FDash.isEmpty() ? QByteArray("[] 0 d\n") : FDash)) {
-        FOut += dash;
+        FOut.append(dash.constData(), std::size_t(dash.size()));
         FDash = dash;
     }
     return true;
@@ -469,7 +474,7 @@ bool QpPageBuilder::Image(const QpDrawing::Image& image)
         QpPutNumber(FOut, v, 4);
         FOut += ' ';
     }
-    FOut += "cm\n/Im" + QByteArray::number(index) + " Do\nQ\n";
+    FOut += "cm\n/Im" + std::to_string(index) + " Do\nQ\n";
     return true;
 }
 
@@ -560,9 +565,9 @@ bool QpPageBuilder::Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& ru
 
 void QpPageBuilder::PutGlyphs(const QpGlyphs& run, int face)
 {
-    std::set<quint32>& used = Glyphs[face];
+    std::vector<quint32>& used = Glyphs[face];
     if (FFont != face || FSize != run.Size) {
-        FOut += "/F" + QByteArray::number(face) + ' ';
+        FOut += "/F" + std::to_string(face) + ' ';
         QpPutNumber(FOut, run.Size);
         FOut += " Tf\n";
         FFont = face;
@@ -601,7 +606,7 @@ void QpPageBuilder::PutGlyphs(const QpGlyphs& run, int face)
             }
             const quint32 glyph = run.Glyphs[i];
             QpPutHex4(FOut, glyph);
-            used.insert(glyph);
+            used.push_back(glyph);
             x += QpPdfWidth(*run.Face, glyph) * em;
             const char16_t c = run.Face->Unicode(glyph);
             word = c != 0x20 && c != 0x09 && c != 0xA0;
@@ -688,7 +693,43 @@ bool QpPageBuilder::Draw(const QpDrawing& drawing, double dpi)
     if (FOpen)
         FOut += "Q\n";
     FOpen = false;
+    FPage.Content = QByteArray(FOut.data(), qsizetype(FOut.size()));
     return true;
+}
+
+// What a face's font entries hold for a set of its glyphs.
+struct QpFaceEntries {
+    QByteArray Key;
+    std::vector<quint32> Glyphs;
+    QByteArray Subset;
+    QByteArray Widths;
+    QByteArray ToUnicode; // packed
+};
+
+// The entries of the face for the glyphs. A run writes hundreds of one-page files whose pages
+// mostly use the same glyphs of a face: the thread keeps the entries of its last few sets.
+QpFaceEntries QpEntriesOf(const QpFace& face, const std::set<quint32>& used)
+{
+    constexpr std::size_t kQpKeptSets = 8;
+    thread_local std::vector<QpFaceEntries> kept; // the oldest first
+    const std::vector<quint32> glyphs(used.begin(), used.end());
+    for (const QpFaceEntries& entries : kept)
+        if (entries.Glyphs == glyphs && entries.Key == face.Key())
+            return entries;
+    QpFaceEntries entries;
+    entries.Key = face.Key();
+    entries.Glyphs = glyphs;
+    entries.Subset = face.Subset(glyphs);
+    entries.Widths = QpWidths(face, glyphs);
+    std::map<quint32, char16_t> characters;
+    for (const quint32 glyph : glyphs)
+        if (const char16_t c = face.Unicode(glyph))
+            characters.emplace(glyph, c);
+    entries.ToUnicode = QpDeflate(QpToUnicode(characters), Z_DEFAULT_COMPRESSION);
+    if (kept.size() == kQpKeptSets)
+        kept.erase(kept.begin());
+    kept.push_back(entries);
+    return entries;
 }
 
 } // namespace
@@ -709,8 +750,11 @@ bool QpVectorPdf::AddPage(double widthMm, double heightMm, const QpDrawing& draw
         doc.FaceGlyphs.resize(faces);
         return false;
     }
-    for (const auto& [face, glyphs] : builder.Glyphs) {
-        doc.FaceGlyphs[std::size_t(face)].insert(glyphs.begin(), glyphs.end());
+    for (auto& [face, glyphs] : builder.Glyphs) {
+        std::sort(glyphs.begin(), glyphs.end());
+        std::set<quint32>& kept = doc.FaceGlyphs[std::size_t(face)];
+        for (auto g = glyphs.begin(); g != glyphs.end(); g = std::upper_bound(g, glyphs.end(), *g))
+            kept.insert(kept.end(), *g);
         page.Faces.push_back(face);
     }
     std::move(builder.NewImages.begin(), builder.NewImages.end(), std::back_inserter(doc.Images));
@@ -771,12 +815,8 @@ bool QpVectorPdf::Write(QIODevice& out, const QString& title, const QString& cre
     }
     for (std::size_t i = 0; i < doc.Faces.size(); ++i) {
         const QpFace& face = *doc.Faces[i];
-        const std::vector<quint32> glyphs(doc.FaceGlyphs[i].begin(), doc.FaceGlyphs[i].end());
-        std::map<quint32, char16_t> characters;
-        for (const quint32 glyph : glyphs)
-            if (const char16_t c = face.Unicode(glyph))
-                characters.emplace(glyph, c);
-        const QByteArray subset = face.Subset(glyphs);
+        const QpFaceEntries entries = QpEntriesOf(face, doc.FaceGlyphs[i]);
+        const QByteArray& subset = entries.Subset;
         // The subset's tag names the face, the same in every file.
         QByteArray name;
         const QByteArray key = QByteArray::fromHex(face.Key());
@@ -796,9 +836,9 @@ bool QpVectorPdf::Write(QIODevice& out, const QString& title, const QString& cre
         file.BeginObject(cid);
         file.Write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
                    " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
-                   QByteArray::number(descriptor) + " 0 R /CIDToGIDMap /Identity /W [" + QpWidths(face, glyphs) +
+                   QByteArray::number(descriptor) + " 0 R /CIDToGIDMap /Identity /W [" + entries.Widths +
                    "] >>\nendobj\n");
-        file.WriteStream(toUnicode, "/Filter /FlateDecode", QpDeflate(QpToUnicode(characters), Z_DEFAULT_COMPRESSION));
+        file.WriteStream(toUnicode, "/Filter /FlateDecode", entries.ToUnicode);
         file.BeginObject(fonts[i]);
         file.Write("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +
                    QByteArray::number(cid) + " 0 R] /ToUnicode " + QByteArray::number(toUnicode) + " 0 R >>\nendobj\n");
