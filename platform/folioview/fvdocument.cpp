@@ -1144,14 +1144,16 @@ bool FvDocument::BuildTree()
         n.Style.clear();
         if (n.Type == Folioview_NodeCharacters)
             continue;
-        n.Style.reserve(n.Props.size());
         auto apply = [&](const FvClassProps& props) {
             for (const auto& [k, v] : props)
                 n.Style.insert(k, v);
         };
+        const FvClassProps* tagClass =
+            n.Type != Folioview_NodeClass && !classes.empty() ? findClass(n.Tag) : nullptr;
+        n.Style.reserve(n.Props.size() + (tagClass ? tagClass->size() : 0));
         if (n.Type != Folioview_NodeClass && !classes.empty()) {
-            if (const FvClassProps* props = findClass(n.Tag))
-                apply(*props);
+            if (tagClass)
+                apply(*tagClass);
             const int at = n.FindProp("class");
             if (at >= 0)
                 for (const QByteArray& name : n.Props[std::size_t(at)].second.simplified().split(' '))

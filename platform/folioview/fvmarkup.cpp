@@ -343,21 +343,20 @@ private:
         QByteArray tag;
         FvNode& n = FTree.Open(FvTypeOfTag(name, tag), std::move(tag));
         FNames.clear();
+        FProps.clear();
         for (;;) {
             const char* before = FAt;
             SkipSpace();
             if (FAt == FEnd)
                 return false;
-            if (*FAt == '>') {
-                ++FAt;
-                return true;
-            }
-            if (*FAt == '/') {
-                if (FEnd - FAt < 2 || FAt[1] != '>')
+            if (*FAt == '>' || *FAt == '/') {
+                empty = *FAt == '/';
+                if (empty && (FEnd - FAt < 2 || FAt[1] != '>'))
                     return false;
-                FAt += 2;
-                FTree.Close();
-                empty = true;
+                FAt += empty ? 2 : 1;
+                n.Props.assign(std::make_move_iterator(FProps.begin()), std::make_move_iterator(FProps.end()));
+                if (empty)
+                    FTree.Close();
                 return true;
             }
             QByteArrayView attribute;
@@ -371,7 +370,7 @@ private:
             QByteArrayView value;
             if (!Value(quote, value))
                 return false;
-            n.Props.emplace_back(FTree.Names.Word(attribute), FTree.Values.Word(value));
+            FProps.emplace_back(FTree.Names.Word(attribute), FTree.Values.Word(value));
         }
     }
 
@@ -560,7 +559,9 @@ private:
     const char* FAt;
     const char* FEnd;
     FvTreeMaker& FTree;
-    std::vector<QByteArrayView> FNames; // the attributes of the element being read
+    // The attributes of the element being read, which takes them once they are all read.
+    std::vector<QByteArrayView> FNames;
+    std::vector<std::pair<QByteArray, QByteArray>> FProps;
     QByteArray FValue;                  // scratch of values and text that need decoding
 };
 
