@@ -210,11 +210,35 @@ struct FvContext {
     double Interline = 1.0;
 };
 
+// The text with its blanks simplified, as QString::simplified gives it; a text that is so
+// already is taken as it is, without a copy.
+QString FvSimplified(const QString& text)
+{
+    bool blank = true; // at the start, or after a blank
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            if (blank || c != u' ')
+                return text.simplified();
+            blank = true;
+        } else {
+            blank = false;
+        }
+    }
+    return blank && !text.isEmpty() ? text.simplified() : text;
+}
+
 // What a layout measured of the texts of one font: their advances, and the lines they wrap
 // into at each width they were too wide for.
+struct FvMeasure {
+    double Advance = 0;
+    // The lines of a text too wide for a width, each trimmed, and their advances; Width -1: none.
+    double Width = -1;
+    QStringList Lines;
+    std::vector<double> LineAdvances;
+};
+
 struct FvMeasures {
-    QHash<QString, double> Advances;
-    std::map<double, QHash<QString, QStringList>> Wraps;
+    QHash<QString, FvMeasure> Texts;
 };
 
 // By the font's key, what the thread's last layout measured itself: a layout mostly measures the
@@ -237,8 +261,8 @@ public:
     double Length(const QString* value, const FvContext& ctx, double base, double fallback);
     // The advance of a line of text in the font; a document repeats most of its texts.
     double Advance(int font, const QString& text);
-    // The lines a text too wide for `width` wraps into, each trimmed.
-    const QStringList& Wrap(int font, const QString& text, double width);
+    // The lines a text too wide for `width` wraps into, and their advances.
+    const FvMeasure& Wrap(int font, const QString& text, double width);
     // Leaves what this layout measured to the next layout of the thread.
     void KeepMeasures();
 
@@ -375,32 +399,33 @@ double FvLayout::Advance(int font, const QString& text)
 {
     FvFontMeasuring& measuring = Measuring(font);
     if (measuring.Before) {
-        const auto before = measuring.Before->Advances.constFind(text);
-        if (before != measuring.Before->Advances.cend())
-            return *before;
+        const auto before = measuring.Before->Texts.constFind(text);
+        if (before != measuring.Before->Texts.cend())
+            return before->Advance;
     }
-    auto it = measuring.Own->Advances.constFind(text);
-    if (it == measuring.Own->Advances.cend())
-        it = measuring.Own->Advances.insert(text, Metrics(font).horizontalAdvance(text));
-    return *it;
+    auto it = measuring.Own->Texts.constFind(text);
+    if (it == measuring.Own->Texts.cend()) {
+        FvMeasure measure;
+        measure.Advance = Metrics(font).horizontalAdvance(text);
+        it = measuring.Own->Texts.insert(text, std::move(measure));
+    }
+    return it->Advance;
 }
 
-const QStringList& FvLayout::Wrap(int font, const QString& text, double width)
+const FvMeasure& FvLayout::Wrap(int font, const QString& text, double width)
 {
     FvFontMeasuring& measuring = Measuring(font);
     if (measuring.Before) {
-        const auto atWidth = measuring.Before->Wraps.find(width);
-        if (atWidth != measuring.Before->Wraps.end()) {
-            const auto before = atWidth->second.constFind(text);
-            if (before != atWidth->second.cend())
-                return *before;
-        }
+        const auto before = measuring.Before->Texts.constFind(text);
+        if (before != measuring.Before->Texts.cend() && before->Width == width)
+            return *before;
     }
-    QHash<QString, QStringList>& own = measuring.Own->Wraps[width];
-    auto it = own.find(text);
-    if (it != own.end())
-        return *it;
-    QStringList lines;
+    auto own = measuring.Own->Texts.constFind(text);
+    if (own != measuring.Own->Texts.cend() && own->Width == width)
+        return *own;
+    FvMeasure wrapped;
+    wrapped.Advance = Advance(font, text);
+    wrapped.Width = width;
     QTextLayout layout(text, FDoc.FontAt(font));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -408,10 +433,14 @@ const QStringList& FvLayout::Wrap(int font, const QString& text, double width)
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(std::max(1.0, width));
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        wrapped.Lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
     }
     layout.endLayout();
-    return *own.insert(text, std::move(lines));
+    // The lines' advances are measured before the text takes its entry, which measuring them
+    // may move.
+    for (const QString& line : std::as_const(wrapped.Lines))
+        wrapped.LineAdvances.push_back(Advance(font, line));
+    return *measuring.Own->Texts.insert(text, std::move(wrapped));
 }
 
 void FvLayout::KeepMeasures()
@@ -542,14 +571,15 @@ void FvLayout::Paragraph(const QString& text, const FvContext& ctx, double x, do
         out.push_back(std::move(p));
     };
     auto layLine = [&](const QString& raw) {
-        const QString seg = raw.simplified();
+        const QString seg = FvSimplified(raw);
         const double natural = Advance(font, seg);
         if (natural <= w || seg.isEmpty()) {
             emitLine(seg, natural);
             return;
         }
-        for (const QString& part : Wrap(font, seg, w))
-            emitLine(part, Advance(font, part));
+        const FvMeasure& wrapped = Wrap(font, seg, w);
+        for (qsizetype i = 0; i < wrapped.Lines.size(); ++i)
+            emitLine(wrapped.Lines[i], wrapped.LineAdvances[std::size_t(i)]);
     };
     if (!breaks) {
         layLine(all);

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,8 @@ namespace Folioview {
 // buckets. find gives the value or end() (null).
 class FvStyle {
 public:
+    explicit FvStyle(std::pmr::memory_resource* memory = std::pmr::get_default_resource()) : FEntries(memory) {}
+
     const QString* find(QByteArrayView name) const
     {
         for (const auto& entry : FEntries)
@@ -64,28 +68,63 @@ public:
     void reserve(std::size_t count) { FEntries.reserve(count); }
 
 private:
-    std::vector<std::pair<QByteArray, QString>> FEntries;
+    std::pmr::vector<std::pair<QByteArray, QString>> FEntries;
 };
 
+// A node keeps its lists in the memory it is given.
 struct FvNode {
+    explicit FvNode(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : Props(memory), Style(memory), Children(memory)
+    {
+    }
+    FvNode(const FvNode&) = delete;
+    FvNode& operator=(const FvNode&) = delete;
+
     std::uint32_t Id = 0;
     std::uint32_t Type = 0;
     QByteArray Tag;
     // The attributes as written (after Paginate, the measured sizes of rows and pages).
-    std::vector<std::pair<QByteArray, QByteArray>> Props;
+    std::pmr::vector<std::pair<QByteArray, QByteArray>> Props;
     // The style classes and the attributes merged, the element's own winning.
     FvStyle Style;
     QString Text;  // character data
     FvNode* Parent = nullptr;
-    std::vector<FvNode*> Children;
+    std::pmr::vector<FvNode*> Children;
 
     int FindProp(QByteArrayView name) const;
     void SetProp(const QByteArray& name, const QByteArray& value);
 };
 
 // The nodes of a document in the order they open, the root first; a node's id is its place
-// from 1. A deque keeps each node where it was made while the tree grows.
-using FvNodes = std::deque<FvNode>;
+// from 1. A deque keeps each node where it was made while the tree grows. The nodes' lists live
+// in one arena that goes whole with the nodes: a long table's document is hundreds of thousands
+// of nodes, and giving each list back on its own cost as much as reading the markup.
+class FvNodes {
+public:
+    FvNode& emplace_back()
+    {
+        if (!FArena)
+            FArena = std::make_unique<std::pmr::monotonic_buffer_resource>(std::size_t(1) << 16);
+        return FNodes.emplace_back(FArena.get());
+    }
+    void clear()
+    {
+        FNodes.clear();
+        FArena.reset();
+    }
+    std::size_t size() const { return FNodes.size(); }
+    bool empty() const { return FNodes.empty(); }
+    FvNode& operator[](std::size_t i) { return FNodes[i]; }
+    const FvNode& operator[](std::size_t i) const { return FNodes[i]; }
+    auto begin() { return FNodes.begin(); }
+    auto end() { return FNodes.end(); }
+    auto begin() const { return FNodes.begin(); }
+    auto end() const { return FNodes.end(); }
+
+private:
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> FArena;
+    std::deque<FvNode> FNodes; // given back before the arena
+};
 
 // Reads the markup into `nodes`; false, with no nodes, when it is no well-formed XML document
 // whose root is "document", or when it nests deeper than the layout walks.
