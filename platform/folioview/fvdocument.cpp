@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <QUrl>
@@ -1339,17 +1340,40 @@ void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi, con
             textPen = true;
         }
     };
+    // A painter of the plain kind (a page kept as its calls, as the PDF kit's canvas is) fills a
+    // rectangle by drawing it without a pen in the fill's brush, setting both and putting them
+    // back each time: there the rectangle is drawn so, the pen and brush set only when they
+    // change, and a page's thousand borders are not a thousand changes of state. Other painters
+    // fill as they do.
+    const bool plainFills = painter.paintEngine() && !painter.paintEngine()->isExtended();
+    quint32 brushColor = 0;
+    bool fillState = false; // no pen, and the brush of brushColor
     auto draw = [&](const FvItem& item, double dy) {
         switch (item.What) {
-        case FvItem::Fill:
+        case FvItem::Fill: {
             // A hairline border stays visible however coarse the device: one dot at least.
-            painter.fillRect(QRectF(item.X, item.Y + dy, std::max(item.W, dot), std::max(item.H, dot)),
-                             QColor::fromRgba(item.Color));
+            const QRectF area(item.X, item.Y + dy, std::max(item.W, dot), std::max(item.H, dot));
+            if (!plainFills) {
+                painter.fillRect(area, QColor::fromRgba(item.Color));
+                break;
+            }
+            if (!fillState || textPen) {
+                painter.setPen(Qt::NoPen);
+                textPen = false;
+            }
+            if (!fillState || item.Color != brushColor) {
+                painter.setBrush(QColor::fromRgba(item.Color));
+                brushColor = item.Color;
+            }
+            fillState = true;
+            painter.drawRect(area);
             break;
+        }
         case FvItem::Outline:
             painter.setPen(QPen(QColor::fromRgba(item.Color), std::max(1.0, item.Pen), Qt::SolidLine, Qt::SquareCap,
                                 Qt::MiterJoin));
             textPen = false;
+            fillState = false;
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(QRectF(item.X + item.Pen / 2, item.Y + dy + item.Pen / 2, item.W - item.Pen,
                                     item.H - item.Pen));
