@@ -303,8 +303,16 @@ private:
     };
     FvFontMeasuring& Measuring(int font);
 
+    // A length read from a style's text.
+    struct FvReadLength {
+        const QChar* Text = nullptr;
+        qsizetype Size = 0;
+        FvLength Length;
+    };
+
     FvDocument& FDoc;
     std::vector<FvFontChoice> FFontChoices;
+    std::array<FvReadLength, 64> FReadLengths;
     std::vector<FvFontMeasuring> FMeasuring; // by font
     QHash<int, double> FLineHeights;
     QHash<int, QFontMetricsF*> FMetrics;
@@ -364,9 +372,12 @@ FvContext FvLayout::Derive(const FvNode& n, const FvContext& parent) const
 
 int FvLayout::Font(const FvContext& ctx)
 {
+    // The family is mostly the very text the choice took: that is compared first.
     for (const FvFontChoice& choice : FFontChoices)
         if (choice.SizePt == ctx.SizePt && choice.Bold == ctx.Bold && choice.Italic == ctx.Italic &&
-            choice.Underline == ctx.Underline && choice.Family == ctx.Family)
+            choice.Underline == ctx.Underline &&
+            ((choice.Family.constData() == ctx.Family.constData() && choice.Family.size() == ctx.Family.size()) ||
+             choice.Family == ctx.Family))
             return choice.Index;
     const int index = FDoc.FontIndex(FvMakeFont(ctx.Family, std::max(1, int(std::lround(ctx.SizePt * kLayoutDpi / 72.0))),
                                                 ctx.Bold, ctx.Italic, ctx.Underline));
@@ -463,7 +474,16 @@ double FvLayout::Length(const QString* value, const FvContext& ctx, double base,
 {
     if (!value)
         return fallback;
-    const FvLength len = FvParseLength(*value);
+    // The styles of a document share a few texts (a cell's padding, its borders) among thousands
+    // of nodes, and they live as long as the layout: a text is read once for each place it was
+    // last found at.
+    FvReadLength& read = FReadLengths[(quintptr(value->constData()) >> 4) % FReadLengths.size()];
+    if (read.Text != value->constData() || read.Size != value->size()) {
+        read.Text = value->constData();
+        read.Size = value->size();
+        read.Length = FvParseLength(*value);
+    }
+    const FvLength& len = read.Length;
     double v = 0;
     // Only a length in lines needs the line's height, and with it the font.
     return FvResolve(len, len.In == FvLength::Ln ? LineHeight(ctx) : 0, base, v) ? v : fallback;
