@@ -42,7 +42,10 @@ bool FvSameWord(const QByteArray& known, QStringView word)
 
 bool FvSameWord(const QByteArray& known, QByteArrayView word)
 {
-    return QByteArrayView(known) == word;
+    // Most words met are told from a known one of their length by their ends.
+    const qsizetype n = word.size();
+    return known.size() == n &&
+           (n == 0 || (known[0] == word[0] && known[n - 1] == word[n - 1] && QByteArrayView(known) == word));
 }
 
 struct FvTag {
