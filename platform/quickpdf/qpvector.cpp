@@ -153,7 +153,15 @@ private:
     bool Polygon(const QpDrawing::Polygon& polygon);
     bool Image(const QpDrawing::Image& image);
     bool Text(const QpDrawing::Text& text);
-    bool Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& runs);
+    // Shapes the text into the runs from FRuns[0], FRunCount of them.
+    bool Shape(const QpDrawing::Text& text);
+    // The next run to fill, kept with its lists' room from text to text.
+    QpGlyphs& NextRun()
+    {
+        if (FRunCount == FRuns.size())
+            FRuns.emplace_back();
+        return FRuns[FRunCount++];
+    }
     void PutGlyphs(const QpGlyphs& run, int face);
     int Face(const std::shared_ptr<const QpFace>& face);
 
@@ -187,6 +195,8 @@ private:
     QPointF FLine;
     bool FLineStarted = false;
     // Shaping's scratch.
+    std::vector<QpGlyphs> FRuns;
+    std::size_t FRunCount = 0;
     std::vector<quint32> FGlyphs;
     std::vector<QPointF> FAdvances;
 };
@@ -490,8 +500,9 @@ int QpPageBuilder::Face(const std::shared_ptr<const QpFace>& face)
 
 // The glyphs of a run of text as the painter placed them: taken character by character where
 // that is all shaping did (the run's width tells), else laid out again.
-bool QpPageBuilder::Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& runs)
+bool QpPageBuilder::Shape(const QpDrawing::Text& text)
 {
+    FRunCount = 0;
     QpFontEntry& font = FDoc.Font(text.Font);
     if (font.Font.stretch() != 0 && font.Font.stretch() != 100)
         return false;
@@ -513,20 +524,19 @@ bool QpPageBuilder::Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& ru
             width += FAdvances[std::size_t(i)].x();
         }
         if (plain && std::abs(width - text.Width) < 1.0 / 128) {
-            QpGlyphs run;
+            QpGlyphs& run = NextRun();
             run.Face = font.Face.get();
             run.Size = font.Raw.pixelSize();
             // Where Qt's writer puts it: its positions are in 64ths of the painter's units.
             run.Origin = QPointF(std::round(text.At.x() * 64) / 64, std::round(text.At.y() * 64) / 64);
             run.Glyphs.assign(FGlyphs.begin(), FGlyphs.begin() + n);
-            run.Offsets.reserve(std::size_t(n));
+            run.Offsets.clear();
             double x = 0;
             for (int i = 0; i < n; ++i) {
                 run.Offsets.emplace_back(x, 0);
                 x += FAdvances[std::size_t(i)].x();
             }
             Face(font.Face);
-            runs.push_back(std::move(run));
             return true;
         }
     }
@@ -549,7 +559,7 @@ bool QpPageBuilder::Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& ru
         if (!face)
             return false;
         Face(face);
-        QpGlyphs run;
+        QpGlyphs& run = NextRun();
         run.Face = face.get();
         run.Size = glyphs.rawFont().pixelSize();
         run.Origin = QPointF(std::round(text.At.x() * 64) / 64, std::round(text.At.y() * 64) / 64) -
@@ -558,7 +568,6 @@ bool QpPageBuilder::Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& ru
         const QList<QPointF> positions = glyphs.positions();
         run.Glyphs.assign(indexes.begin(), indexes.end());
         run.Offsets.assign(positions.begin(), positions.end());
-        runs.push_back(std::move(run));
     }
     return true;
 }
@@ -621,14 +630,14 @@ bool QpPageBuilder::Text(const QpDrawing::Text& text)
         return true;
     if (FPen.brush().style() != Qt::SolidPattern || !Segment())
         return false;
-    std::vector<QpGlyphs> runs;
-    if (!Shape(text, runs))
+    if (!Shape(text))
         return false;
     PutColor(FPen.color(), "rg");
     Alpha(FPen.color().alphaF() * FOpacity, FCA);
     FOut += "BT\n";
     FLineStarted = false;
-    for (const QpGlyphs& run : runs) {
+    for (std::size_t r = 0; r < FRunCount; ++r) {
+        const QpGlyphs& run = FRuns[r];
         int face = 0;
         while (FDoc.Faces[std::size_t(face)].get() != run.Face)
             ++face;
