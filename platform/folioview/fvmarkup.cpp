@@ -410,6 +410,16 @@ private:
         return true;
     }
 
+    // The sequence, put into FValue.
+    bool CopySequence()
+    {
+        const char* at = FAt;
+        if (!Sequence())
+            return false;
+        FValue.append(at, FAt - at);
+        return true;
+    }
+
     // After '&': the character the reference stands for, put into `out`.
     bool Reference(QByteArray& out)
     {
@@ -476,10 +486,8 @@ private:
             } else if (uchar(c) < 0x20) {
                 return false;
             } else if (uchar(c) >= 0x80) {
-                const char* at = FAt;
-                if (!Sequence())
+                if (!CopySequence())
                     return false;
-                FValue.append(at, FAt - at);
             } else {
                 FValue += c;
                 ++FAt;
@@ -541,10 +549,8 @@ private:
             } else if (uchar(c) < 0x20) {
                 return false;
             } else if (uchar(c) >= 0x80) {
-                const char* at = FAt;
-                if (!Sequence())
+                if (!CopySequence())
                     return false;
-                FValue.append(at, FAt - at);
                 blank = false;
             } else {
                 FValue += c;
