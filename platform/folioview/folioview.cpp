@@ -279,5 +279,5 @@ FOLIOVIEW_API std::int32_t Folioview_FindPropertyIndex(std::uint32_t handle, std
 {
     auto* doc = FvObject(handle);
     auto* n = doc ? doc->Node(node) : nullptr;
-    return n && name ? n->FindProp(QByteArray(name)) : -1;
+    return n && name ? n->FindProp(QByteArrayView(name)) : -1;
 }

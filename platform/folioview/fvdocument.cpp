@@ -13,100 +13,24 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <QUrl>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
 #include <zlib.h>
 
 namespace Folioview {
 
-int FvNode::FindProp(const QByteArray& name) const
-{
-    for (std::size_t i = 0; i < Props.size(); ++i)
-        if (Props[i].first == name)
-            return int(i);
-    return -1;
-}
-
-void FvNode::SetProp(const QByteArray& name, const QByteArray& value)
-{
-    const int at = FindProp(name);
-    if (at >= 0)
-        Props[std::size_t(at)].second = value;
-    else
-        Props.emplace_back(name, value);
-}
-
 namespace {
-
-struct FvTag {
-    QByteArray Name;
-    std::uint32_t Type;
-};
-
-// The markup's elements. A document names them hundreds of thousands of times: each node takes
-// the name from here, shared, instead of a copy of its own.
-const std::vector<FvTag>& FvTags()
-{
-    static const std::vector<FvTag> tags = {
-        {QByteArrayLiteral("document"), Folioview_NodeDocument}, {QByteArrayLiteral("head"), Folioview_NodeHead},
-        {QByteArrayLiteral("title"), Folioview_NodeTitle}, {QByteArrayLiteral("style"), Folioview_NodeStyle},
-        {QByteArrayLiteral("page"), Folioview_NodePage}, {QByteArrayLiteral("body"), Folioview_NodeBody},
-        {QByteArrayLiteral("div"), Folioview_NodeDiv}, {QByteArrayLiteral("p"), Folioview_NodeParagraph},
-        {QByteArrayLiteral("text"), Folioview_NodeText}, {QByteArrayLiteral("textfield"), Folioview_NodeTextField},
-        {QByteArrayLiteral("table"), Folioview_NodeTable}, {QByteArrayLiteral("columns"), Folioview_NodeColumns},
-        {QByteArrayLiteral("trow"), Folioview_NodeRow}, {QByteArrayLiteral("tcell"), Folioview_NodeCell},
-        {QByteArrayLiteral("img"), Folioview_NodeImage}, {QByteArrayLiteral("rect"), Folioview_NodeRect},
-        {QByteArrayLiteral("pagebreak"), Folioview_NodePageBreak}, {QByteArrayLiteral("class"), Folioview_NodeClass},
-        {QByteArrayLiteral("col"), Folioview_NodeColumn},
-    };
-    return tags;
-}
-
-// The element's type and name; an element the renderer does not know keeps its own name.
-std::uint32_t FvTypeOfTag(QStringView name, QByteArray& tag)
-{
-    for (const FvTag& known : FvTags())
-        if (known.Name.size() == name.size() && QLatin1StringView(known.Name) == name) {
-            tag = known.Name;
-            return known.Type;
-        }
-    tag = name.toUtf8();
-    return Folioview_NodeUnknown;
-}
-
-// Words met so far, by length: a document writes the same few attribute names and short values
-// (alignments, sizes) hundreds of thousands of times, and each is made once and shared by the
-// nodes that write it. A length keeps a handful of words; others are made as they come.
-class FvWords {
-public:
-    QByteArray Word(QStringView word)
-    {
-        if (word.size() >= qsizetype(std::size(FByLength)))
-            return word.toUtf8();
-        std::vector<QByteArray>& words = FByLength[word.size()];
-        for (const QByteArray& known : words)
-            if (QLatin1StringView(known) == word)
-                return known;
-        QByteArray made = word.toUtf8();
-        // Only words of plain letters are found again by comparing them so.
-        if (words.size() < kFvWordsPerLength && made.size() == word.size())
-            words.push_back(made);
-        return made;
-    }
-
-private:
-    static constexpr std::size_t kFvWordsPerLength = 24;
-    std::vector<QByteArray> FByLength[40];
-};
 
 // ---- values of attributes ----
 
@@ -287,6 +211,44 @@ struct FvContext {
     double Interline = 1.0;
 };
 
+// The text with its blanks simplified, as QString::simplified gives it; a text that is so
+// already is taken as it is, without a copy.
+QString FvSimplified(const QString& text)
+{
+    bool blank = true; // at the start, or after a blank
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            if (blank || c != u' ')
+                return text.simplified();
+            blank = true;
+        } else {
+            blank = false;
+        }
+    }
+    return blank && !text.isEmpty() ? text.simplified() : text;
+}
+
+// What a layout measured of the texts of one font: their advances, and the lines they wrap
+// into at each width they were too wide for.
+struct FvMeasure {
+    double Advance = 0;
+    // The lines of a text too wide for a width, each trimmed, and their advances; Width -1: none.
+    double Width = -1;
+    QStringList Lines;
+    std::vector<double> LineAdvances;
+};
+
+struct FvMeasures {
+    QHash<QString, FvMeasure> Texts;
+};
+
+// By the font's key, what the thread's last layout measured itself: a layout mostly measures the
+// texts of the one before it again (a printout's measuring pass, then the pages it prints), and
+// measuring is most of a long table's layout. What a layout found measured before it is not
+// handed on: the next printout measures its own texts.
+using FvLastMeasures = std::map<QString, std::shared_ptr<const FvMeasures>>;
+thread_local FvLastMeasures tFvLastMeasures;
+
 // The body's content, laid out into pieces that stack down the page.
 class FvLayout {
 public:
@@ -296,8 +258,14 @@ public:
     int Font(const FvContext& ctx);
     double LineHeight(const FvContext& ctx);
     double Len(const FvNode& n, QByteArrayView name, const FvContext& ctx, double base, double fallback);
+    // A length found in a style (null: none), as Len reads it.
+    double Length(const QString* value, const FvContext& ctx, double base, double fallback);
     // The advance of a line of text in the font; a document repeats most of its texts.
     double Advance(int font, const QString& text);
+    // The lines a text too wide for `width` wraps into, and their advances.
+    const FvMeasure& Wrap(int font, const QString& text, double width);
+    // Leaves what this layout measured to the next layout of the thread.
+    void KeepMeasures();
 
     void Children(const FvNode& n, const FvContext& ctx, double x, double w, double ch, std::vector<FvPiece>& out,
                   std::vector<const FvNode*>* absolutes);
@@ -308,7 +276,7 @@ public:
     void Paragraph(const QString& text, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out);
     void Table(const FvNode& n, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out);
     void Picture(const FvNode& n, double x, double w, double ch, std::vector<FvPiece>& out);
-    static FvPiece Merge(const std::vector<FvPiece>& flow);
+    static FvPiece Merge(std::vector<FvPiece>&& flow);
     static void Spacer(double h, std::vector<FvPiece>& out)
     {
         if (h > 0) {
@@ -328,9 +296,24 @@ private:
         int Index;
     };
 
+    // A font's measures: this layout's own, and those the layout before it left.
+    struct FvFontMeasuring {
+        std::shared_ptr<FvMeasures> Own;
+        std::shared_ptr<const FvMeasures> Before;
+    };
+    FvFontMeasuring& Measuring(int font);
+
+    // A length read from a style's text.
+    struct FvReadLength {
+        const QChar* Text = nullptr;
+        qsizetype Size = 0;
+        FvLength Length;
+    };
+
     FvDocument& FDoc;
     std::vector<FvFontChoice> FFontChoices;
-    QHash<QString, double> FAdvances[8];
+    std::array<FvReadLength, 64> FReadLengths;
+    std::vector<FvFontMeasuring> FMeasuring; // by font
     QHash<int, double> FLineHeights;
     QHash<int, QFontMetricsF*> FMetrics;
     std::vector<std::unique_ptr<QFontMetricsF>> FMetricsStore;
@@ -350,11 +333,18 @@ public:
 FvContext FvLayout::Derive(const FvNode& n, const FvContext& parent) const
 {
     FvContext c = parent;
-    const auto& s = n.Style;
-    if (auto it = s.find("fontface"); it != s.end() && !it->trimmed().isEmpty())
-        c.Family = it->trimmed();
-    if (auto it = s.find("fontsize"); it != s.end()) {
-        const FvLength len = FvParseLength(*it);
+    if (n.Style.empty())
+        return c;
+    // What a node hands down, read in one walk over its style.
+    static constexpr std::array<QByteArrayView, 8> kNames{"fontface",      "fontsize",  "fontbold",  "fontitalic",
+                                                         "fontunderline", "fontcolor", "textalign", "interln"};
+    std::array<const QString*, 8> found;
+    n.Style.findAll(kNames, found);
+    const auto [face, size, bold, italic, underline, color, align, interline] = found;
+    if (face && !face->trimmed().isEmpty())
+        c.Family = face->trimmed();
+    if (size) {
+        const FvLength len = FvParseLength(*size);
         if (len.Valid && len.Value > 0) {
             switch (len.In) {
             case FvLength::Mm: c.SizePt = len.Value * 72.0 / 25.4; break;
@@ -367,13 +357,13 @@ FvContext FvLayout::Derive(const FvNode& n, const FvContext& parent) const
             c.SizePt = std::clamp(c.SizePt, 0.5, 1000.0);
         }
     }
-    if (auto it = s.find("fontbold"); it != s.end()) c.Bold = FvSwitch(*it);
-    if (auto it = s.find("fontitalic"); it != s.end()) c.Italic = FvSwitch(*it);
-    if (auto it = s.find("fontunderline"); it != s.end()) c.Underline = FvSwitch(*it);
-    if (auto it = s.find("fontcolor"); it != s.end()) FvColor(*it, c.Color);
-    if (auto it = s.find("textalign"); it != s.end()) c.Align = FvHorz(*it, c.Align);
-    if (auto it = s.find("interln"); it != s.end()) {
-        const FvLength len = FvParseLength(*it);
+    if (bold) c.Bold = FvSwitch(*bold);
+    if (italic) c.Italic = FvSwitch(*italic);
+    if (underline) c.Underline = FvSwitch(*underline);
+    if (color) FvColor(*color, c.Color);
+    if (align) c.Align = FvHorz(*align, c.Align);
+    if (interline) {
+        const FvLength len = FvParseLength(*interline);
         if (len.Valid && len.Value > 0)
             c.Interline = std::clamp(len.In == FvLength::Percent ? len.Value / 100.0 : len.Value, 0.5, 10.0);
     }
@@ -382,9 +372,12 @@ FvContext FvLayout::Derive(const FvNode& n, const FvContext& parent) const
 
 int FvLayout::Font(const FvContext& ctx)
 {
+    // The family is mostly the very text the choice took: that is compared first.
     for (const FvFontChoice& choice : FFontChoices)
         if (choice.SizePt == ctx.SizePt && choice.Bold == ctx.Bold && choice.Italic == ctx.Italic &&
-            choice.Underline == ctx.Underline && choice.Family == ctx.Family)
+            choice.Underline == ctx.Underline &&
+            ((choice.Family.constData() == ctx.Family.constData() && choice.Family.size() == ctx.Family.size()) ||
+             choice.Family == ctx.Family))
             return choice.Index;
     const int index = FDoc.FontIndex(FvMakeFont(ctx.Family, std::max(1, int(std::lround(ctx.SizePt * kLayoutDpi / 72.0))),
                                                 ctx.Bold, ctx.Italic, ctx.Underline));
@@ -400,35 +393,112 @@ double FvLayout::LineHeight(const FvContext& ctx)
     return base * ctx.Interline;
 }
 
+FvLayout::FvFontMeasuring& FvLayout::Measuring(int font)
+{
+    if (std::size_t(font) >= FMeasuring.size())
+        FMeasuring.resize(std::size_t(font) + 1);
+    FvFontMeasuring& measuring = FMeasuring[std::size_t(font)];
+    if (!measuring.Own) {
+        measuring.Own = std::make_shared<FvMeasures>();
+        const auto before = tFvLastMeasures.find(FDoc.FontAt(font).key());
+        if (before != tFvLastMeasures.end())
+            measuring.Before = before->second;
+    }
+    return measuring;
+}
+
 double FvLayout::Advance(int font, const QString& text)
 {
-    // Fonts past the first few are rare: they are measured every time.
-    if (std::size_t(font) >= std::size(FAdvances))
-        return Metrics(font).horizontalAdvance(text);
-    QHash<QString, double>& advances = FAdvances[font];
-    auto it = advances.find(text);
-    if (it == advances.end())
-        it = advances.insert(text, Metrics(font).horizontalAdvance(text));
-    return *it;
+    FvFontMeasuring& measuring = Measuring(font);
+    if (measuring.Before) {
+        const auto before = measuring.Before->Texts.constFind(text);
+        if (before != measuring.Before->Texts.cend())
+            return before->Advance;
+    }
+    auto it = measuring.Own->Texts.constFind(text);
+    if (it == measuring.Own->Texts.cend()) {
+        FvMeasure measure;
+        measure.Advance = Metrics(font).horizontalAdvance(text);
+        it = measuring.Own->Texts.insert(text, std::move(measure));
+    }
+    return it->Advance;
+}
+
+const FvMeasure& FvLayout::Wrap(int font, const QString& text, double width)
+{
+    FvFontMeasuring& measuring = Measuring(font);
+    if (measuring.Before) {
+        const auto before = measuring.Before->Texts.constFind(text);
+        if (before != measuring.Before->Texts.cend() && before->Width == width)
+            return *before;
+    }
+    auto own = measuring.Own->Texts.constFind(text);
+    if (own != measuring.Own->Texts.cend() && own->Width == width)
+        return *own;
+    FvMeasure wrapped;
+    wrapped.Advance = Advance(font, text);
+    wrapped.Width = width;
+    QTextLayout layout(text, FDoc.FontAt(font));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1.0, width));
+        wrapped.Lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    // The lines' advances are measured before the text takes its entry, which measuring them
+    // may move.
+    for (const QString& line : std::as_const(wrapped.Lines))
+        wrapped.LineAdvances.push_back(Advance(font, line));
+    return *measuring.Own->Texts.insert(text, std::move(wrapped));
+}
+
+void FvLayout::KeepMeasures()
+{
+    FvLastMeasures kept;
+    for (std::size_t font = 0; font < FMeasuring.size(); ++font)
+        if (FMeasuring[font].Own)
+            kept.emplace(FDoc.FontAt(int(font)).key(), std::move(FMeasuring[font].Own));
+    FMeasuring.clear();
+    tFvLastMeasures = std::move(kept);
 }
 
 double FvLayout::Len(const FvNode& n, QByteArrayView name, const FvContext& ctx, double base, double fallback)
 {
-    auto it = n.Style.find(name);
-    if (it == n.Style.end())
+    return Length(n.Style.find(name), ctx, base, fallback);
+}
+
+double FvLayout::Length(const QString* value, const FvContext& ctx, double base, double fallback)
+{
+    if (!value)
         return fallback;
-    const FvLength len = FvParseLength(*it);
+    // The styles of a document share a few texts (a cell's padding, its borders) among thousands
+    // of nodes, and they live as long as the layout: a text is read once for each place it was
+    // last found at.
+    FvReadLength& read = FReadLengths[(quintptr(value->constData()) >> 4) % FReadLengths.size()];
+    if (read.Text != value->constData() || read.Size != value->size()) {
+        read.Text = value->constData();
+        read.Size = value->size();
+        read.Length = FvParseLength(*value);
+    }
+    const FvLength& len = read.Length;
     double v = 0;
     // Only a length in lines needs the line's height, and with it the font.
     return FvResolve(len, len.In == FvLength::Ln ? LineHeight(ctx) : 0, base, v) ? v : fallback;
 }
 
-FvPiece FvLayout::Merge(const std::vector<FvPiece>& flow)
+FvPiece FvLayout::Merge(std::vector<FvPiece>&& flow)
 {
     FvPiece merged;
+    std::size_t count = 0;
+    for (const FvPiece& p : flow)
+        count += p.Items.size();
+    merged.Items.reserve(count);
     double y = 0;
-    for (const FvPiece& p : flow) {
-        for (FvItem item : p.Items) {
+    for (FvPiece& p : flow) {
+        for (FvItem& item : p.Items) {
             item.Y += y;
             merged.Items.push_back(std::move(item));
         }
@@ -448,38 +518,41 @@ void FvLayout::Children(const FvNode& n, const FvContext& ctx, double x, double 
                         std::vector<FvPiece>& out, std::vector<const FvNode*>* absolutes)
 {
     double used = 0;
+    std::vector<FvPiece> part;
     for (const FvNode* child : n.Children) {
-        std::vector<FvPiece> part;
-        if (child->Type == Folioview_NodeCharacters) {
-            Paragraph(child->Text, ctx, x, w, part);
-        } else if (child->Type == Folioview_NodePageBreak) {
-            FvPiece p;
-            p.BreakBefore = true;
-            part.push_back(std::move(p));
-        } else if (child->Type == Folioview_NodeUnknown || child->Type == Folioview_NodeColumns ||
-                   child->Type == Folioview_NodeClass) {
+        if (child->Type == Folioview_NodeUnknown || child->Type == Folioview_NodeColumns ||
+            child->Type == Folioview_NodeClass)
             continue;
-        } else if (FvIsAbsolute(*child)) {
+        if (child->Type != Folioview_NodeCharacters && child->Type != Folioview_NodePageBreak && FvIsAbsolute(*child)) {
             if (absolutes)
                 absolutes->push_back(child);
             continue;
-        } else {
-            Block(*child, ctx, x, w, ch, part);
         }
         // A child aligned vertically sits in the middle or at the bottom of a parent of
-        // known height, below what came before it.
+        // known height, below what came before it; any other goes straight into the flow.
         const int valign = FvVert(FvAttr(*child, "valign"));
-        if (valign != 0 && ch > 0 && !part.empty()) {
-            FvPiece whole = Merge(part);
+        const bool aligned = valign != 0 && ch > 0;
+        std::vector<FvPiece>& into = aligned ? part : out;
+        const std::size_t from = into.size();
+        if (child->Type == Folioview_NodeCharacters) {
+            Paragraph(child->Text, ctx, x, w, into);
+        } else if (child->Type == Folioview_NodePageBreak) {
+            FvPiece p;
+            p.BreakBefore = true;
+            into.push_back(std::move(p));
+        } else {
+            Block(*child, ctx, x, w, ch, into);
+        }
+        if (aligned && !part.empty()) {
+            FvPiece whole = Merge(std::move(part));
+            part.clear();
             const double target = valign == 1 ? (ch - whole.Height) / 2 : ch - whole.Height;
             Spacer(target - used, out);
-            used = std::max(used, target);
-            part.clear();
-            part.push_back(std::move(whole));
-        }
-        for (FvPiece& p : part) {
-            used += p.Height;
-            out.push_back(std::move(p));
+            used = std::max(used, target) + whole.Height;
+            out.push_back(std::move(whole));
+        } else {
+            for (std::size_t i = from; i < into.size(); ++i)
+                used += into[i].Height;
         }
     }
 }
@@ -496,7 +569,7 @@ void FvLayout::Paragraph(const QString& text, const FvContext& ctx, double x, do
         while (all.startsWith(QLatin1Char('\n')))
             all.remove(0, 1);
     }
-    if (all.trimmed().isEmpty())
+    if (std::all_of(all.cbegin(), all.cend(), [](QChar c) { return c.isSpace(); }))
         return;
     const int font = Font(ctx);
     const double lineH = LineHeight(ctx);
@@ -518,26 +591,23 @@ void FvLayout::Paragraph(const QString& text, const FvContext& ctx, double x, do
         }
         out.push_back(std::move(p));
     };
-    const QStringList lines = breaks ? all.split(QLatin1Char('\n')) : QStringList{all};
-    for (const QString& raw : lines) {
-        const QString seg = raw.simplified();
+    auto layLine = [&](const QString& raw) {
+        const QString seg = FvSimplified(raw);
         const double natural = Advance(font, seg);
         if (natural <= w || seg.isEmpty()) {
             emitLine(seg, natural);
-            continue;
+            return;
         }
-        QTextLayout layout(seg, FDoc.FontAt(font));
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1.0, w));
-            const QString part = seg.mid(line.textStart(), line.textLength()).trimmed();
-            emitLine(part, Advance(font, part));
-        }
-        layout.endLayout();
+        const FvMeasure& wrapped = Wrap(font, seg, w);
+        for (qsizetype i = 0; i < wrapped.Lines.size(); ++i)
+            emitLine(wrapped.Lines[i], wrapped.LineAdvances[std::size_t(i)]);
+    };
+    if (!breaks) {
+        layLine(all);
+        return;
     }
+    for (const QString& raw : all.split(QLatin1Char('\n')))
+        layLine(raw);
 }
 
 struct FvBox {
@@ -545,31 +615,34 @@ struct FvBox {
     double Bl = 0, Br = 0, Bt = 0, Bb = 0;  // borders
 };
 
-// The attributes of a box's inner spacing: a block's padding or a table's cell padding.
-struct FvSpacingNames {
-    const char* All;
-    const char* Left;
-    const char* Right;
-    const char* Top;
-    const char* Bottom;
-};
-constexpr FvSpacingNames kFvPadding{"padding", "padding-left", "padding-right", "padding-top", "padding-bottom"};
-constexpr FvSpacingNames kFvCellPadding{"cellpadding", "cellpadding-left", "cellpadding-right", "cellpadding-top",
-                                        "cellpadding-bottom"};
+// The attributes of a box's spacing, read in one walk over its style: the inner spacing (a
+// block's padding or a table's cell padding), then the border, each for all sides and for each.
+using FvBoxNames = std::array<QByteArrayView, 10>;
+constexpr FvBoxNames kFvPadding{"padding",     "padding-left",  "padding-right", "padding-top",  "padding-bottom",
+                                "border",      "border-left",   "border-right",  "border-top",   "border-bottom"};
+constexpr FvBoxNames kFvCellPadding{"cellpadding", "cellpadding-left", "cellpadding-right", "cellpadding-top",
+                                    "cellpadding-bottom", "border", "border-left", "border-right", "border-top",
+                                    "border-bottom"};
 
-FvBox FvReadBox(FvLayout& l, const FvNode& n, const FvContext& ctx, double w, const FvSpacingNames& spacing = kFvPadding)
+// `found`, when given, tells which of the names the style holds.
+FvBox FvReadBox(FvLayout& l, const FvNode& n, const FvContext& ctx, double w, const FvBoxNames& names = kFvPadding,
+                std::array<const QString*, 10>* found = nullptr)
 {
+    std::array<const QString*, 10> values;
+    n.Style.findAll(names, values);
     FvBox b;
-    const double all = l.Len(n, spacing.All, ctx, w, 0);
-    b.Pl = l.Len(n, spacing.Left, ctx, w, all);
-    b.Pr = l.Len(n, spacing.Right, ctx, w, all);
-    b.Pt = l.Len(n, spacing.Top, ctx, w, all);
-    b.Pb = l.Len(n, spacing.Bottom, ctx, w, all);
-    const double border = l.Len(n, "border", ctx, w, 0);
-    b.Bl = l.Len(n, "border-left", ctx, w, border);
-    b.Br = l.Len(n, "border-right", ctx, w, border);
-    b.Bt = l.Len(n, "border-top", ctx, w, border);
-    b.Bb = l.Len(n, "border-bottom", ctx, w, border);
+    const double all = l.Length(values[0], ctx, w, 0);
+    b.Pl = l.Length(values[1], ctx, w, all);
+    b.Pr = l.Length(values[2], ctx, w, all);
+    b.Pt = l.Length(values[3], ctx, w, all);
+    b.Pb = l.Length(values[4], ctx, w, all);
+    const double border = l.Length(values[5], ctx, w, 0);
+    b.Bl = l.Length(values[6], ctx, w, border);
+    b.Br = l.Length(values[7], ctx, w, border);
+    b.Bt = l.Length(values[8], ctx, w, border);
+    b.Bb = l.Length(values[9], ctx, w, border);
+    if (found)
+        *found = values;
     return b;
 }
 
@@ -679,7 +752,7 @@ void FvLayout::Block(const FvNode& n, const FvContext& parent, double x, double 
             out.push_back(std::move(p));
         Spacer(box.Pb, out);
     } else {
-        FvPiece content = Merge(inner);
+        FvPiece content = Merge(std::move(inner));
         FvPiece p;
         p.Height = height >= 0 ? height : box.Bt + box.Pt + content.Height + box.Pb + box.Bb;
         if (hasBcg) {
@@ -714,7 +787,7 @@ void FvLayout::Absolute(const FvNode& n, const FvContext& parent, double ox, dou
                                                                                     Qt::CaseInsensitive) == 0;
     std::vector<FvPiece> flow;
     Block(n, parent, 0, width, chh, flow, width);
-    FvPiece whole = Merge(flow);
+    FvPiece whole = Merge(std::move(flow));
     // In crossing mode a negative offset is measured from the far edge of the parent.
     const double x = crossing && left < 0 ? cw + left - width : left;
     const double y = crossing && top < 0 ? chh + top - whole.Height : top;
@@ -772,6 +845,9 @@ void FvLayout::Picture(const FvNode& n, double x, double w, double ch, std::vect
     p.Items.push_back(std::move(item));
     out.push_back(std::move(p));
 }
+
+// The name of the measured height every row takes, shared by the rows of a long table.
+const QByteArray kFvHeight = QByteArrayLiteral("height");
 
 struct FvCell {
     const FvNode* Node;
@@ -861,23 +937,25 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
         cctx = Derive(*cell.Node, cctx);
         const double cx = colX[std::size_t(cell.Col)];
         const double cw = colX[std::size_t(std::min(columnCount, cell.Col + cell.ColSpan))] - cx;
-        FvBox b = FvReadBox(*this, *cell.Node, cctx, cw);
-        auto side = [&](const char* own, const char* all, double tableValue, double& out) {
-            if (!cell.Node->Style.contains(own) && !cell.Node->Style.contains(all))
+        std::array<const QString*, 10> own;
+        FvBox b = FvReadBox(*this, *cell.Node, cctx, cw, kFvPadding, &own);
+        // A side the cell sets neither alone nor with all the others takes the table's.
+        auto side = [&](std::size_t name, std::size_t all, double tableValue, double& out) {
+            if (!own[name] && !own[all])
                 out = tableValue;
         };
-        side("padding-left", "padding", tbox.Pl, b.Pl);
-        side("padding-right", "padding", tbox.Pr, b.Pr);
-        side("padding-top", "padding", tbox.Pt, b.Pt);
-        side("padding-bottom", "padding", tbox.Pb, b.Pb);
-        side("border-left", "border", cellBorderL, b.Bl);
-        side("border-right", "border", cellBorderR, b.Br);
-        side("border-top", "border", cellBorderT, b.Bt);
-        side("border-bottom", "border", cellBorderB, b.Bb);
+        side(1, 0, tbox.Pl, b.Pl);
+        side(2, 0, tbox.Pr, b.Pr);
+        side(3, 0, tbox.Pt, b.Pt);
+        side(4, 0, tbox.Pb, b.Pb);
+        side(6, 5, cellBorderL, b.Bl);
+        side(7, 5, cellBorderR, b.Br);
+        side(8, 5, cellBorderT, b.Bt);
+        side(9, 5, cellBorderB, b.Bb);
         std::vector<FvPiece> flow;
         std::vector<const FvNode*> absolutes;
         Children(*cell.Node, cctx, cx + b.Bl + b.Pl, std::max(0.0, cw - b.Bl - b.Br - b.Pl - b.Pr), -1, flow, &absolutes);
-        cell.Content = Merge(flow);
+        cell.Content = Merge(std::move(flow));
         cell.Box = b;
         cell.Height = b.Bt + b.Pt + cell.Content.Height + b.Pb + b.Bb;
         cell.HasBcg = FvBackground(*cell.Node, cell.Bcg);
@@ -896,7 +974,7 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
             rowH[std::size_t(cell.Row + cell.RowSpan - 1)] += cell.Height - sum;
     }
     for (std::size_t r = 0; r < rows.size(); ++r)
-        const_cast<FvNode*>(rows[r])->SetProp("height", QByteArray::number(FvHundredthsMm(rowH[r])));
+        const_cast<FvNode*>(rows[r])->SetProp(kFvHeight, QByteArray::number(FvHundredthsMm(rowH[r])));
 
     // Rows bound by a span stay together on a page.
     std::vector<int> groupEnd(rows.size());
@@ -920,6 +998,10 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
         const double top = first ? tbox.Bt : 0;
         const double body = rowY[std::size_t(end) + 1] - rowY[std::size_t(start)];
         p.Height = top + body + (last ? tbox.Bb : 0);
+        std::size_t items = 5;
+        for (std::size_t k = cellAt; k < cells.size() && cells[k].Row <= end; ++k)
+            items += cells[k].Content.Items.size() + 5;
+        p.Items.reserve(items);
         if (tableBcg) {
             FvItem fill;
             fill.What = FvItem::Fill;
@@ -994,7 +1076,7 @@ QString FvFieldText(const FvItem& item, std::uint32_t page, std::uint32_t pages)
 
 FvNode* FvDocument::Node(std::uint32_t id) const
 {
-    return id >= 1 && id <= FNodes.size() ? FNodes[id - 1].get() : nullptr;
+    return id >= 1 && id <= FNodes.size() ? const_cast<FvNode*>(&FNodes[id - 1]) : nullptr;
 }
 
 int FvDocument::FontIndex(const QFont& font)
@@ -1061,65 +1143,8 @@ bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
     Reset();
     if (!buffer || size == 0)
         return false;
-    QXmlStreamReader reader(QByteArray::fromRawData(buffer, int(size)));
-    std::vector<std::unique_ptr<FvNode>> nodes;
-    FvWords names;
-    FvWords values;
-    FvNode* current = nullptr;
-    int depth = 0;
-    constexpr int kFvMaxDepth = 200;
-    auto add = [&](std::uint32_t type) {
-        nodes.push_back(std::make_unique<FvNode>());
-        FvNode* n = nodes.back().get();
-        n->Id = std::uint32_t(nodes.size());
-        n->Type = type;
-        n->Parent = current;
-        if (current)
-            current->Children.push_back(n);
-        return n;
-    };
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            QByteArray tag;
-            const std::uint32_t type = FvTypeOfTag(reader.name(), tag);
-            // The layout walks the tree recursively; no printout nests anywhere near this deep.
-            if (++depth > kFvMaxDepth)
-                return false;
-            if (!current && tag != "document")
-                return false;
-            FvNode* n = add(type);
-            n->Tag = tag;
-            const QXmlStreamAttributes attributes = reader.attributes();
-            n->Props.reserve(std::size_t(attributes.size()));
-            for (const QXmlStreamAttribute& a : attributes)
-                n->Props.emplace_back(names.Word(a.qualifiedName()), values.Word(a.value()));
-            current = n;
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            --depth;
-            current = current ? current->Parent : nullptr;
-            break;
-        case QXmlStreamReader::Characters:
-            if (current && !reader.isWhitespace()) {
-                if (!current->Children.empty() && current->Children.back()->Type == Folioview_NodeCharacters)
-                    current->Children.back()->Text += reader.text();
-                else
-                    add(Folioview_NodeCharacters)->Text = reader.text().toString();
-            }
-            break;
-        case QXmlStreamReader::DTD:
-        case QXmlStreamReader::EntityReference:
-            // The markup never declares anything; a declaration is refused rather than expanded.
-            return false;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError() || nodes.empty())
+    if (!FvReadMarkup(QByteArrayView(buffer, qsizetype(size)), FNodes))
         return false;
-    FNodes = std::move(nodes);
     if (const FvNode* title = FvFind(FvFind(Node(1), Folioview_NodeHead), Folioview_NodeTitle))
         for (const FvNode* c : title->Children)
             if (c->Type == Folioview_NodeCharacters)
@@ -1142,17 +1167,17 @@ bool FvDocument::BuildTree()
                 return &props;
         return nullptr;
     };
-    for (const auto& n : FNodes) {
-        if (n->Type != Folioview_NodeClass)
+    for (FvNode& n : FNodes) {
+        if (n.Type != Folioview_NodeClass)
             continue;
-        const int at = n->FindProp("name");
+        const int at = n.FindProp("name");
         if (at < 0)
             continue;
-        const QByteArray name = n->Props[std::size_t(at)].second.trimmed();
+        const QByteArray name = n.Props[std::size_t(at)].second.trimmed();
         auto* into = const_cast<FvClassProps*>(findClass(name));
         if (!into)
             into = &classes.emplace_back(name, FvClassProps{}).second;
-        for (const auto& [k, v] : n->Props)
+        for (const auto& [k, v] : n.Props)
             if (k != "name")
                 into->emplace_back(k, QString::fromUtf8(v));
     }
@@ -1166,25 +1191,30 @@ bool FvDocument::BuildTree()
             it = shared.emplace(value.constData(), QString::fromUtf8(value)).first;
         return it->second;
     };
-    for (const auto& n : FNodes) {
-        n->Style.clear();
-        if (n->Type == Folioview_NodeCharacters)
+    for (FvNode& n : FNodes) {
+        n.Style.clear();
+        if (n.Type == Folioview_NodeCharacters)
             continue;
         auto apply = [&](const FvClassProps& props) {
             for (const auto& [k, v] : props)
-                n->Style.insert(k, v);
+                n.Style.insert(k, v);
         };
-        if (n->Type != Folioview_NodeClass && !classes.empty()) {
-            if (const FvClassProps* props = findClass(n->Tag))
-                apply(*props);
-            const int at = n->FindProp("class");
+        const FvClassProps* tagClass =
+            n.Type != Folioview_NodeClass && !classes.empty() ? findClass(n.Tag) : nullptr;
+        n.Style.reserve(n.Props.size() + (tagClass ? tagClass->size() : 0));
+        if (n.Type != Folioview_NodeClass && !classes.empty()) {
+            if (tagClass)
+                apply(*tagClass);
+            const int at = n.FindProp("class");
             if (at >= 0)
-                for (const QByteArray& name : n->Props[std::size_t(at)].second.simplified().split(' '))
+                for (const QByteArray& name : n.Props[std::size_t(at)].second.simplified().split(' '))
                     if (const FvClassProps* props = findClass(name))
                         apply(*props);
         }
-        for (auto& [k, v] : n->Props)
-            n->Style.insert(k, StyleText(v));
+        // An element names each attribute once: on a style no class filled, they are added.
+        const bool fresh = n.Style.empty();
+        for (auto& [k, v] : n.Props)
+            fresh ? n.Style.append(k, StyleText(v)) : n.Style.insert(k, StyleText(v));
     }
     FTreeBuilt = true;
     FPaginated = false;
@@ -1270,6 +1300,7 @@ bool FvDocument::Paginate(FOLIOVIEW& params)
         for (const FvNode* a : absolutes)
             layout.Absolute(*a, bctx, 0, 0, w, h, FFurniture);
     }
+    layout.KeepMeasures();
 
     const double fits = FContentH + 0.01;
     FPages.emplace_back();
@@ -1313,23 +1344,62 @@ void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi, con
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const std::uint32_t pages = PageCount();
     const double dot = 1.0 / s;
+    // The font and the text's pen are set when they change: a page of a long table draws
+    // hundreds of texts in one font, and the painter makes a font anew at each setting.
+    int font = -1;
+    quint32 textColor = 0;
+    bool textPen = false;
+    auto useFontAndPen = [&](const FvItem& item) {
+        if (item.Font != font) {
+            painter.setFont(fonts[std::size_t(item.Font)]);
+            font = item.Font;
+        }
+        if (!textPen || item.Color != textColor) {
+            painter.setPen(QColor::fromRgba(item.Color));
+            textColor = item.Color;
+            textPen = true;
+        }
+    };
+    // A painter of the plain kind (a page kept as its calls, as the PDF kit's canvas is) fills a
+    // rectangle by drawing it without a pen in the fill's brush, setting both and putting them
+    // back each time: there the rectangle is drawn so, the pen and brush set only when they
+    // change, and a page's thousand borders are not a thousand changes of state. Other painters
+    // fill as they do.
+    const bool plainFills = painter.paintEngine() && !painter.paintEngine()->isExtended();
+    quint32 brushColor = 0;
+    bool fillState = false; // no pen, and the brush of brushColor
     auto draw = [&](const FvItem& item, double dy) {
         switch (item.What) {
-        case FvItem::Fill:
+        case FvItem::Fill: {
             // A hairline border stays visible however coarse the device: one dot at least.
-            painter.fillRect(QRectF(item.X, item.Y + dy, std::max(item.W, dot), std::max(item.H, dot)),
-                             QColor::fromRgba(item.Color));
+            const QRectF area(item.X, item.Y + dy, std::max(item.W, dot), std::max(item.H, dot));
+            if (!plainFills) {
+                painter.fillRect(area, QColor::fromRgba(item.Color));
+                break;
+            }
+            if (!fillState || textPen) {
+                painter.setPen(Qt::NoPen);
+                textPen = false;
+            }
+            if (!fillState || item.Color != brushColor) {
+                painter.setBrush(QColor::fromRgba(item.Color));
+                brushColor = item.Color;
+            }
+            fillState = true;
+            painter.drawRect(area);
             break;
+        }
         case FvItem::Outline:
             painter.setPen(QPen(QColor::fromRgba(item.Color), std::max(1.0, item.Pen), Qt::SolidLine, Qt::SquareCap,
                                 Qt::MiterJoin));
+            textPen = false;
+            fillState = false;
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(QRectF(item.X + item.Pen / 2, item.Y + dy + item.Pen / 2, item.W - item.Pen,
                                     item.H - item.Pen));
             break;
         case FvItem::Text:
-            painter.setFont(fonts[std::size_t(item.Font)]);
-            painter.setPen(QColor::fromRgba(item.Color));
+            useFontAndPen(item);
             painter.drawText(QPointF(item.X, item.Y + dy), item.Str);
             break;
         case FvItem::Picture:
@@ -1337,8 +1407,7 @@ void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi, con
                 painter.drawImage(QRectF(item.X, item.Y + dy, item.W, item.H), *image);
             break;
         case FvItem::Field: {
-            painter.setFont(fonts[std::size_t(item.Font)]);
-            painter.setPen(QColor::fromRgba(item.Color));
+            useFontAndPen(item);
             const int h = item.HAlign == 1 ? Qt::AlignHCenter : item.HAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
             const int v = item.VAlign == 1 ? Qt::AlignVCenter : item.VAlign == 2 ? Qt::AlignBottom : Qt::AlignTop;
             painter.drawText(QRectF(item.X, item.Y + dy, item.W, item.H), h | v | Qt::TextDontClip,

@@ -3,8 +3,9 @@
 // the drawing of those pages. Lengths of the layout are in dots of 1/1200 inch, whatever the
 // device: a document paginates the same on the printer, in the preview and in a PDF file, and
 // is scaled to the canvas when drawn.
+#include "platform/folioview/fvmarkup.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -22,57 +23,6 @@ struct FOLIOVIEW;
 namespace Folioview {
 
 constexpr double kLayoutDpi = 1200.0;
-
-// A node's resolved style: a handful of attributes, kept in a flat list. A page of a long table
-// holds hundreds of thousands of nodes, and a hash per node would cost each one a table of
-// buckets. find gives the value or end() (null).
-class FvStyle {
-public:
-    const QString* find(QByteArrayView name) const
-    {
-        for (const auto& entry : FEntries)
-            if (entry.first == name)
-                return &entry.second;
-        return nullptr;
-    }
-    const QString* end() const { return nullptr; }
-    bool contains(QByteArrayView name) const { return find(name) != nullptr; }
-    QString value(QByteArrayView name) const
-    {
-        const QString* found = find(name);
-        return found ? *found : QString();
-    }
-    // Replaces the value of a name already there.
-    void insert(const QByteArray& name, QString value)
-    {
-        for (auto& entry : FEntries)
-            if (entry.first == name) {
-                entry.second = std::move(value);
-                return;
-            }
-        FEntries.emplace_back(name, std::move(value));
-    }
-    void clear() { FEntries.clear(); }
-
-private:
-    std::vector<std::pair<QByteArray, QString>> FEntries;
-};
-
-struct FvNode {
-    std::uint32_t Id = 0;
-    std::uint32_t Type = 0;
-    QByteArray Tag;
-    // The attributes as written (after Paginate, the measured sizes of rows and pages).
-    std::vector<std::pair<QByteArray, QByteArray>> Props;
-    // The style classes and the attributes merged, the element's own winning.
-    FvStyle Style;
-    QString Text;  // character data
-    FvNode* Parent = nullptr;
-    std::vector<FvNode*> Children;
-
-    int FindProp(const QByteArray& name) const;
-    void SetProp(const QByteArray& name, const QByteArray& value);
-};
 
 // What a page shows: text, lines, fills, rectangles, pictures and fields whose text depends on
 // the page. Coordinates are relative to the piece that holds the item.
@@ -140,7 +90,7 @@ private:
     void DrawPage(QPainter& painter, std::uint32_t page, double dpi, const std::vector<QFont>& fonts) const;
 
     std::uint32_t FHandle;
-    std::vector<std::unique_ptr<FvNode>> FNodes;
+    FvNodes FNodes;
     bool FTreeBuilt = false;
     bool FPaginated = false;
     QString FTitle;

@@ -77,8 +77,10 @@ QString AnsiToString(const char* bytes, qsizetype length)
 {
     QString result(length, Qt::Uninitialized);
     const auto& t = Table();
+    // Written in place: every line of a printout's markup comes this way.
+    QChar* out = result.data();
     for (qsizetype i = 0; i < length; ++i)
-        result[i] = QChar(t.toUnicode[static_cast<unsigned char>(bytes[i])]);
+        out[i] = QChar(t.toUnicode[static_cast<unsigned char>(bytes[i])]);
     return result;
 }
 

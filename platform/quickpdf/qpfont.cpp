@@ -333,6 +333,9 @@ bool QpTrueType::Take(std::map<quint32, QByteArray> tables)
     FLongOffsets = QpS16(head, 50) == 1;
     FGlyphCount = QpU16(FTables[kMaxp], 4);
     FMetricCount = QpU16(FTables[kHhea], 34);
+    FHmtx = FTables[kHmtx];
+    FLoca = FTables[kLoca];
+    FGlyf = FTables[kGlyf];
     const qsizetype offsets = (qsizetype(FGlyphCount) + 1) * (FLongOffsets ? 4 : 2);
     return FUnitsPerEm > 0 && FGlyphCount > 0 && FMetricCount > 0 && head.size() >= 54 &&
            FTables[kHhea].size() >= 36 && FTables[kMaxp].size() >= 6 && FTables[kLoca].size() >= offsets &&
@@ -357,10 +360,10 @@ QByteArray QpTrueType::Glyph(quint32 glyph) const
 {
     if (glyph >= FGlyphCount)
         return {};
-    const QByteArray& loca = FTables.at(kLoca);
+    const QByteArray& loca = FLoca;
     const quint32 start = FLongOffsets ? QpU32(loca, 4 * glyph) : quint32(QpU16(loca, 2 * glyph)) * 2;
     const quint32 end = FLongOffsets ? QpU32(loca, 4 * (glyph + 1)) : quint32(QpU16(loca, 2 * (glyph + 1))) * 2;
-    const QByteArray& glyf = FTables.at(kGlyf);
+    const QByteArray& glyf = FGlyf;
     if (end <= start || qsizetype(end) > glyf.size())
         return {};
     return glyf.mid(start, end - start);
@@ -368,12 +371,12 @@ QByteArray QpTrueType::Glyph(quint32 glyph) const
 
 quint16 QpTrueType::Advance(quint32 glyph) const
 {
-    return QpU16(FTables.at(kHmtx), 4 * qsizetype(std::min(glyph, FMetricCount - 1)));
+    return QpU16(FHmtx, 4 * qsizetype(std::min(glyph, FMetricCount - 1)));
 }
 
 qint16 QpTrueType::LeftBearing(quint32 glyph) const
 {
-    const QByteArray& hmtx = FTables.at(kHmtx);
+    const QByteArray& hmtx = FHmtx;
     return glyph < FMetricCount ? QpS16(hmtx, 4 * qsizetype(glyph) + 2)
                                 : QpS16(hmtx, 4 * qsizetype(FMetricCount) + 2 * qsizetype(glyph - FMetricCount));
 }

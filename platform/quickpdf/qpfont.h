@@ -36,6 +36,10 @@ protected:
 
 private:
     std::map<quint32, QByteArray> FTables;
+    // The tables read glyph by glyph.
+    QByteArray FHmtx;
+    QByteArray FLoca;
+    QByteArray FGlyf;
     quint32 FGlyphCount = 0;
     quint32 FMetricCount = 0; // long horizontal metrics
     int FUnitsPerEm = 0;

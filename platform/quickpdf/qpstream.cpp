@@ -113,45 +113,96 @@ QSize QpPageSizePoints(double widthMm, double heightMm)
     return QpPageLayout(widthMm, heightMm).fullRectPoints().size();
 }
 
-void QpPutNumber(QByteArray& out, double value, int decimals)
+namespace {
+
+// The digits of a number to `Decimals` places into `buffer` (32 bytes); their count. The places
+// are fixed for each writer, so that the divisions are by constants: a page's content writes
+// thousands of numbers.
+template <int Decimals>
+qsizetype QpFixedDigits(char* buffer, double value)
 {
-    static constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    const double scale = kScales[decimals];
-    double scaled = std::round(value * scale);
+    constexpr qint64 kScale = [] {
+        qint64 scale = 1;
+        for (int i = 0; i < Decimals; ++i)
+            scale *= 10;
+        return scale;
+    }();
+    double scaled = std::round(value * double(kScale));
     if (!std::isfinite(scaled) || std::abs(scaled) > 9e15)
         scaled = 0;
     auto n = qint64(scaled);
-    char buffer[32];
     char* end = buffer;
     if (n < 0) {
         *end++ = '-';
         n = -n;
     }
-    const auto whole = n / qint64(scale);
-    auto fraction = n % qint64(scale);
-    end = std::to_chars(end, buffer + sizeof buffer, whole).ptr;
-    if (fraction != 0) {
-        int places = decimals;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --places;
+    end = std::to_chars(end, buffer + 32, n / kScale).ptr;
+    if constexpr (Decimals > 0) {
+        qint64 fraction = n % kScale;
+        if (fraction != 0) {
+            char digits[Decimals];
+            for (int i = Decimals - 1; i >= 0; --i) {
+                digits[i] = char('0' + fraction % 10);
+                fraction /= 10;
+            }
+            int places = Decimals;
+            while (digits[places - 1] == '0')
+                --places;
+            *end++ = '.';
+            std::memcpy(end, digits, std::size_t(places));
+            end += places;
         }
-        *end++ = '.';
-        char digits[8];
-        char* stop = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
-        for (auto k = places - int(stop - digits); k > 0; --k)
-            *end++ = '0';
-        for (char* d = digits; d < stop; ++d)
-            *end++ = *d;
     }
-    out.append(buffer, end - buffer);
+    return end - buffer;
+}
+
+qsizetype QpNumberDigits(char* buffer, double value, int decimals)
+{
+    switch (decimals) {
+    case 0: return QpFixedDigits<0>(buffer, value);
+    case 1: return QpFixedDigits<1>(buffer, value);
+    case 2: return QpFixedDigits<2>(buffer, value);
+    case 3: return QpFixedDigits<3>(buffer, value);
+    case 4: return QpFixedDigits<4>(buffer, value);
+    case 5: return QpFixedDigits<5>(buffer, value);
+    default: return QpFixedDigits<6>(buffer, value);
+    }
+}
+
+void QpHexDigits(char* text, quint32 value)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    text[0] = kDigits[(value >> 12) & 15];
+    text[1] = kDigits[(value >> 8) & 15];
+    text[2] = kDigits[(value >> 4) & 15];
+    text[3] = kDigits[value & 15];
+}
+
+} // namespace
+
+void QpPutNumber(QByteArray& out, double value, int decimals)
+{
+    char buffer[32];
+    out.append(buffer, QpNumberDigits(buffer, value, decimals));
+}
+
+void QpPutNumber(std::string& out, double value, int decimals)
+{
+    char buffer[32];
+    out.append(buffer, std::size_t(QpNumberDigits(buffer, value, decimals)));
 }
 
 void QpPutHex4(QByteArray& out, quint32 value)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    const char text[4] = {kDigits[(value >> 12) & 15], kDigits[(value >> 8) & 15], kDigits[(value >> 4) & 15],
-                          kDigits[value & 15]};
+    char text[4];
+    QpHexDigits(text, value);
+    out.append(text, 4);
+}
+
+void QpPutHex4(std::string& out, quint32 value)
+{
+    char text[4];
+    QpHexDigits(text, value);
     out.append(text, 4);
 }
 

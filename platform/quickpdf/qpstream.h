@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QImage;
@@ -34,8 +35,10 @@ QSize QpPageSizePoints(double widthMm, double heightMm);
 // A number of a PDF file, to `decimals` places (0 to 6) at most, never an exponent: appended
 // without a text of its own, as a page's content writes thousands of them.
 void QpPutNumber(QByteArray& out, double value, int decimals = 3);
+void QpPutNumber(std::string& out, double value, int decimals = 3);
 // Four hexadecimal digits, upper case: a glyph or a UTF-16 unit.
 void QpPutHex4(QByteArray& out, quint32 value);
+void QpPutHex4(std::string& out, quint32 value);
 
 // The bytes compressed with Flate at the level (zlib's format, as a PDF stream holds them).
 QByteArray QpDeflate(const QByteArray& data, int level);

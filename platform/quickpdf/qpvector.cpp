@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 
 namespace Quickpdf {
 
@@ -119,11 +120,15 @@ namespace {
 // Builds the content of one page; what it uses is the page's until the page is taken.
 class QpPageBuilder {
 public:
-    QpPageBuilder(QpVectorWriter& doc, QpPage& page) : FDoc(doc), FPage(page), FOut(page.Content) {}
+    QpPageBuilder(QpVectorWriter& doc, QpPage& page) : FDoc(doc), FPage(page)
+    {
+        // A page of a long table writes tens of kilobytes of content.
+        FOut.reserve(1 << 16);
+    }
 
     bool Draw(const QpDrawing& drawing, double dpi);
-    // The faces' glyphs this page uses, by the document's face.
-    std::map<int, std::set<quint32>> Glyphs;
+    // The faces' glyphs this page uses, by the document's face, as they come (once or more).
+    std::map<int, std::vector<quint32>> Glyphs;
     std::vector<QpImageObject> NewImages;
     std::vector<std::pair<double, double>> NewAlphas;
 
@@ -148,13 +153,21 @@ private:
     bool Polygon(const QpDrawing::Polygon& polygon);
     bool Image(const QpDrawing::Image& image);
     bool Text(const QpDrawing::Text& text);
-    bool Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& runs);
+    // Shapes the text into the runs from FRuns[0], FRunCount of them.
+    bool Shape(const QpDrawing::Text& text);
+    // The next run to fill, kept with its lists' room from text to text.
+    QpGlyphs& NextRun()
+    {
+        if (FRunCount == FRuns.size())
+            FRuns.emplace_back();
+        return FRuns[FRunCount++];
+    }
     void PutGlyphs(const QpGlyphs& run, int face);
     int Face(const std::shared_ptr<const QpFace>& face);
 
     QpVectorWriter& FDoc;
     QpPage& FPage;
-    QByteArray& FOut;
+    std::string FOut; // the page's content, the page's once it is drawn
 
     // The canvas's pixels onto the page's points, the origin at the top left.
     QTransform FBase;
@@ -182,6 +195,8 @@ private:
     QPointF FLine;
     bool FLineStarted = false;
     // Shaping's scratch.
+    std::vector<QpGlyphs> FRuns;
+    std::size_t FRunCount = 0;
     std::vector<quint32> FGlyphs;
     std::vector<QPointF> FAdvances;
 };
@@ -299,7 +314,7 @@ void QpPageBuilder::Alpha(double fill, double stroke)
     }
     if (std::find(FPage.Alphas.begin(), FPage.Alphas.end(), index) == FPage.Alphas.end())
         FPage.Alphas.push_back(index);
-    FOut += "/G" + QByteArray::number(index) + " gs\n";
+    FOut += "/G" + std::to_string(index) + " gs\n";
     FCa = fill;
     FCA = stroke;
 }
@@ -334,12 +349,12 @@ bool QpPageBuilder::Stroke(bool& stroke)
     }
     const int cap = FPen.capStyle() == Qt::SquareCap ? 2 : FPen.capStyle() == Qt::RoundCap ? 1 : 0;
     if (cap != FCap) {
-        FOut += QByteArray::number(cap) + " J\n";
+        FOut += std::to_string(cap) + " J\n";
         FCap = cap;
     }
     const int join = FPen.joinStyle() == Qt::BevelJoin ? 2 : FPen.joinStyle() == Qt::RoundJoin ? 1 : 0;
     if (join != FJoin) {
-        FOut += QByteArray::number(join) + " j\n";
+        FOut += std::to_string(join) + " j\n";
         FJoin = join;
     }
     // Dashes in the pen's widths, as Qt's writer gives them.
@@ -356,7 +371,7 @@ bool QpPageBuilder::Stroke(bool& stroke)
         dash += " d\n";
     }
     if (dash != (FDash.isEmpty() ? QByteArray("[] 0 d\n") : FDash)) {
-        FOut += dash;
+        FOut.append(dash.constData(), std::size_t(dash.size()));
         FDash = dash;
     }
     return true;
@@ -469,7 +484,7 @@ bool QpPageBuilder::Image(const QpDrawing::Image& image)
         QpPutNumber(FOut, v, 4);
         FOut += ' ';
     }
-    FOut += "cm\n/Im" + QByteArray::number(index) + " Do\nQ\n";
+    FOut += "cm\n/Im" + std::to_string(index) + " Do\nQ\n";
     return true;
 }
 
@@ -485,8 +500,9 @@ int QpPageBuilder::Face(const std::shared_ptr<const QpFace>& face)
 
 // The glyphs of a run of text as the painter placed them: taken character by character where
 // that is all shaping did (the run's width tells), else laid out again.
-bool QpPageBuilder::Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& runs)
+bool QpPageBuilder::Shape(const QpDrawing::Text& text)
 {
+    FRunCount = 0;
     QpFontEntry& font = FDoc.Font(text.Font);
     if (font.Font.stretch() != 0 && font.Font.stretch() != 100)
         return false;
@@ -508,20 +524,19 @@ bool QpPageBuilder::Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& ru
             width += FAdvances[std::size_t(i)].x();
         }
         if (plain && std::abs(width - text.Width) < 1.0 / 128) {
-            QpGlyphs run;
+            QpGlyphs& run = NextRun();
             run.Face = font.Face.get();
             run.Size = font.Raw.pixelSize();
             // Where Qt's writer puts it: its positions are in 64ths of the painter's units.
             run.Origin = QPointF(std::round(text.At.x() * 64) / 64, std::round(text.At.y() * 64) / 64);
             run.Glyphs.assign(FGlyphs.begin(), FGlyphs.begin() + n);
-            run.Offsets.reserve(std::size_t(n));
+            run.Offsets.clear();
             double x = 0;
             for (int i = 0; i < n; ++i) {
                 run.Offsets.emplace_back(x, 0);
                 x += FAdvances[std::size_t(i)].x();
             }
             Face(font.Face);
-            runs.push_back(std::move(run));
             return true;
         }
     }
@@ -544,7 +559,7 @@ bool QpPageBuilder::Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& ru
         if (!face)
             return false;
         Face(face);
-        QpGlyphs run;
+        QpGlyphs& run = NextRun();
         run.Face = face.get();
         run.Size = glyphs.rawFont().pixelSize();
         run.Origin = QPointF(std::round(text.At.x() * 64) / 64, std::round(text.At.y() * 64) / 64) -
@@ -553,16 +568,15 @@ bool QpPageBuilder::Shape(const QpDrawing::Text& text, std::vector<QpGlyphs>& ru
         const QList<QPointF> positions = glyphs.positions();
         run.Glyphs.assign(indexes.begin(), indexes.end());
         run.Offsets.assign(positions.begin(), positions.end());
-        runs.push_back(std::move(run));
     }
     return true;
 }
 
 void QpPageBuilder::PutGlyphs(const QpGlyphs& run, int face)
 {
-    std::set<quint32>& used = Glyphs[face];
+    std::vector<quint32>& used = Glyphs[face];
     if (FFont != face || FSize != run.Size) {
-        FOut += "/F" + QByteArray::number(face) + ' ';
+        FOut += "/F" + std::to_string(face) + ' ';
         QpPutNumber(FOut, run.Size);
         FOut += " Tf\n";
         FFont = face;
@@ -601,7 +615,7 @@ void QpPageBuilder::PutGlyphs(const QpGlyphs& run, int face)
             }
             const quint32 glyph = run.Glyphs[i];
             QpPutHex4(FOut, glyph);
-            used.insert(glyph);
+            used.push_back(glyph);
             x += QpPdfWidth(*run.Face, glyph) * em;
             const char16_t c = run.Face->Unicode(glyph);
             word = c != 0x20 && c != 0x09 && c != 0xA0;
@@ -616,14 +630,14 @@ bool QpPageBuilder::Text(const QpDrawing::Text& text)
         return true;
     if (FPen.brush().style() != Qt::SolidPattern || !Segment())
         return false;
-    std::vector<QpGlyphs> runs;
-    if (!Shape(text, runs))
+    if (!Shape(text))
         return false;
     PutColor(FPen.color(), "rg");
     Alpha(FPen.color().alphaF() * FOpacity, FCA);
     FOut += "BT\n";
     FLineStarted = false;
-    for (const QpGlyphs& run : runs) {
+    for (std::size_t r = 0; r < FRunCount; ++r) {
+        const QpGlyphs& run = FRuns[r];
         int face = 0;
         while (FDoc.Faces[std::size_t(face)].get() != run.Face)
             ++face;
@@ -688,7 +702,43 @@ bool QpPageBuilder::Draw(const QpDrawing& drawing, double dpi)
     if (FOpen)
         FOut += "Q\n";
     FOpen = false;
+    FPage.Content = QByteArray(FOut.data(), qsizetype(FOut.size()));
     return true;
+}
+
+// What a face's font entries hold for a set of its glyphs.
+struct QpFaceEntries {
+    QByteArray Key;
+    std::vector<quint32> Glyphs;
+    QByteArray Subset;
+    QByteArray Widths;
+    QByteArray ToUnicode; // packed
+};
+
+// The entries of the face for the glyphs. A run writes hundreds of one-page files whose pages
+// mostly use the same glyphs of a face: the thread keeps the entries of its last few sets.
+QpFaceEntries QpEntriesOf(const QpFace& face, const std::set<quint32>& used)
+{
+    constexpr std::size_t kQpKeptSets = 8;
+    thread_local std::vector<QpFaceEntries> kept; // the oldest first
+    const std::vector<quint32> glyphs(used.begin(), used.end());
+    for (const QpFaceEntries& entries : kept)
+        if (entries.Glyphs == glyphs && entries.Key == face.Key())
+            return entries;
+    QpFaceEntries entries;
+    entries.Key = face.Key();
+    entries.Glyphs = glyphs;
+    entries.Subset = face.Subset(glyphs);
+    entries.Widths = QpWidths(face, glyphs);
+    std::map<quint32, char16_t> characters;
+    for (const quint32 glyph : glyphs)
+        if (const char16_t c = face.Unicode(glyph))
+            characters.emplace(glyph, c);
+    entries.ToUnicode = QpDeflate(QpToUnicode(characters), Z_DEFAULT_COMPRESSION);
+    if (kept.size() == kQpKeptSets)
+        kept.erase(kept.begin());
+    kept.push_back(entries);
+    return entries;
 }
 
 } // namespace
@@ -709,8 +759,11 @@ bool QpVectorPdf::AddPage(double widthMm, double heightMm, const QpDrawing& draw
         doc.FaceGlyphs.resize(faces);
         return false;
     }
-    for (const auto& [face, glyphs] : builder.Glyphs) {
-        doc.FaceGlyphs[std::size_t(face)].insert(glyphs.begin(), glyphs.end());
+    for (auto& [face, glyphs] : builder.Glyphs) {
+        std::sort(glyphs.begin(), glyphs.end());
+        std::set<quint32>& kept = doc.FaceGlyphs[std::size_t(face)];
+        for (auto g = glyphs.begin(); g != glyphs.end(); g = std::upper_bound(g, glyphs.end(), *g))
+            kept.insert(kept.end(), *g);
         page.Faces.push_back(face);
     }
     std::move(builder.NewImages.begin(), builder.NewImages.end(), std::back_inserter(doc.Images));
@@ -771,12 +824,8 @@ bool QpVectorPdf::Write(QIODevice& out, const QString& title, const QString& cre
     }
     for (std::size_t i = 0; i < doc.Faces.size(); ++i) {
         const QpFace& face = *doc.Faces[i];
-        const std::vector<quint32> glyphs(doc.FaceGlyphs[i].begin(), doc.FaceGlyphs[i].end());
-        std::map<quint32, char16_t> characters;
-        for (const quint32 glyph : glyphs)
-            if (const char16_t c = face.Unicode(glyph))
-                characters.emplace(glyph, c);
-        const QByteArray subset = face.Subset(glyphs);
+        const QpFaceEntries entries = QpEntriesOf(face, doc.FaceGlyphs[i]);
+        const QByteArray& subset = entries.Subset;
         // The subset's tag names the face, the same in every file.
         QByteArray name;
         const QByteArray key = QByteArray::fromHex(face.Key());
@@ -796,9 +845,9 @@ bool QpVectorPdf::Write(QIODevice& out, const QString& title, const QString& cre
         file.BeginObject(cid);
         file.Write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
                    " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
-                   QByteArray::number(descriptor) + " 0 R /CIDToGIDMap /Identity /W [" + QpWidths(face, glyphs) +
+                   QByteArray::number(descriptor) + " 0 R /CIDToGIDMap /Identity /W [" + entries.Widths +
                    "] >>\nendobj\n");
-        file.WriteStream(toUnicode, "/Filter /FlateDecode", QpDeflate(QpToUnicode(characters), Z_DEFAULT_COMPRESSION));
+        file.WriteStream(toUnicode, "/Filter /FlateDecode", entries.ToUnicode);
         file.BeginObject(fonts[i]);
         file.Write("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +
                    QByteArray::number(cid) + " 0 R] /ToUnicode " + QByteArray::number(toUnicode) + " 0 R >>\nendobj\n");

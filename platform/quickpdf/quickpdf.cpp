@@ -204,79 +204,121 @@ QPDFObjectHandle QpFaceKey(QPDFObjectHandle font)
 }
 
 // The fonts the kit wrote of one face in the page files become one font of every glyph they
-// hold, packed: the merged file carries each face once, not once a page. A group whose fonts
-// cannot be read stays as it was.
-void QpUniteFaces(QPDF& merged)
-{
-    struct Group {
-        std::vector<QPDFObjectHandle> Fonts;
-        std::set<QPDFObjGen> Seen;
-    };
-    std::map<std::string, Group> groups;
-    std::vector<QPDFObjectHandle> fontDicts;
-    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(merged).getAllPages()) {
-        QPDFObjectHandle resources = page.getObjectHandle().getKey("/Resources");
-        QPDFObjectHandle fonts = resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
-        if (!fonts.isDictionary())
-            continue;
-        fontDicts.push_back(fonts);
-        for (const std::string& key : fonts.getKeys()) {
-            QPDFObjectHandle font = fonts.getKey(key);
-            if (!font.isIndirect() || !font.isDictionary())
-                continue;
-            QPDFObjectHandle face = QpFaceKey(font);
-            if (face.isString()) {
-                Group& group = groups[face.getStringValue()];
-                if (group.Seen.insert(font.getObjGen()).second)
-                    group.Fonts.push_back(font);
+// hold, packed: the merged file carries each face once, not once a page. The pages take the
+// united font in place of their own before they are copied, so that copying a page leaves the
+// fonts the merged file does without behind. A group whose fonts cannot be read stays as it was.
+class QpFaceUnion {
+public:
+    explicit QpFaceUnion(QPDF& merged) : FMerged(merged) {}
+
+    // Finds the kit's fonts on the sources' pages, numbered in merge order from 0, unites each
+    // face's and takes them off the pages that the united fonts replace.
+    void Take(const std::vector<std::unique_ptr<QPDF>>& sources)
+    {
+        std::size_t page = 0;
+        std::set<std::pair<std::size_t, QPDFObjGen>> seen;
+        for (std::size_t s = 0; s < sources.size(); ++s) {
+            // As copying a page does: what a page inherits from its tree becomes its own.
+            sources[s]->pushInheritedAttributesToPage();
+            for (QPDFPageObjectHelper& p : QPDFPageDocumentHelper(*sources[s]).getAllPages()) {
+                QPDFObjectHandle resources = p.getObjectHandle().getKey("/Resources");
+                QPDFObjectHandle fonts = resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
+                if (fonts.isDictionary())
+                    for (const std::string& key : fonts.getKeys()) {
+                        QPDFObjectHandle font = fonts.getKey(key);
+                        if (!font.isIndirect() || !font.isDictionary())
+                            continue;
+                        QPDFObjectHandle face = QpFaceKey(font);
+                        if (!face.isString())
+                            continue;
+                        auto [group, added] = FFaces.emplace(face.getStringValue(), FGroups.size());
+                        if (added)
+                            FGroups.emplace_back();
+                        if (seen.emplace(s, font.getObjGen()).second)
+                            FGroups[group->second].Fonts.push_back(font);
+                        FUses.push_back({page, key, group->second, fonts});
+                    }
+                ++page;
             }
         }
+        for (Group& group : FGroups)
+            group.United = Unite(group.Fonts);
+        for (Use& use : FUses)
+            if (FGroups[use.Group].United.isIndirect())
+                use.Fonts.removeKey(use.Key);
     }
-    std::map<QPDFObjGen, QPDFObjectHandle> united;
-    for (auto& [key, group] : groups) {
+
+    // Puts the united fonts on the merged file's pages, once they are copied.
+    void Give()
+    {
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(FMerged).getAllPages();
+        for (const Use& use : FUses) {
+            const QPDFObjectHandle& united = FGroups[use.Group].United;
+            if (!united.isIndirect() || use.Page >= pages.size())
+                continue;
+            QPDFObjectHandle resources = pages[use.Page].getObjectHandle().getKey("/Resources");
+            QPDFObjectHandle fonts = resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
+            if (fonts.isDictionary())
+                fonts.replaceKey(use.Key, united);
+        }
+    }
+
+private:
+    struct Group {
+        std::vector<QPDFObjectHandle> Fonts; // in the sources, each once
+        QPDFObjectHandle United;            // in the merged file; null when the fonts cannot be read
+    };
+    // A font a page names, by its key in the page's fonts.
+    struct Use {
+        std::size_t Page;
+        std::string Key;
+        std::size_t Group;
+        QPDFObjectHandle Fonts;
+    };
+
+    QPDFObjectHandle Unite(const std::vector<QPDFObjectHandle>& fonts)
+    {
         Quickpdf::QpFontUnion fontUnion;
         std::map<quint32, char16_t> characters;
         std::vector<quint32> glyphs;
-        bool read = true;
-        for (std::size_t i = 0; i < group.Fonts.size() && read; ++i) {
-            QPDFObjectHandle cid = QpDescendant(group.Fonts[i]);
-            read = fontUnion.Add(QpStreamBytes(cid.getKey("/FontDescriptor").getKey("/FontFile2")));
+        // The pages of a run mostly use the same glyphs: a font or a map read already adds nothing.
+        std::set<QByteArray> files, maps;
+        for (QPDFObjectHandle member : fonts) {
+            QPDFObjectHandle cid = QpDescendant(member);
+            const QByteArray file = QpStreamBytes(cid.getKey("/FontDescriptor").getKey("/FontFile2"));
+            if (files.insert(file).second && !fontUnion.Add(file))
+                return QPDFObjectHandle::newNull();
             QpWidthGlyphs(cid.getKey("/W"), glyphs);
-            Quickpdf::QpReadToUnicode(QpStreamBytes(group.Fonts[i].getKey("/ToUnicode")), characters);
+            const QByteArray map = QpStreamBytes(member.getKey("/ToUnicode"));
+            if (maps.insert(map).second)
+                Quickpdf::QpReadToUnicode(map, characters);
         }
-        if (!read)
-            continue;
         const QByteArray file = fontUnion.Font();
         Quickpdf::QpTrueType font;
         if (!font.Read(file))
-            continue;
+            return QPDFObjectHandle::newNull();
         std::sort(glyphs.begin(), glyphs.end());
         glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
 
-        QPDFObjectHandle first = group.Fonts.front();
-        QPDFObjectHandle fontFile = QpNewStream(merged, file);
+        QPDFObjectHandle first = FMerged.copyForeignObject(fonts.front());
+        QPDFObjectHandle fontFile = QpNewStream(FMerged, file);
         fontFile.getDict().replaceKey("/Length1", QPDFObjectHandle::newInteger(file.size()));
         QPDFObjectHandle descriptor = QpDescendant(first).getKey("/FontDescriptor").shallowCopy();
-        descriptor.replaceKey("/FontFile2", merged.makeIndirectObject(fontFile));
+        descriptor.replaceKey("/FontFile2", FMerged.makeIndirectObject(fontFile));
         QPDFObjectHandle cid = QpDescendant(first).shallowCopy();
-        cid.replaceKey("/FontDescriptor", merged.makeIndirectObject(descriptor));
+        cid.replaceKey("/FontDescriptor", FMerged.makeIndirectObject(descriptor));
         cid.replaceKey("/W", QPDFObjectHandle::parse("[" + Quickpdf::QpWidths(font, glyphs).toStdString() + "]"));
         QPDFObjectHandle type0 = first.shallowCopy();
-        type0.replaceKey("/DescendantFonts", QPDFObjectHandle::newArray({merged.makeIndirectObject(cid)}));
-        type0.replaceKey("/ToUnicode", merged.makeIndirectObject(QpNewStream(merged, Quickpdf::QpToUnicode(characters))));
-        type0 = merged.makeIndirectObject(type0);
-        for (const QPDFObjectHandle& member : group.Fonts)
-            united[member.getObjGen()] = type0;
+        type0.replaceKey("/DescendantFonts", QPDFObjectHandle::newArray({FMerged.makeIndirectObject(cid)}));
+        type0.replaceKey("/ToUnicode", FMerged.makeIndirectObject(QpNewStream(FMerged, Quickpdf::QpToUnicode(characters))));
+        return FMerged.makeIndirectObject(type0);
     }
-    if (united.empty())
-        return;
-    for (QPDFObjectHandle& fonts : fontDicts)
-        for (const std::string& key : fonts.getKeys()) {
-            auto it = united.find(fonts.getKey(key).getObjGen());
-            if (it != united.end())
-                fonts.replaceKey(key, it->second);
-        }
-}
+
+    QPDF& FMerged;
+    std::map<std::string, std::size_t> FFaces; // group by face key
+    std::vector<Group> FGroups;
+    std::vector<Use> FUses;
+};
 
 // One PDF of every page of the sources in order, with the first one's document information.
 // The sources stay open until the merged file is written: its pages refer to them.
@@ -284,6 +326,8 @@ bool QpMerge(const std::vector<std::unique_ptr<QPDF>>& sources, QIODevice& out)
 {
     QPDF merged;
     merged.emptyPDF();
+    QpFaceUnion faces(merged);
+    faces.Take(sources);
     QPDFPageDocumentHelper pages(merged);
     for (const auto& source : sources) {
         for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages())
@@ -294,7 +338,7 @@ bool QpMerge(const std::vector<std::unique_ptr<QPDF>>& sources, QIODevice& out)
                 merged.getTrailer().replaceKey("/Info", merged.copyForeignObject(info));
         }
     }
-    QpUniteFaces(merged);
+    faces.Give();
     QpDevicePipeline pipeline(out);
     QPDFWriter writer(merged);
     writer.setOutputPipeline(&pipeline);

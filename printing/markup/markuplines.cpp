@@ -5,10 +5,14 @@
 namespace Folioviewscript {
 namespace {
 
+// One byte a character, written in place: a month's markup is millions of characters.
 void AppendMarkupLineBytes(QByteArray& bytes, const QString& line)
 {
+    const qsizetype at = bytes.size();
+    bytes.resize(at + line.size());
+    char* out = bytes.data() + at;
     for (const QChar ch : line)
-        bytes.append(ch.unicode() < 0x80 ? char(ch.unicode()) : Platform::CharToAnsi(ch));
+        *out++ = ch.unicode() < 0x80 ? char(ch.unicode()) : Platform::CharToAnsi(ch);
 }
 
 } // namespace

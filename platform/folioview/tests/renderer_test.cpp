@@ -519,3 +519,135 @@ TEST(FolioviewRenderer, APageFileIsThePageInQtsGrayWhereverItIsDrawn)
     EXPECT_EQ(onUsed[0], saved[0]);
     EXPECT_EQ(qGray(used.pixel(10, 10)), 0);
 }
+
+// What a reading of the markup gives, as the interface shows it: the tree (each node's type and
+// attributes, depth first), the pages and their rows' heights, and the first page drawn at
+// 100 dpi; empty when the markup is refused.
+struct RendererReading {
+    QStringList Tree;
+    QImage Page;
+};
+
+RendererReading RendererRead(const QByteArray& markup)
+{
+    RendererReading reading;
+    RendererRun run;
+    if (!run.Load(markup))
+        return reading;
+    run.Params.uResolution = 100;
+    run.Params.uPhysicalWidth = 827;
+    run.Params.uPhysicalHeight = 1169;
+    if (!Folioview_Paginate(run.Handle, &run.Params))
+        return reading;
+    reading.Tree << QStringLiteral("pages %1").arg(Folioview_GetPageCount(run.Handle));
+    run.Walk(1, [&](std::uint32_t node) {
+        QString line = QString::number(Folioview_GetNodeType(run.Handle, node));
+        for (std::uint32_t i = 0; i < Folioview_GetPropertyCount(run.Handle, node); ++i) {
+            char name[256] = {}, value[256] = {};
+            Folioview_GetPropertyName(run.Handle, node, i, name, 255);
+            Folioview_GetPropertyValue(run.Handle, node, i, value, 255);
+            line += QStringLiteral(" %1=%2").arg(QString::fromUtf8(name), QString::fromUtf8(value));
+        }
+        reading.Tree << line;
+    });
+    reading.Page = QImage(827, 1169, QImage::Format_RGB32);
+    reading.Page.fill(Qt::white);
+    QPainter painter(&reading.Page);
+    run.Params.hCanvas = &painter;
+    run.Params.uFirstPage = run.Params.uLastPage = 1;
+    if (!Folioview_RenderRange(run.Handle, &run.Params))
+        reading.Page = QImage();
+    return reading;
+}
+
+// The printouts' markup is read without a full XML parser: it reads as Qt's XML reader reads it,
+// which takes any markup that has more than the plain kind (here a comment at its start).
+TEST(FolioviewRenderer, PlainMarkupReadsAsTheFullXmlReaderReadsIt)
+{
+    const QByteArray bodies[] = {
+        "<p>Tom &amp; Jerry &lt;b&gt; &quot;cudzysłów&quot; &apos;apostrof&apos;</p>",
+        "<p>Linia 1&#13;&#10;Linia 2\r\nLinia 3\rLinia 4\nLinia 5</p><p>a&#9;b</p>",
+        "<table cellborder-left='0.1mm' ><trow name='w1'><tcell textalign = \"right\" >12,50 zł</tcell><tcell/>"
+        "</trow ><trow name=\"w2\"><tcell colspan=\"2\" border-bottom=\"0.3mm\">razem</tcell></trow></table>",
+        "<p fontface=\"Times\tNew\r\nRoman\" fontcolor=\"#c00000\">tabulator i koniec linii w atrybucie</p>",
+        "<div>  \r\n  <p>   spacje   wokół   </p>\t</div>",
+        "<p>Zażółć gęślą jaźń – „cytat” € ✓ 𝄞</p>",
+        "Tekst wprost w ciele<p>akapit</p>i dalej &amp; dalej",
+        "<p>&#x141;&#243;d&#378; &#65;&#x1D11E;</p>",
+        "<div position=\"absolute\" top=\"0mm\" left=\"20mm\" width=\"170mm\" height=\"20mm\"><textfield valign=\"bottom\" "
+        "textalign=\"right\" filltype=\"pagenum\" fillpattern=\"Strona #&#13;&#10;\"/></div>" + RendererTable(80),
+    };
+    QList<QByteArray> documents;
+    for (const QByteArray& body : bodies)
+        documents << RendererDoc(body);
+    documents << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + RendererDoc("<p>z deklaracją</p>")
+              << "<?xml version='1.0'?>" + RendererDoc("<p>bez kodowania</p>");
+    for (const QByteArray& markup : documents) {
+        QByteArray full = markup;
+        full.replace("<document>", "<document><!-- czytane w całości -->");
+        const RendererReading plain = RendererRead(markup), xml = RendererRead(full);
+        ASSERT_FALSE(xml.Tree.isEmpty()) << markup.constData();
+        EXPECT_EQ(plain.Tree.join(u'\n').toStdString(), xml.Tree.join(u'\n').toStdString()) << markup.constData();
+        ASSERT_FALSE(plain.Page.isNull()) << markup.constData();
+        EXPECT_TRUE(plain.Page == xml.Page) << markup.constData();
+    }
+    // And it refuses what the XML reader refuses.
+    const QByteArray refused[] = {
+        "<document><p>a</p></document>reszta",          "<document><p a='1' a='2'/></document>",
+        "<document><p>&nbsp;</p></document>",             "<document><p>\xC5</p></document>",
+        "<document><p>x</q></document>",                  "<document><p>]]></p></document>",
+        "<document><p>\x01</p></document>",               "<document><p a=\"<\"/></document>",
+        "<document><p>&#0;</p></document>",               "<document><p x:a=\"1\"/></document>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><other/>",
+    };
+    for (const QByteArray& markup : refused) {
+        QByteArray full = markup;
+        full.replace("<document>", "<document><!-- czytane w całości -->");
+        EXPECT_TRUE(RendererRead(markup).Tree.isEmpty()) << markup.constData();
+        EXPECT_TRUE(RendererRead(full).Tree.isEmpty()) << full.constData();
+    }
+}
+
+// The rows' heights of a two-column table of the texts, the first column `percent` wide.
+QList<int> RendererRowHeights(const QList<QByteArray>& texts, int percent)
+{
+    QByteArray table = "<table cellpadding=\"1mm\"><columns><col width=\"" + QByteArray::number(percent) +
+                       "%\"/><col width=\"" + QByteArray::number(100 - percent) + "%\" textalign=\"right\"/></columns>";
+    for (int k = 0; k < texts.size(); ++k)
+        table += "<trow name=\"item" + QByteArray::number(k) + "\"><tcell>" + texts[k] + "</tcell><tcell>" +
+                 QByteArray::number(k) + ",00</tcell></trow>";
+    RendererRun run;
+    QList<int> heights;
+    if (!run.Load(RendererDoc(table + "</table>")) || !Folioview_Paginate(run.Handle, &run.Params))
+        return heights;
+    run.Walk(1, [&](std::uint32_t node) {
+        if (Folioview_GetNodeType(run.Handle, node) == 13)
+            heights << run.Prop(node, "height").toInt();
+    });
+    return heights;
+}
+
+// A layout takes what the one before it measured of the same texts (a printout's measuring pass,
+// then its pages): laid out after another, a table lays out as it does alone, at each width.
+TEST(FolioviewRenderer, ATableLaidOutAfterAnotherOfItsTextsLaysOutAsAlone)
+{
+    QList<QByteArray> texts;
+    for (int k = 0; k < 40; ++k)
+        texts << "Zakup materiałów biurowych nr " + QByteArray::number(k) +
+                     QByteArray(" wraz z dostawą i montażem").repeated(k % 4);
+    QList<int> narrowAlone, wideAlone;
+    std::thread([&] {
+        narrowAlone = RendererRowHeights(texts, 20);
+    }).join();
+    std::thread([&] {
+        wideAlone = RendererRowHeights(texts, 60);
+    }).join();
+    ASSERT_EQ(narrowAlone.size(), texts.size());
+    ASSERT_EQ(wideAlone.size(), texts.size());
+    EXPECT_NE(narrowAlone, wideAlone);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(RendererRowHeights(texts, 20), narrowAlone);
+        EXPECT_EQ(RendererRowHeights(texts, 20), narrowAlone);
+        EXPECT_EQ(RendererRowHeights(texts, 60), wideAlone);
+    }
+}

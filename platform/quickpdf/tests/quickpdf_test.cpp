@@ -382,6 +382,81 @@ TEST(QuickPdf, AMergeTakesTheFilesOfOtherProgramsAsTheyAre)
     EXPECT_EQ(fonts.filter(QStringLiteral("Helvetica")).size(), 1) << fonts.join(u'\n').toStdString();
 }
 
+// A face's fonts that the merge cannot read as a whole stay on their pages as they are.
+TEST(QuickPdf, AFaceWhoseFontsCannotAllBeReadStaysOnItsPages)
+{
+    QTemporaryDir dir;
+    const QString kit = KitDrawnPage(dir.path(), QStringLiteral("Strona z zestawu: 12,50 zł"));
+    QFile kitFile(kit);
+    ASSERT_TRUE(kitFile.open(QIODevice::ReadOnly));
+    static const QRegularExpression faceKey(QStringLiteral("/QmFace \\(([0-9a-f]+)\\)"));
+    const QRegularExpressionMatch key = faceKey.match(QString::fromLatin1(kitFile.readAll()));
+    ASSERT_TRUE(key.hasMatch());
+    // Another file names the same face, with a font file that is no font.
+    const QByteArray text = "BT /F1 24 Tf 72 700 Td <0001> Tj ET";
+    const QByteArray map = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap 1 begincodespacerange <0000> "
+                           "<FFFF> endcodespacerange 1 beginbfchar <0001> <0041> endbfchar endcmap end end";
+    const QString broken = dir.filePath(QStringLiteral("zepsuta.pdf"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(KitPdfOf(
+        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 8 0 R /Resources << /Font << /F1 4 0 R >> >> >>",
+         "<< /Type /Font /Subtype /Type0 /BaseFont /AAAAAA+Broken /Encoding /Identity-H /DescendantFonts [5 0 R] "
+         "/ToUnicode 9 0 R >>",
+         "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /AAAAAA+Broken /CIDSystemInfo << /Registry (Adobe) "
+         "/Ordering (Identity) /Supplement 0 >> /FontDescriptor 6 0 R /CIDToGIDMap /Identity /W [1 [600]] >>",
+         "<< /Type /FontDescriptor /FontName /AAAAAA+Broken /Flags 4 /FontBBox [0 -200 1000 800] /ItalicAngle 0 "
+         "/Ascent 800 /Descent -200 /CapHeight 700 /StemV 80 /FontFile2 7 0 R /QmFace (" +
+             key.captured(1).toLatin1() + ") >>",
+         "<< /Length 10 >>\nstream\nnot a font\nendstream",
+         "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream",
+         "<< /Length " + QByteArray::number(map.size()) + " >>\nstream\n" + map + "\nendstream"}));
+    file.close();
+    QuickPDF_ClearFileList("broken");
+    for (const QString& page : {kit, broken, kit})
+        QuickPDF_AddToFileList("broken", page.toUtf8().constData());
+    const QString merged = dir.filePath(QStringLiteral("razem.pdf"));
+    ASSERT_EQ(QuickPDF_MergeFileListFast("broken", merged.toUtf8().constData()), 1);
+    QuickPDF_ClearFileList("broken");
+    EXPECT_TRUE(KitSoundInfo(merged).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
+    EXPECT_EQ(KitText(merged).count(QStringLiteral("Strona z zestawu: 12,50 zł")), 2);
+    // The two copies of the kit's page keep their own font, beside the other file's.
+    const QStringList fonts = KitFonts(merged);
+    EXPECT_EQ(fonts.size(), 3) << fonts.join(u'\n').toStdString();
+    EXPECT_EQ(fonts.filter(QStringLiteral("Broken")).size(), 1) << fonts.join(u'\n').toStdString();
+    const QImage alone = KitRender(kit, 1, 72);
+    for (const int page : {1, 3})
+        EXPECT_EQ(KitDifferentSquares(KitRender(merged, page, 72), alone, 1), 0) << "page " << page;
+}
+
+// A run's page files mostly use the same glyphs of a face, whose font entries the kit writes
+// once: a page file written after pages of other glyphs holds the glyphs of its own text, and
+// reads and looks as the same page written first.
+TEST(QuickPdf, APageFileAfterPagesOfOtherGlyphsHoldsItsOwn)
+{
+    QTemporaryDir first, later, alone;
+    const QString shared = QStringLiteral("Ąą Bb 1 234,56 zł");
+    const QString other = QStringLiteral("xyz ŻŹĆ @#% {[()]}");
+    // The page of the other glyphs as a thread draws it that wrote nothing before.
+    QString otherAlone;
+    std::thread([&] { otherAlone = KitDrawnPage(alone.path(), other); }).join();
+    const QStringList pages{KitDrawnPage(first.path(), shared), KitDrawnPage(first.path(), other),
+                            KitDrawnPage(later.path(), shared)};
+    const QStringList texts{shared, other, shared};
+    for (int n = 0; n < pages.size(); ++n) {
+        EXPECT_TRUE(KitText(pages[n]).contains(texts[n])) << KitText(pages[n]).toStdString();
+        const QStringList fonts = KitFonts(pages[n]);
+        ASSERT_EQ(fonts.size(), 1);
+        EXPECT_TRUE(fonts.front().contains(QRegularExpression(QStringLiteral("yes +yes +yes")))) << fonts.front().toStdString();
+    }
+    const QImage shown = KitRender(pages[0], 1, 72);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(KitDifferentSquares(KitRender(pages[2], 1, 72), shown, 1), 0);
+    EXPECT_EQ(KitDifferentSquares(KitRender(pages[1], 1, 72), KitRender(otherAlone, 1, 72), 1), 0);
+    EXPECT_NE(KitDifferentSquares(KitRender(pages[1], 1, 72), shown, 1), 0);
+}
+
 TEST(QuickPdf, AMergeThatFailsWritesNothing)
 {
     QTemporaryDir dir;

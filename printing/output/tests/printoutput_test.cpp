@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,6 +64,118 @@ TEST_F(PrintOutputTest, ThreePagesInDrawingModeAreMergedTextWithTitleAndLeaveNoT
     EXPECT_EQ(QuickPDF()->FileListCount(QString::fromLatin1(kPdfRunFileList)), 0);
     EXPECT_EQ(QuickPDF()->DocumentCount(), 0);
     EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+}
+
+// A table over two pages as the book prints its months: cells bordered by fills, a head of light
+// cells, texts in two colours, wrapped and aligned, and the page's number.
+QStringList BorderedTableMarkup()
+{
+    QByteArray text = "<document><head><title>Księga</title><style><class name=\"table\" border-top=\"0.1mm\" "
+                      "border-right=\"0.1mm\" /><class name=\"tcell\" border-bottom=\"0.1mm\" border-left=\"0.1mm\" "
+                      "padding=\"0.15ln\" /></style></head><page autodimensions=\"off\" width=\"210mm\" height=\"297mm\" "
+                      "padding-left=\"15mm\" padding-top=\"20mm\" padding-right=\"15mm\" padding-bottom=\"15mm\" "
+                      "fontface=\"Times New Roman\" fontsize=\"9\"/><body>"
+                      "<div position=\"absolute\" top=\"0mm\" left=\"15mm\" width=\"180mm\" height=\"20mm\"><textfield "
+                      "valign=\"bottom\" textalign=\"right\" filltype=\"pagenum\" fillpattern=\"Strona #\"/></div>"
+                      "<table><columns><col width=\"10%\" textalign=\"center\"/><col width=\"60%\"/>"
+                      "<col width=\"30%\" textalign=\"right\"/></columns><trow name=\"hdr1\">"
+                      "<tcell bcgcolor=\"#c0c0c0\"><text valign=\"middle\">L.p.</text></tcell><tcell bcgcolor=\"#c0c0c0\">"
+                      "<text valign=\"middle\">Opis zdarzenia gospodarczego</text></tcell><tcell bcgcolor=\"#c0c0c0\">"
+                      "<text valign=\"middle\">Kwota</text></tcell></trow>";
+    for (int k = 1; k <= 60; ++k)
+        text += "<trow name=\"item" + QByteArray::number(k) + "\"><tcell><text valign=\"middle\">" + QByteArray::number(k) +
+                "</text></tcell><tcell><text valign=\"middle\">Zakup materiałów biurowych nr " + QByteArray::number(k) +
+                QByteArray(" wraz z dostawą, montażem i szkoleniem personelu").repeated(k % 3) +
+                "</text></tcell><tcell" + (k % 5 == 0 ? " fontcolor=\"#c00000\"" : "") + "><text valign=\"middle\">" +
+                QByteArray::number(k * 977) + ",50</text></tcell></trow>";
+    QStringList lines;
+    Folioviewscript::AppendMarkupLine(lines, text + "</table></body></document>");
+    return lines;
+}
+
+// The pages the renderer draws of the markup on bitmaps of the sheet at the resolution, in gray.
+QList<QImage> RendererPages(const QStringList& markup, int dpi)
+{
+    const QByteArray bytes = Folioviewscript::JoinMarkupLines(markup);
+    FOLIOVIEW params{};
+    params.lpXMLBuffer = bytes.constData();
+    params.nXMLBufferSize = std::uint32_t(bytes.size());
+    params.uResolution = std::uint32_t(dpi);
+    params.uPhysicalWidth = std::uint32_t(210 * dpi / 25.4);
+    params.uPhysicalHeight = std::uint32_t(297 * dpi / 25.4);
+    QList<QImage> pages;
+    const std::uint32_t handle = Folioviewer::Folioview_CreateObject();
+    if (Folioviewer::Folioview_LoadXML(handle, &params) && Folioviewer::Folioview_BuildTree(handle, &params) &&
+        Folioviewer::Folioview_Paginate(handle, &params))
+        for (std::uint32_t page = 1; page <= Folioviewer::Folioview_GetPageCount(handle); ++page) {
+            QImage image(int(params.uPhysicalWidth), int(params.uPhysicalHeight), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            params.hCanvas = &painter;
+            params.uFirstPage = params.uLastPage = page;
+            if (!Folioviewer::Folioview_RenderRange(handle, &params))
+                break;
+            painter.end();
+            pages << image.convertToFormat(QImage::Format_Grayscale8);
+        }
+    Folioviewer::Folioview_FreeObject(handle);
+    return pages;
+}
+
+// A page of a PDF file drawn by poppler at the resolution, in gray.
+QImage PdfPageImage(const QString& file, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("page"));
+    RunPdfTool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                                            QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                            QString::number(page), QStringLiteral("-singlefile"), file, out});
+    return QImage(out + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The dark pixels of one picture with nothing dark about them in the other, either way: two
+// rasterizers shade the edges of the same shapes and glyphs their own ways and may place a line
+// a pixel apart, but a line, a fill or a letter that one shows and the other lacks counts.
+int UnmatchedDarkPixels(const QImage& a, const QImage& b)
+{
+    const int width = std::min(a.width(), b.width()), height = std::min(a.height(), b.height());
+    auto unmatched = [&](const QImage& from, const QImage& in) {
+        int count = 0;
+        for (int y = 1; y + 1 < height; ++y)
+            for (int x = 1; x + 1 < width; ++x) {
+                if (from.constScanLine(y)[x] >= 96)
+                    continue;
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy)
+                    for (int dx = -1; dx <= 1 && !near; ++dx)
+                        near = in.constScanLine(y + dy)[x + dx] < 192;
+                count += near ? 0 : 1;
+            }
+        return count;
+    };
+    return unmatched(a, b) + unmatched(b, a);
+}
+
+// A drawn PDF shows each page as the renderer draws it on a bitmap: every border, background,
+// text and number where the renderer puts them.
+TEST_F(PrintOutputTest, ADrawnPdfShowsThePagesAsTheRendererDrawsThemOnABitmap)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    params.Resolution = 150;
+    const QStringList markup = BorderedTableMarkup();
+    const QString target = Target("ksiega.pdf");
+    ASSERT_TRUE(SaveDocumentToPDF(markup, target, params, false));
+    const QList<QImage> drawn = RendererPages(markup, 150);
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_TRUE(RunPdfTool(QStringLiteral("pdfinfo"), {target}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+    for (int page = 1; page <= 2; ++page) {
+        // The viewer rounds the sheet's points up to whole pixels, the renderer its pixels down.
+        const QImage shown = PdfPageImage(target, page, 150);
+        ASSERT_LE(std::abs(shown.height() - drawn[page - 1].height()), 2) << "page " << page;
+        ASSERT_EQ(shown.width(), drawn[page - 1].width()) << "page " << page;
+        EXPECT_EQ(UnmatchedDarkPixels(shown, drawn[page - 1]), 0) << "page " << page;
+    }
 }
 
 TEST_F(PrintOutputTest, OnePageIsSavedDirectly)
