@@ -13,8 +13,9 @@
 
 namespace {
 
-// The most properties an object of each type held so far; a hint for sizing the next one's
-// list, so relaxed atomics are enough when objects are made on several threads.
+// The most properties an object of each type held when its list had to grow; a hint for sizing
+// the next one's list (after two objects of a type, the room it gives is the type's count), so
+// relaxed atomics are enough when objects are made on several threads.
 std::atomic<uint16_t>& BasicDataObjectKnownPropertyCount(uint16_t typeId)
 {
     static std::array<std::atomic<uint16_t>, 65536> counts{};
@@ -416,14 +417,14 @@ std::vector<char> TBasicDataObject::StoredProperties(const QByteArray& storedSig
     return stored;
 }
 
-void TBasicDataObject::AddProperty(TObjectProperty* property)
+void TBasicDataObject::AddPropertyAside(TObjectProperty* property)
 {
     // Properties attach from their constructors as members of the derived classes, so they
     // come in ascending addresses. While the list holds ascending addresses only, a property
     // above the last cannot be in it yet; the search for a repeat, which made building an object
     // quadratic in its property count (a tenth of a large store's load), is left for the others.
     const unsigned listed = FProperties.Count();
-    const bool above = listed == 0 || std::less<const TObjectProperty*>()(FProperties[listed - 1], property);
+    const bool above = listed == 0 || std::less<const TObjectProperty*>()(FProperties.LastItem(), property);
     if (!FPropertiesAscending || !above) {
         for (unsigned i = 0; i < listed; ++i)
             if (FProperties[i] == property)
@@ -431,6 +432,8 @@ void TBasicDataObject::AddProperty(TObjectProperty* property)
         FPropertiesAscending = FPropertiesAscending && above;
     }
     // Not through the list's virtual Add: the member list is of exactly its template's type.
+    // Here the list outgrew its room (or a property came out of order): the next object of the
+    // type is given room for as many as this one holds now.
     const unsigned count = FProperties.Append(property);
     auto& known = BasicDataObjectKnownPropertyCount(FTypeId);
     if (count > known.load(std::memory_order_relaxed))

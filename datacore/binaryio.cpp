@@ -63,30 +63,45 @@ namespace {
 // next ones twice the last, up to this; a text too long for a quarter of one is held alone.
 constexpr qsizetype FirstTextBlock = 4096;
 constexpr qsizetype LargestTextBlock = 65536;
+// Far above the texts a block can hold (two bytes each at least), far below the count's limit.
+constexpr int OpenBlockBias = 1 << 30;
 
 } // namespace
 
-QByteArray TTextBlocks::Take(const char* data, qsizetype size)
+QByteArray TTextBlocks::TakeOther(const char* data, qsizetype size)
 {
-    if (size == 0)
-        return QByteArray(data, 0);
+    if (size == 0) {
+        // The usual empty array, made once: its copies share no count.
+        if (FEmpty.isNull())
+            FEmpty = QByteArray(data, 0);
+        return FEmpty;
+    }
     const qsizetype need = size + 1;
     if (need > LargestTextBlock / 4)
         return QByteArray(data, size);
-    if (FBlock.size() - FUsed < need) {
-        const qsizetype next = FBlock.isEmpty() ? FirstTextBlock : qMin(2 * FBlock.size(), LargestTextBlock);
-        FBlock = QByteArray(qMax(next, need), Qt::Uninitialized);
-        FUsed = 0;
-    }
-    // Written through the block's own pointer: the texts already handed out share the block, and
-    // data() would copy it; these bytes lie beyond every one of them.
-    QByteArray::DataPointer& block = FBlock.data_ptr();
-    char* text = block.data() + FUsed;
-    std::memcpy(text, data, std::size_t(size));
-    text[size] = '\0';
-    FUsed += need;
-    block.d_ptr()->ref();
-    return QByteArray(QByteArray::DataPointer(block.d_ptr(), text, size));
+    const qsizetype next = FBlock.isEmpty() ? FirstTextBlock : qMin(2 * FBlock.size(), LargestTextBlock);
+    QByteArray block(qMax(next, need), Qt::Uninitialized);
+    Close();
+    FBlock.swap(block);
+    // Written through the block's own pointer: the texts handed out share the block, and data()
+    // would copy it.
+    QByteArray::DataPointer& memory = FBlock.data_ptr();
+    FHeader = memory.d_ptr();
+    FHeader->ref_.fetchAndAddRelaxed(OpenBlockBias);
+    FNext = memory.data();
+    FEnd = FNext + FBlock.size();
+    FHanded = 0;
+    return Take(data, size);
+}
+
+void TTextBlocks::Close() noexcept
+{
+    if (!FHeader)
+        return;
+    // The block itself still holds one count, so this never reaches zero.
+    FHeader->ref_.fetchAndSubOrdered(OpenBlockBias - FHanded);
+    FHeader = nullptr;
+    FNext = FEnd = nullptr;
 }
 
 void TBinaryReader::RaiseShort()

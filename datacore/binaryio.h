@@ -51,18 +51,46 @@ T ReadLE(QIODevice& stream)
 // share it), instead of an allocation for each. A load of a large store read hundreds of
 // thousands of texts, and deleting the store freed them one by one again. A block goes when
 // its last text does; a text that is changed in place is copied first, as any shared array is.
+//
+// The texts of the open block are counted here and added to the block's count when it closes,
+// in one step: a locked addition per text, which waits for every write still pending, was a
+// dear part of each record a load reads. Until then the block's count holds a bias far above
+// any number of texts, so that a text given up meanwhile never takes it to zero.
 class TTextBlocks {
 public:
     TTextBlocks() = default;
+    ~TTextBlocks() { Close(); }
     TTextBlocks(const TTextBlocks&) = delete;
     TTextBlocks& operator=(const TTextBlocks&) = delete;
 
     // The bytes as an array of their own value; an empty text is the usual empty array.
-    QByteArray Take(const char* data, qsizetype size);
+    QByteArray Take(const char* data, qsizetype size)
+    {
+        if (size > 0 && FEnd - FNext > size) {
+            char* text = FNext;
+            std::memcpy(text, data, std::size_t(size));
+            text[size] = '\0';
+            FNext += size + 1;
+            ++FHanded;
+            return QByteArray(QByteArray::DataPointer(FHeader, text, size));
+        }
+        if (size == 0 && !FEmpty.isNull())
+            return FEmpty;
+        return TakeOther(data, size);
+    }
 
 private:
+    // An empty text, a text too long to share a block, or one the open block has no room for.
+    QByteArray TakeOther(const char* data, qsizetype size);
+    // Adds the texts handed out to the open block's count in place of the bias, and lets go.
+    void Close() noexcept;
+
     QByteArray FBlock;
-    qsizetype FUsed = 0;
+    QTypedArrayData<char>* FHeader = nullptr;
+    char* FNext = nullptr;
+    char* FEnd = nullptr;
+    int FHanded = 0;
+    QByteArray FEmpty;
 };
 
 // Reads the stored forms from bytes in memory, with the same bounds as the device reads: a

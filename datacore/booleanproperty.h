@@ -33,3 +33,10 @@ private:
 public:
     Datacore::TSetHandler<bool> OnSet;
 };
+
+inline TBooleanProperty::TBooleanProperty(TBasicDataObject* owner, bool initial, uint16_t column,
+                                          QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 1, versionSign, caption, siblingSign), FValue(initial ? 1 : 0)
+{
+    AttachTo(owner);
+}

@@ -21,3 +21,10 @@ public:
 private:
     uint8_t FValue;
 };
+
+inline TByteProperty::TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column,
+                                    QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 13, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}

@@ -48,3 +48,10 @@ public:
 private:
     Currency FValue;
 };
+
+inline TCurrencyProperty::TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column,
+                                            QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 5, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}

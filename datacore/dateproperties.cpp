@@ -5,7 +5,6 @@
 #include "datacore/corruptedstorage.h"
 #include "datacore/dateproperty.h"
 #include "datacore/datetimeproperty.h"
-#include "datacore/propertyattach_p.h"
 #include "datacore/timeproperty.h"
 #include "foundation/multivar.h"
 #include "foundation/numbers.h"

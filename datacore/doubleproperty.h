@@ -42,3 +42,10 @@ public:
 private:
     double FValue;
 };
+
+inline TDoubleProperty::TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column,
+                                        QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 4, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}

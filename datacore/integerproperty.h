@@ -36,3 +36,10 @@ public:
 private:
     int32_t FValue;
 };
+
+inline TIntegerProperty::TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column,
+                                          QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 2, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}

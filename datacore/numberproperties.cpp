@@ -7,7 +7,6 @@
 #include "datacore/currencyproperty.h"
 #include "datacore/doubleproperty.h"
 #include "datacore/integerproperty.h"
-#include "datacore/propertyattach_p.h"
 #include "datacore/unsignedintegerproperty.h"
 #include "datacore/wordproperty.h"
 #include "foundation/multivar.h"
@@ -22,13 +21,6 @@ using Datacore::WriteLE;
 // met before the first digit, the result cut to its low 32 bits (4294967295 reads as -1).
 
 // ---- TBooleanProperty
-
-TBooleanProperty::TBooleanProperty(TBasicDataObject* owner, bool initial, uint16_t column,
-                                   QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 1, versionSign, caption, siblingSign), FValue(initial ? 1 : 0)
-{
-    AttachTo(owner);
-}
 
 QString TBooleanProperty::AsString() const
 {
@@ -82,13 +74,6 @@ TBooleanProperty::operator QVariant() const
 }
 
 // ---- TIntegerProperty
-
-TIntegerProperty::TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column,
-                                   QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 2, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
 
 QString TIntegerProperty::AsString() const
 {
@@ -152,14 +137,6 @@ TIntegerProperty::operator TMultiVar() const
 
 // ---- TUnsignedIntegerProperty
 
-TUnsignedIntegerProperty::TUnsignedIntegerProperty(TBasicDataObject* owner, uint32_t initial, uint16_t column,
-                                                   QByteArrayView versionSign, QByteArrayView caption,
-                                                   QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 3, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
-
 QString TUnsignedIntegerProperty::AsString() const
 {
     return QString::number(FValue);
@@ -213,13 +190,6 @@ TUnsignedIntegerProperty::operator QVariant() const
 
 // ---- TByteProperty
 
-TByteProperty::TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 13, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
-
 QString TByteProperty::AsString() const
 {
     return QString::number(FValue);
@@ -260,13 +230,6 @@ void TByteProperty::Clear()
 
 // ---- TWordProperty
 
-TWordProperty::TWordProperty(TBasicDataObject* owner, uint16_t initial, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 14, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
-
 QString TWordProperty::AsString() const
 {
     return QString::number(FValue);
@@ -306,13 +269,6 @@ void TWordProperty::Clear()
 }
 
 // ---- TDoubleProperty
-
-TDoubleProperty::TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column,
-                                 QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 4, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
 
 QString TDoubleProperty::AsString() const
 {
@@ -384,13 +340,6 @@ TDoubleProperty::operator QVariant() const
 }
 
 // ---- TCurrencyProperty
-
-TCurrencyProperty::TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column,
-                                     QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 5, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
 
 QString TCurrencyProperty::AsString() const
 {

@@ -9,6 +9,7 @@ public:
 
     void SetAsString(const QString& text) override;
     void SetAsUtf8String(const QByteArray& text) override;
+    void ReadFrom(Datacore::TBinaryReader& in) override;
 
     TTextProperty& SetValue(const QString& text)
     {
@@ -19,3 +20,10 @@ public:
 protected:
     unsigned MaxBytes() const override { return 65535; }
 };
+
+inline TTextProperty::TTextProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
+                                    QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TStringProperty(initial, column, 10, versionSign, caption, siblingSign)
+{
+    AttachTo(owner);
+}

@@ -38,3 +38,11 @@ private:
 public:
     Datacore::TSetHandler<uint32_t> OnSet;
 };
+
+inline TUnsignedIntegerProperty::TUnsignedIntegerProperty(TBasicDataObject* owner, uint32_t initial, uint16_t column,
+                                                          QByteArrayView versionSign, QByteArrayView caption,
+                                                          QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 3, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}

@@ -9,6 +9,7 @@ public:
 
     void SetAsString(const QString& text) override;
     void SetAsUtf8String(const QByteArray& text) override;
+    void ReadFrom(Datacore::TBinaryReader& in) override;
 
     TVarcharProperty& SetValue(const QString& text)
     {
@@ -19,4 +20,19 @@ public:
 
 protected:
     unsigned MaxBytes() const override { return 255; }
+
+private:
+    // The UTF-8 form of an initial text that is not null, every CR LF pair replaced by one blank.
+    static QByteArray OneLineUtf8(const QString& initial);
 };
+
+inline TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
+                                          QByteArrayView versionSign, QByteArrayView caption,
+                                          QByteArrayView siblingSign)
+    : TStringProperty(column, 6, versionSign, caption, siblingSign)
+{
+    // A null text, as most objects start with, stays the null array.
+    if (!initial.isNull())
+        FValue = OneLineUtf8(initial);
+    AttachTo(owner);
+}

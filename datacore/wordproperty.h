@@ -21,3 +21,10 @@ public:
 private:
     uint16_t FValue;
 };
+
+inline TWordProperty::TWordProperty(TBasicDataObject* owner, uint16_t initial, uint16_t column,
+                                    QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 14, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}

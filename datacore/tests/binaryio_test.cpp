@@ -5,7 +5,9 @@
 #include <QByteArray>
 
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -96,5 +98,32 @@ TEST(TextBlocksTest, TextPastTheEndIsDamage)
             in.SetTextBlocks(&blocks);
         const uint16_t size = in.ReadLE<uint16_t>();
         EXPECT_THROW(in.ReadText(size), Dbstorage::ECorruptedStorage) << withBlocks;
+    }
+}
+
+// Once the blocks' holder is gone, the last text of a block holds the block alone: the texts
+// handed out of a block were counted on it, however many of them went meanwhile.
+TEST(TextBlocksTest, TheLastTextOfABlockHoldsItAlone)
+{
+    std::vector<QByteArray> expected;
+    for (int i = 0; i < 3000; ++i)
+        expected.push_back(QByteArray("FV/") + QByteArray::number(i) + "/2019");
+    const QByteArray bytes = Stored(expected);
+    std::vector<QByteArray> texts;
+    {
+        Datacore::TTextBlocks blocks;
+        texts = ReadAll(bytes, expected.size(), &blocks);
+        texts.erase(texts.begin() + 1, texts.end() - 1); // given up while their blocks are open
+        EXPECT_FALSE(texts.back().isDetached()); // its block is still open
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts.front(), expected.front());
+    EXPECT_EQ(texts.back(), expected.back());
+    // Each is the only holder of its block: changed in place, not copied.
+    for (QByteArray& text : texts) {
+        EXPECT_TRUE(text.isDetached());
+        const char* before = text.constData();
+        text.data()[0] = 'K';
+        EXPECT_EQ(text.constData(), before);
     }
 }
