@@ -107,6 +107,8 @@ void BuildPlainArchive(const TDBStorageCore& store, QByteArray& target, qint64 c
 struct TArchiveSaveMemory {
     std::mutex Lock;
     QByteArray Bytes;
+    // A packed file's own bytes while a load unpacks them.
+    QByteArray Packed;
 };
 
 TArchiveSaveMemory& ArchiveSaveMemory()
@@ -135,6 +137,28 @@ struct TKeptArchiveBytes {
         const std::lock_guard<std::mutex> hold(memory.Lock);
         if (Bytes.isDetached() && Bytes.capacity() > memory.Bytes.capacity())
             memory.Bytes.swap(Bytes);
+    }
+};
+
+// The same for a packed file's bytes: a large store's file is tens of megabytes, and fresh
+// memory for it on every load was a page fault every 4 KiB of it.
+struct TKeptPackedBytes {
+    QByteArray Bytes;
+
+    TKeptPackedBytes()
+    {
+        TArchiveSaveMemory& memory = ArchiveSaveMemory();
+        const std::lock_guard<std::mutex> hold(memory.Lock);
+        Bytes.swap(memory.Packed);
+    }
+    TKeptPackedBytes(const TKeptPackedBytes&) = delete;
+    TKeptPackedBytes& operator=(const TKeptPackedBytes&) = delete;
+    ~TKeptPackedBytes()
+    {
+        TArchiveSaveMemory& memory = ArchiveSaveMemory();
+        const std::lock_guard<std::mutex> hold(memory.Lock);
+        if (Bytes.isDetached() && Bytes.capacity() > memory.Packed.capacity())
+            memory.Packed.swap(Bytes);
     }
 };
 
@@ -227,10 +251,9 @@ QByteArray TDBStorageCore::LoadWhole(const QString& fileName) const
         throw Exception(file.errorString());
     QByteArray content = TakeArchiveMemory();
     if (Zipex::IsZipData(file.peek(4))) {
-        const QByteArray packed = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw Exception(file.errorString());
-        Zipex::UnzipData(packed, content);
+        TKeptPackedBytes packed;
+        ReadWholeFile(file, packed.Bytes);
+        Zipex::UnzipData(packed.Bytes, content);
     } else {
         ReadWholeFile(file, content);
     }
