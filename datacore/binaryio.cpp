@@ -104,9 +104,34 @@ void TTextBlocks::Close() noexcept
     FNext = FEnd = nullptr;
 }
 
+void TBinaryReader::Await(qint64 size)
+{
+    if (size < 0 || size > BytesLeft())
+        RaiseShort();
+    if (FArriving)
+        FArrived = FArriving->WaitFor(FPosition + size);
+    if (size > FArrived - FPosition)
+        RaiseShort();
+}
+
 void TBinaryReader::RaiseShort()
 {
     throw Dbstorage::ECorruptedStorage();
+}
+
+TBinaryReader ReaderOfRest(QIODevice& stream, QByteArray& rest)
+{
+    auto* arriving = dynamic_cast<TArrivingBytes*>(&stream);
+    if (!arriving) {
+        rest = PeekRest(stream);
+        return TBinaryReader(rest.constData(), rest.size());
+    }
+    const qint64 size = stream.size();
+    const qint64 start = qBound<qint64>(0, stream.pos(), size);
+    rest = QByteArray::fromRawData(arriving->ArrivingData() + start, size - start);
+    TBinaryReader in(rest.constData(), rest.size());
+    in.SetArriving(arriving);
+    return in;
 }
 
 TBinaryWriter::TBinaryWriter(QByteArray& target, qint64 capacity) : FTarget(&target)

@@ -29,6 +29,13 @@ QByteArray PeekRest(QIODevice& stream);
 // Moves the stream `count` bytes on from `start` (its position when PeekRest was taken).
 void SkipRead(QIODevice& stream, qint64 start, qint64 count);
 
+class TBinaryReader;
+// A reader of what is left in the stream, as PeekRest gives it, without copying the bytes of a
+// stream whose bytes are still arriving (TArrivingBytes, where PeekRest waits for them all and
+// copies them): the reader waits for each part as it reads it. `rest` holds the bytes' array and
+// must outlive the reader.
+TBinaryReader ReaderOfRest(QIODevice& stream, QByteArray& rest);
+
 template <class T>
 void WriteLE(QIODevice& stream, T value)
 {
@@ -93,15 +100,41 @@ private:
     QByteArray FEmpty;
 };
 
+// Bytes that may still be arriving while they are read: a stream over memory whose later part
+// is still being written (a packed archive unpacked while its sections are read). A reader
+// given such a stream waits at the bytes that have not arrived yet.
+class TArrivingBytes {
+public:
+    // The stream's memory, from its start (its size is the stream's).
+    virtual const char* ArrivingData() const = 0;
+    // Waits until the bytes before `end` (within the stream's memory) have arrived, or no more
+    // will; answers how far they have arrived then. What made the bytes fail is raised here.
+    virtual const char* WaitFor(const char* end) = 0;
+    // Waits until every byte has arrived and was found sound; raises what made them fail.
+    virtual void WaitForAll() = 0;
+
+protected:
+    ~TArrivingBytes() = default;
+};
+
 // Reads the stored forms from bytes in memory, with the same bounds as the device reads: a
 // read past the end raises Dbstorage::ECorruptedStorage. The bytes must outlive the reader.
 class TBinaryReader {
 public:
-    TBinaryReader(const char* data, qint64 size) : FData(data), FPosition(data), FEnd(data + size) {}
+    TBinaryReader(const char* data, qint64 size)
+        : FData(data), FPosition(data), FEnd(data + size), FArrived(FEnd)
+    {
+    }
 
     // Texts read by ReadText go into these blocks (which must outlive the reader); without
     // them each is an array of its own, as ReadBytes makes.
     void SetTextBlocks(TTextBlocks* blocks) { FTextBlocks = blocks; }
+    // The bytes are still arriving from `arriving`: a read waits for those it needs.
+    void SetArriving(TArrivingBytes* arriving)
+    {
+        FArriving = arriving;
+        FArrived = FData;
+    }
 
     qint64 Position() const { return FPosition - FData; }
     qint64 BytesLeft() const { return FEnd - FPosition; }
@@ -110,15 +143,15 @@ public:
     {
         if (size <= 0)
             return;
-        if (size > BytesLeft())
-            RaiseShort();
+        if (size > FArrived - FPosition)
+            Await(size);
         std::memcpy(data, FPosition, size_t(size));
         FPosition += size;
     }
     QByteArray ReadBytes(qint64 size)
     {
-        if (size < 0 || size > BytesLeft())
-            RaiseShort();
+        if (size < 0 || size > FArrived - FPosition)
+            Await(size);
         QByteArray bytes(FPosition, size);
         FPosition += size;
         return bytes;
@@ -128,8 +161,8 @@ public:
     {
         if (!FTextBlocks)
             return ReadBytes(size);
-        if (size < 0 || size > BytesLeft())
-            RaiseShort();
+        if (size < 0 || size > FArrived - FPosition)
+            Await(size);
         QByteArray text = FTextBlocks->Take(FPosition, size);
         FPosition += size;
         return text;
@@ -144,12 +177,18 @@ public:
     }
 
 private:
+    // `size` bytes from the position, which have not all arrived: waited for while they are
+    // arriving; beyond the end, or beyond what arrived at all, the read is short.
+    void Await(qint64 size);
     [[noreturn]] static void RaiseShort();
 
     const char* FData;
     const char* FPosition;
     const char* FEnd;
+    // How far the bytes have arrived: the end, unless they are arriving.
+    const char* FArrived;
     TTextBlocks* FTextBlocks = nullptr;
+    TArrivingBytes* FArriving = nullptr;
 };
 
 // Writes the stored forms into memory sized beforehand (the records' BinarySize); writing

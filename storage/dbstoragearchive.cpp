@@ -10,6 +10,7 @@
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
 #include "storage/globalcontainer.h"
+#include "storage/unpackingstream.h"
 #include "storage/zipex.h"
 
 #include <QBuffer>
@@ -287,6 +288,10 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
         fresh[i]->ReadFromStream(stream, information.Sign);
         AfterContainerRead(*fresh[i]);
     }
+    // A packed archive read while it was unpacked: all of it must have unpacked whole, its CRC
+    // included, before a table is replaced.
+    if (auto* arriving = dynamic_cast<Datacore::TArrivingBytes*>(&stream))
+        arriving->WaitForAll();
     fresh.SetOwnsItems(false);
     ReplaceContainers(fresh);
     AfterLoad(information);
@@ -294,7 +299,21 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
 
 void TDBStorageCore::LoadArchiveFile(const QString& fileName)
 {
-    TKeptArchiveBytes content{LoadWhole(fileName)};
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(file.errorString());
+    TKeptArchiveBytes content{TakeArchiveMemory()};
+    if (Zipex::IsZipData(file.peek(4))) {
+        // Its sections are read while it is unpacked.
+        TKeptPackedBytes packed;
+        ReadWholeFile(file, packed.Bytes);
+        file.close();
+        TUnpackingStream stream(packed.Bytes, content.Bytes);
+        ReadArchive(stream);
+        return;
+    }
+    ReadWholeFile(file, content.Bytes);
+    file.close();
     QBuffer stream(&content.Bytes);
     stream.open(QIODevice::ReadOnly);
     ReadArchive(stream);

@@ -356,8 +356,8 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
     // The records are read from the bytes in memory, and which properties the section's sign
     // holds is decided once for the whole section.
     const qint64 start = stream.pos();
-    const QByteArray rest = Datacore::PeekRest(stream);
-    Datacore::TBinaryReader in(rest.constData(), rest.size());
+    QByteArray rest;
+    Datacore::TBinaryReader in = Datacore::ReaderOfRest(stream, rest);
     Datacore::TTextBlocks texts;
     in.SetTextBlocks(&texts);
     std::vector<char> stored;

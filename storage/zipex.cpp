@@ -109,9 +109,12 @@ uLong CrcOf(uLong crc, const QByteArray& content, qsizetype from, qsizetype to)
 
 // Inflates the raw deflate data into `content` until it holds `size` bytes, as many as the
 // entry's header gives; the CRC of what it holds. Data that ends sooner is damage. `content`
-// is given the memory of a usual archive at first and more only as the data proves to need it,
-// so that a size claimed by a crafted header allocates nothing by itself.
-uLong InflateInto(const Bytef* in, quint64 compressed, quint64 size, QByteArray& content)
+// is given the memory of a usual archive at first (unless it holds more already) and more only
+// as the data proves to need it, so that a size claimed by a crafted header allocates nothing
+// by itself. `arrived`, when given, is told after each block how many bytes are unpacked; false
+// when it stopped the unpacking.
+bool InflateInto(const Bytef* in, quint64 compressed, quint64 size, QByteArray& content, const TArrived& arrived,
+                 uLong& crc)
 {
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
@@ -120,8 +123,10 @@ uLong InflateInto(const Bytef* in, quint64 compressed, quint64 size, QByteArray&
         z_stream& Z;
         ~Ender() { inflateEnd(&Z); }
     } ender{z};
-    content.resize(qsizetype(std::min<quint64>(size, compressed * 8 + 65536)));
-    uLong crc = crc32(0L, Z_NULL, 0);
+    const qsizetype first = qsizetype(std::min<quint64>(size, compressed * 8 + 65536));
+    if (content.size() < first)
+        content.resize(first);
+    crc = crc32(0L, Z_NULL, 0);
     quint64 inLeft = compressed;
     qsizetype done = 0;
     while (quint64(done) < size) {
@@ -143,9 +148,11 @@ uLong InflateInto(const Bytef* in, quint64 compressed, quint64 size, QByteArray&
             Corrupted();
         if (result == Z_OK && inLeft == 0 && z.avail_out != 0)
             Corrupted();
+        if (arrived && !arrived(done))
+            return false;
     }
     content.resize(done);
-    return crc;
+    return true;
 }
 
 QByteArray ReadAll(QIODevice& source)
@@ -239,8 +246,13 @@ QByteArray UnzipData(const QByteArray& zip)
 
 void UnzipData(const QByteArray& zip, QByteArray& content)
 {
-    QByteArray source = zip; // minizip's reader only reads; the copy keeps the caller's bytes shared
     content.resize(0);
+    UnpackEntry(zip, FindEntry(zip), content);
+}
+
+TZipEntry FindEntry(const QByteArray& zip)
+{
+    QByteArray source = zip; // minizip's reader only reads; the copy keeps the caller's bytes shared
     MemoryFile file{&source};
     zlib_filefunc64_def functions = MemoryFunctions(file);
     unzFile uz = unzOpen2_64(nullptr, &functions);
@@ -267,26 +279,39 @@ void UnzipData(const QByteArray& zip, QByteArray& content)
         Corrupted();
     if (unzOpenCurrentFile(uz) != UNZ_OK)
         Corrupted();
-    // minizip found the entry and checked its headers; its data is inflated here by zlib
-    // straight into `content`, in large blocks: read through minizip, every 16 KiB of it was
-    // copied twice on the way.
+    // minizip found the entry and checked its headers; its data is inflated by zlib straight
+    // into the content, in large blocks: read through minizip, every 16 KiB of it was copied
+    // twice on the way.
     const quint64 dataStart = unzGetCurrentFileZStreamPos64(uz);
     unzCloseCurrentFile(uz);
     if (dataStart > quint64(zip.size()) || compressed > quint64(zip.size()) - dataStart)
         Corrupted();
-    const auto* in = reinterpret_cast<const Bytef*>(zip.constData() + dataStart);
+    TZipEntry entry;
+    entry.DataStart = qint64(dataStart);
+    entry.Compressed = compressed;
+    entry.Size = size;
+    entry.Crc = uint32_t(info.crc);
+    entry.Deflated = info.compression_method != 0;
+    return entry;
+}
+
+void UnpackEntry(const QByteArray& zip, const TZipEntry& entry, QByteArray& content, const TArrived& arrived)
+{
+    const auto* in = reinterpret_cast<const Bytef*>(zip.constData() + entry.DataStart);
     uLong crc = 0;
-    if (info.compression_method == 0) {
-        if (size != compressed)
+    if (!entry.Deflated) {
+        if (entry.Size != entry.Compressed)
             Corrupted();
-        content.resize(qsizetype(size));
-        if (size)
-            std::memcpy(content.data(), in, size_t(size));
+        content.resize(qsizetype(entry.Size));
+        if (entry.Size)
+            std::memcpy(content.data(), in, size_t(entry.Size));
         crc = CrcOf(crc32(0L, Z_NULL, 0), content, 0, content.size());
-    } else {
-        crc = InflateInto(in, compressed, size, content);
+        if (arrived && !arrived(content.size()))
+            return;
+    } else if (!InflateInto(in, entry.Compressed, entry.Size, content, arrived, crc)) {
+        return;
     }
-    if (crc != info.crc)
+    if (crc != entry.Crc)
         Corrupted();
 }
 

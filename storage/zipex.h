@@ -5,6 +5,9 @@
 // minizip and zlib.
 #include <QByteArray>
 
+#include <cstdint>
+#include <functional>
+
 class QBuffer;
 class QIODevice;
 
@@ -31,5 +34,24 @@ void UnzipStreamInPlace(QBuffer& stream);
 QByteArray UnzipData(const QByteArray& zip);
 // The same into `content`, whose memory is reused when it is large enough.
 void UnzipData(const QByteArray& zip, QByteArray& content);
+
+// UnzipData in two steps, for a reader that reads the content while it is unpacked.
+// The first entry of a ZIP archive, found and checked as UnzipData checks it (it raises
+// ECorruptedStorage where UnzipData does): where its data starts, how it is stored and what
+// it must unpack to.
+struct TZipEntry {
+    qint64 DataStart = 0;
+    quint64 Compressed = 0;
+    quint64 Size = 0; // as the header gives it
+    uint32_t Crc = 0;
+    bool Deflated = false;
+};
+TZipEntry FindEntry(const QByteArray& zip);
+// Told how many bytes from the start of the content are unpacked, after each block; answering
+// false stops the unpacking there, without a word.
+using TArrived = std::function<bool(qsizetype unpacked)>;
+// Unpacks the entry into `content` from its start, as UnzipData does. `content` may already
+// hold the entry's size: it is then written in place and never moved.
+void UnpackEntry(const QByteArray& zip, const TZipEntry& entry, QByteArray& content, const TArrived& arrived = {});
 
 } // namespace Zipex

@@ -101,6 +101,82 @@ TEST(TextBlocksTest, TextPastTheEndIsDamage)
     }
 }
 
+namespace {
+
+// Bytes that arrive a few at a time, each wait letting the next step in, up to a point where
+// they stop, whole or failed.
+class TStepwiseBytes : public Datacore::TArrivingBytes {
+public:
+    TStepwiseBytes(const QByteArray& bytes, qsizetype step, qsizetype stopAt, bool fail)
+        : FBytes(bytes), FStep(step), FStopAt(stopAt), FFail(fail)
+    {
+    }
+    const char* ArrivingData() const override { return FBytes.constData(); }
+    const char* WaitFor(const char* end) override
+    {
+        ++Waits;
+        const qsizetype need = end - FBytes.constData();
+        while (FArrived < need && FArrived < FStopAt)
+            FArrived = std::min(FArrived + FStep, FStopAt);
+        if (FArrived < need && FFail)
+            throw std::runtime_error("unpacking failed");
+        return FBytes.constData() + FArrived;
+    }
+    void WaitForAll() override {}
+
+    int Waits = 0;
+
+private:
+    QByteArray FBytes;
+    qsizetype FStep;
+    qsizetype FStopAt;
+    bool FFail;
+    qsizetype FArrived = 0;
+};
+
+} // namespace
+
+// A reader of bytes still arriving reads what a reader of the whole bytes reads, waiting only
+// when it reaches bytes that have not arrived; bytes that never arrive read as the end does,
+// and a failure of their making reaches the reader.
+TEST(ArrivingBytesTest, ReadsAsTheWholeBytesWaitingWhereTheyHaveNotArrived)
+{
+    std::vector<QByteArray> expected;
+    for (int i = 0; i < 300; ++i)
+        expected.push_back(QByteArray("tekst ") + QByteArray::number(i * 7919));
+    const QByteArray bytes = Stored(expected);
+    for (const bool blocks : {false, true}) {
+        Datacore::TTextBlocks textBlocks;
+        TStepwiseBytes arriving(bytes, 100, bytes.size(), false);
+        Datacore::TBinaryReader in(bytes.constData(), bytes.size());
+        in.SetArriving(&arriving);
+        if (blocks)
+            in.SetTextBlocks(&textBlocks);
+        std::vector<QByteArray> texts;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            texts.push_back(in.ReadText(in.ReadLE<uint16_t>()));
+        EXPECT_EQ(texts, expected) << blocks;
+        EXPECT_EQ(in.BytesLeft(), 0) << blocks;
+        EXPECT_LE(arriving.Waits, bytes.size() / 100 + 1) << blocks;
+    }
+    {
+        // The second text's length arrives, its bytes never do.
+        TStepwiseBytes arriving(bytes, 64, 12, false);
+        Datacore::TBinaryReader in(bytes.constData(), bytes.size());
+        in.SetArriving(&arriving);
+        EXPECT_EQ(in.ReadText(in.ReadLE<uint16_t>()), expected[0]);
+        EXPECT_THROW(in.ReadText(in.ReadLE<uint16_t>()), Dbstorage::ECorruptedStorage);
+    }
+    {
+        TStepwiseBytes arriving(bytes, 64, 40, true);
+        Datacore::TBinaryReader in(bytes.constData(), bytes.size());
+        in.SetArriving(&arriving);
+        char head[10];
+        in.ReadRaw(head, sizeof(head));
+        EXPECT_THROW(in.ReadRaw(head, 40), std::runtime_error);
+    }
+}
+
 // Once the blocks' holder is gone, the last text of a block holds the block alone: the texts
 // handed out of a block were counted on it, however many of them went meanwhile.
 TEST(TextBlocksTest, TheLastTextOfABlockHoldsItAlone)
