@@ -4,7 +4,12 @@
 
 #include <QBuffer>
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace Datacore {
 
@@ -66,7 +71,69 @@ constexpr qsizetype LargestTextBlock = 65536;
 // Far above the texts a block can hold (two bytes each at least), far below the count's limit.
 constexpr int OpenBlockBias = 1 << 30;
 
+// The largest blocks, kept from one load to the next. A reload of a large store lays its texts
+// (tens of megabytes) while the store it replaces still holds its own, and fresh heap memory
+// for them cost a page fault every 4 KiB at every reload. The pool holds every block it made;
+// a block that only the pool holds has no text left and is free for the next load.
+struct TTextBlockPool {
+    std::mutex Lock;
+    std::vector<QByteArray> Blocks;
+};
+
+TTextBlockPool& TextBlockPool()
+{
+    // Never destroyed: texts of static stores are given up at exit, after other statics.
+    static TTextBlockPool* pool = new TTextBlockPool;
+    return *pool;
+}
+
+bool HeldByPoolAlone(QByteArray& block)
+{
+    return block.data_ptr().d_ptr()->ref_.loadAcquire() == 1;
+}
+
+// Offers the memory of a free block back to the system, which takes it only when it runs short
+// (its first page, which holds the array's count, stays).
+void OfferFreeBlock(QByteArray& block)
+{
+    const auto page = std::uintptr_t(4096);
+    const auto start = (reinterpret_cast<std::uintptr_t>(block.constData()) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block.constData()) + std::uintptr_t(block.size())) & ~(page - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_FREE);
+}
+
 } // namespace
+
+QByteArray TTextBlocks::TakeLargestBlock()
+{
+    TTextBlockPool& pool = TextBlockPool();
+    if (!FSpareAsked) {
+        // Every free block at once, for the section being read: the pool is looked through once.
+        FSpareAsked = true;
+        const std::lock_guard<std::mutex> hold(pool.Lock);
+        for (QByteArray& block : pool.Blocks)
+            if (HeldByPoolAlone(block))
+                FSpare.push_back(block);
+    }
+    if (!FSpare.empty()) {
+        QByteArray block = std::move(FSpare.back());
+        FSpare.pop_back();
+        return block;
+    }
+    QByteArray block(LargestTextBlock, Qt::Uninitialized);
+    const std::lock_guard<std::mutex> hold(pool.Lock);
+    pool.Blocks.push_back(block);
+    return block;
+}
+
+TTextBlocks::~TTextBlocks()
+{
+    Close();
+    // The free blocks this section did not need go back to the pool, their memory offered.
+    for (QByteArray& block : FSpare)
+        OfferFreeBlock(block);
+}
 
 QByteArray TTextBlocks::TakeOther(const char* data, qsizetype size)
 {
@@ -80,7 +147,7 @@ QByteArray TTextBlocks::TakeOther(const char* data, qsizetype size)
     if (need > LargestTextBlock / 4)
         return QByteArray(data, size);
     const qsizetype next = FBlock.isEmpty() ? FirstTextBlock : qMin(2 * FBlock.size(), LargestTextBlock);
-    QByteArray block(qMax(next, need), Qt::Uninitialized);
+    QByteArray block = next == LargestTextBlock ? TakeLargestBlock() : QByteArray(qMax(next, need), Qt::Uninitialized);
     Close();
     FBlock.swap(block);
     // Written through the block's own pointer: the texts handed out share the block, and data()

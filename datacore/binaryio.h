@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 class QIODevice;
 
@@ -66,7 +67,7 @@ T ReadLE(QIODevice& stream)
 class TTextBlocks {
 public:
     TTextBlocks() = default;
-    ~TTextBlocks() { Close(); }
+    ~TTextBlocks();
     TTextBlocks(const TTextBlocks&) = delete;
     TTextBlocks& operator=(const TTextBlocks&) = delete;
 
@@ -89,6 +90,9 @@ public:
 private:
     // An empty text, a text too long to share a block, or one the open block has no room for.
     QByteArray TakeOther(const char* data, qsizetype size);
+    // A block of the largest size: one a load before left free, or a new one (both kept by the
+    // pool of such blocks, from one load to the next).
+    QByteArray TakeLargestBlock();
     // Adds the texts handed out to the open block's count in place of the bias, and lets go.
     void Close() noexcept;
 
@@ -98,6 +102,9 @@ private:
     char* FEnd = nullptr;
     int FHanded = 0;
     QByteArray FEmpty;
+    // The pool's free blocks, taken when the first largest block was needed.
+    std::vector<QByteArray> FSpare;
+    bool FSpareAsked = false;
 };
 
 // Bytes that may still be arriving while they are read: a stream over memory whose later part

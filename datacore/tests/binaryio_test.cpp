@@ -203,3 +203,28 @@ TEST(TextBlocksTest, TheLastTextOfABlockHoldsItAlone)
         EXPECT_EQ(text.constData(), before);
     }
 }
+
+// The largest blocks a load leaves free are taken by the next: its texts are its own, and a
+// text still held from the earlier load, in a block it keeps, keeps its value.
+TEST(TextBlocksTest, ALaterLoadTakesOnlyTheBlocksLeftFree)
+{
+    const auto texts = [](const char* prefix) {
+        std::vector<QByteArray> made;
+        for (int i = 0; i < 20000; ++i)
+            made.push_back(QByteArray(prefix) + QByteArray::number(i) + "/2019 Sprzeda\xc5\xbc towar\xc3\xb3w");
+        return made;
+    };
+    const std::vector<QByteArray> first = texts("FV/");
+    const std::vector<QByteArray> second = texts("KOR/");
+    QByteArray kept;
+    {
+        auto blocks = std::make_unique<Datacore::TTextBlocks>();
+        std::vector<QByteArray> read = ReadAll(Stored(first), first.size(), blocks.get());
+        kept = read[first.size() / 2];
+    }
+    for (int round = 0; round < 2; ++round) {
+        Datacore::TTextBlocks blocks;
+        EXPECT_EQ(ReadAll(Stored(second), second.size(), &blocks), second) << round;
+        EXPECT_EQ(kept, first[first.size() / 2]) << round;
+    }
+}
