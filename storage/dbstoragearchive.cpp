@@ -331,6 +331,9 @@ void TDBStorageCore::CloneEmptyContainers(CommonContainer<TGlobalContainer>& lis
 
 void TDBStorageCore::ReplaceContainers(CommonContainer<TGlobalContainer>& list)
 {
+    // The old tables are freed together once all are replaced: a large store's objects are
+    // deleted on two threads at once (TGlobalContainer::DeleteTables).
+    std::vector<TGlobalContainer*> replaced;
     unsigned next = 0;
     for (unsigned i = 0; i < FContainers.Count() && next < list.Count(); ++i) {
         TGlobalContainer* old = FContainers[i];
@@ -343,8 +346,9 @@ void TDBStorageCore::ReplaceContainers(CommonContainer<TGlobalContainer>& list)
         FContainers.SetOwnsItems(true);
         FContainerIndex.Remove(uint32_t(old->GetTypeId()));
         FContainerIndex.Add(uint32_t(replacement->GetTypeId()), replacement);
-        delete old;
+        replaced.push_back(old);
     }
+    TGlobalContainer::DeleteTables(replaced);
 }
 
 } // namespace Dbstorage

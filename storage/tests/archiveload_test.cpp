@@ -4,6 +4,7 @@
 #include "storage/dbstoragecore.h"
 
 #include "datacore/corruptedstorage.h"
+#include "datacore/dataobjectarena.h"
 #include "platform/os/clock.h"
 #include "storage/globalcontainer.h"
 #include "storage/unpackingstream.h"
@@ -208,6 +209,30 @@ TEST_F(ArchiveLoadTest, DamagedLargePackedArchivesAreRefusedAndChangeNothing)
     }
     store.LoadArchiveFile(WriteFile(QStringLiteral("good.bck"), good));
     EXPECT_EQ(Archive(store), plain);
+}
+
+// A large store replaced by a load is freed whole, though its objects are deleted on two threads:
+// loaded over itself again and again, the store holds the load's blocks it held after the first
+// reload, and reads back as it was.
+TEST_F(ArchiveLoadTest, AReplacedLargeStoreIsFreedWhole)
+{
+    if (!Datacore::DataObjectArenaUsed())
+        GTEST_SKIP() << "everything comes from the heap under AddressSanitizer";
+    TTestStore source;
+    std::vector<uint32_t> keys;
+    FillLarge(source, keys);
+    const QByteArray plain = Archive(source);
+    const QString path = WriteFile(QStringLiteral("plain.dat"), plain);
+    TTestStore store;
+    store.LoadArchiveFile(path);
+    store.LoadArchiveFile(path);
+    const std::size_t held = Datacore::DataObjectArenaUsage().BytesInUse;
+    for (int round = 0; round < 3; ++round) {
+        store.LoadArchiveFile(path);
+        EXPECT_EQ(Datacore::DataObjectArenaUsage().BytesInUse, held) << round;
+    }
+    EXPECT_EQ(Archive(store), plain);
+    EXPECT_EQ(Listed(store, keys), Listed(source, keys));
 }
 
 // A section's link index, built whole when the section is read, lists each key's objects in
