@@ -155,10 +155,10 @@ void TVarcharProperty::ReadFrom(Datacore::TBinaryReader& in)
     ReadFromWithLimit<255>(in);
 }
 
-QByteArray TVarcharProperty::OneLineUtf8(const QString& initial)
+void TVarcharProperty::SetInitial(const QString& initial)
 {
     // (An empty text has no line break to replace.)
-    return (initial.isEmpty() ? initial : ReplaceLineBreaks(initial, QStringLiteral(" "))).toUtf8();
+    FValue = (initial.isEmpty() ? initial : ReplaceLineBreaks(initial, QStringLiteral(" "))).toUtf8();
 }
 
 void TVarcharProperty::SetAsString(const QString& text)

@@ -22,8 +22,9 @@ protected:
     unsigned MaxBytes() const override { return 255; }
 
 private:
-    // The UTF-8 form of an initial text that is not null, every CR LF pair replaced by one blank.
-    static QByteArray OneLineUtf8(const QString& initial);
+    // Takes an initial text that is not null: its UTF-8 form, every CR LF pair replaced by one
+    // blank (out of line, so that the constructor stays small enough to be taken inline).
+    void SetInitial(const QString& initial);
 };
 
 inline TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
@@ -33,6 +34,6 @@ inline TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString
 {
     // A null text, as most objects start with, stays the null array.
     if (!initial.isNull())
-        FValue = OneLineUtf8(initial);
+        SetInitial(initial);
     AttachTo(owner);
 }
