@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <system_error>
 #include <thread>
 #include <typeinfo>
 #include <unordered_set>
@@ -711,7 +710,7 @@ void TGlobalContainer::DeleteTables(const std::vector<TGlobalContainer*>& tables
                 for (const auto& [table, half] : halves)
                     table->DeleteObjects(0, half);
             });
-        } catch (const std::system_error&) {
+        } catch (...) {
             // No thread to be had: every object is deleted here.
         }
     }

@@ -28,33 +28,39 @@ bool UnpacksAside(const Zipex::TZipEntry& entry)
 TUnpackingStream::TUnpackingStream(const QByteArray& packed, QByteArray& content)
 {
     const Zipex::TZipEntry entry = Zipex::FindEntry(packed);
-    if (!UnpacksAside(entry)) {
+    if (UnpacksAside(entry)) {
+        // All its memory at once, written in place by the worker while the reader reads what
+        // has arrived: it never moves.
+        content.resize(qsizetype(entry.Size));
+        FData = content.data();
+        FSize = content.size();
+        try {
+            FWorker = std::thread([this, &packed, entry, &content] {
+                std::exception_ptr failure;
+                try {
+                    Zipex::UnpackEntry(packed, entry, content,
+                                       [this](qsizetype unpacked) { return Arrived(unpacked); });
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                {
+                    const std::lock_guard<std::mutex> hold(FLock);
+                    FFailure = failure;
+                    FFinished = true;
+                }
+                FChanged.notify_all();
+            });
+        } catch (...) {
+            // No thread to be had: unpacked whole here, as a small entry is.
+        }
+    }
+    if (!FWorker.joinable()) {
         content.resize(0);
         Zipex::UnpackEntry(packed, entry, content);
         FData = content.constData();
         FSize = content.size();
         FArrived = FSize;
         FFinished = true;
-    } else {
-        // All its memory at once, written in place by the worker while the reader reads what
-        // has arrived: it never moves.
-        content.resize(qsizetype(entry.Size));
-        FData = content.data();
-        FSize = content.size();
-        FWorker = std::thread([this, &packed, entry, &content] {
-            std::exception_ptr failure;
-            try {
-                Zipex::UnpackEntry(packed, entry, content, [this](qsizetype unpacked) { return Arrived(unpacked); });
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            {
-                const std::lock_guard<std::mutex> hold(FLock);
-                FFailure = failure;
-                FFinished = true;
-            }
-            FChanged.notify_all();
-        });
     }
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
