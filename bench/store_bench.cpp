@@ -8,7 +8,9 @@
 // The sample records are many bytes each, so their inflate is long beside what a load does per
 // object. A bookkeeper's own store is measured too (BM_LoadBookArchiveFile beside
 // BM_InflateBookArchiveFile): the ledger's book entries and customers, ten entries a customer,
-// whose records are short, so that what a load spends per object shows.
+// whose records are short, so that what a load spends per object shows. Its first load in a
+// fresh process (BM_FirstLoadBookArchiveFile beside BM_FirstInflateBookArchiveFile) is the
+// load at start-up: no store to replace, and no memory that an earlier load left ready.
 #include "bench/zipinflatebench.h"
 #include "datacore/dataobjectfactory.h"
 #include "foundation/currency.h"
@@ -23,6 +25,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,6 +33,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -250,6 +257,74 @@ void BM_InflateBookArchiveFile(benchmark::State& state)
     InflateFile(state, BookFile(state.range(0), true));
 }
 
+// A fresh process's first load of the file into an empty store, or its first inflate: what
+// this program does when started as `--first-load FILE` or `--first-inflate FILE` (and
+// `--save-book OBJECTS FILE` writes the packed book file for it). It prints the nanoseconds
+// the step took.
+int RunFirstStep(const char* step, const char* file)
+{
+    const QString path = QString::fromLocal8Bit(file);
+    if (std::strcmp(step, "--first-load") == 0) {
+        UseLedgerModel();
+        Dbstorage::TDBStorage target;
+        SignBookStore(target);
+        const auto begin = std::chrono::steady_clock::now();
+        target.LoadArchiveFile(path);
+        const auto end = std::chrono::steady_clock::now();
+        std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(end - begin).count()));
+        std::fflush(stdout);
+        // The store is given up with the process, as at the program's end.
+        std::_Exit(0);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    QByteArray packed;
+    QByteArray content;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return 1;
+    packed.resize(in.size());
+    if (in.read(packed.data(), packed.size()) != packed.size())
+        return 1;
+    content.resize(ZipBenchEntrySize(packed));
+    if (!ZipBenchInflate(packed, content))
+        return 1;
+    const auto end = std::chrono::steady_clock::now();
+    std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(end - start).count()));
+    return 0;
+}
+
+// Each round starts this program afresh for one first step on the packed book file and takes
+// the time the step reports (the process's own start is not counted).
+void FirstStep(benchmark::State& state, const char* step)
+{
+    const QString path = BookFile(state.range(0), true);
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QStringLiteral("/proc/self/exe"), {QString::fromLatin1(step), path});
+        if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            state.SkipWithError("the first step's process failed");
+            break;
+        }
+        bool ok = false;
+        const qint64 nanoseconds = child.readAllStandardOutput().trimmed().toLongLong(&ok);
+        if (!ok) {
+            state.SkipWithError("the first step's process told no time");
+            break;
+        }
+        state.SetIterationTime(double(nanoseconds) / 1e9);
+    }
+}
+
+void BM_FirstLoadBookArchiveFile(benchmark::State& state)
+{
+    FirstStep(state, "--first-load");
+}
+
+void BM_FirstInflateBookArchiveFile(benchmark::State& state)
+{
+    FirstStep(state, "--first-inflate");
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
     for (int64_t n : {10000, 100000, 1000000})
@@ -267,7 +342,34 @@ BENCHMARK(BM_LoadBookArchiveFile)
     ->ArgNames({"objects", "packed"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateBookArchiveFile)->Arg(100000)->Arg(1000000)->ArgName("objects")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstLoadBookArchiveFile)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->ArgName("objects")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstInflateBookArchiveFile)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->ArgName("objects")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The packed book file of a number of objects written where a profiler's first load finds it.
+    if (argc == 4 && std::strcmp(argv[1], "--save-book") == 0) {
+        BookStoreOf(std::atoll(argv[2])).SaveArchiveFile(QString::fromLocal8Bit(argv[3]), true, Platform::FileKind::Private);
+        return 0;
+    }
+    if (argc == 3 && (std::strcmp(argv[1], "--first-load") == 0 || std::strcmp(argv[1], "--first-inflate") == 0))
+        return RunFirstStep(argv[1], argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
