@@ -171,13 +171,13 @@ void TTextBlocks::Close() noexcept
     FNext = FEnd = nullptr;
 }
 
-void TBinaryReader::Await(qint64 size)
+void TBinaryReader::Make(qint64 size)
 {
     if (size < 0 || size > BytesLeft())
         RaiseShort();
-    if (FArriving)
-        FArrived = FArriving->WaitFor(FPosition + size);
-    if (size > FArrived - FPosition)
+    if (FPending)
+        FMade = FPending->MakeTo(FPosition + size);
+    if (size > FMade - FPosition)
         RaiseShort();
 }
 
@@ -188,16 +188,16 @@ void TBinaryReader::RaiseShort()
 
 TBinaryReader ReaderOfRest(QIODevice& stream, QByteArray& rest)
 {
-    auto* arriving = dynamic_cast<TArrivingBytes*>(&stream);
-    if (!arriving) {
+    auto* pending = dynamic_cast<TPendingBytes*>(&stream);
+    if (!pending) {
         rest = PeekRest(stream);
         return TBinaryReader(rest.constData(), rest.size());
     }
     const qint64 size = stream.size();
     const qint64 start = qBound<qint64>(0, stream.pos(), size);
-    rest = QByteArray::fromRawData(arriving->ArrivingData() + start, size - start);
+    rest = QByteArray::fromRawData(pending->PendingData() + start, size - start);
     TBinaryReader in(rest.constData(), rest.size());
-    in.SetArriving(arriving);
+    in.SetPending(pending);
     return in;
 }
 

@@ -32,9 +32,9 @@ void SkipRead(QIODevice& stream, qint64 start, qint64 count);
 
 class TBinaryReader;
 // A reader of what is left in the stream, as PeekRest gives it, without copying the bytes of a
-// stream whose bytes are still arriving (TArrivingBytes, where PeekRest waits for them all and
-// copies them): the reader waits for each part as it reads it. `rest` holds the bytes' array and
-// must outlive the reader.
+// stream whose bytes are made as they are reached (TPendingBytes, where PeekRest makes them all
+// and copies them): the reader has each part made as it reads it. `rest` holds the bytes' array
+// and must outlive the reader.
 TBinaryReader ReaderOfRest(QIODevice& stream, QByteArray& rest);
 
 template <class T>
@@ -107,21 +107,21 @@ private:
     bool FSpareAsked = false;
 };
 
-// Bytes that may still be arriving while they are read: a stream over memory whose later part
-// is still being written (a packed archive unpacked while its sections are read). A reader
-// given such a stream waits at the bytes that have not arrived yet.
-class TArrivingBytes {
+// Bytes in memory that are made as their reader reaches them (a packed archive unpacked a block
+// at a time on the way through its sections, so that each block is read while it is still in
+// the cache): a reader given them has the bytes it needs made before it reads them.
+class TPendingBytes {
 public:
-    // The stream's memory, from its start (its size is the stream's).
-    virtual const char* ArrivingData() const = 0;
-    // Waits until the bytes before `end` (within the stream's memory) have arrived, or no more
-    // will; answers how far they have arrived then. What made the bytes fail is raised here.
-    virtual const char* WaitFor(const char* end) = 0;
-    // Waits until every byte has arrived and was found sound; raises what made them fail.
-    virtual void WaitForAll() = 0;
+    // The bytes' memory, from its start (its size is the stream's).
+    virtual const char* PendingData() const = 0;
+    // Makes the bytes before `end` (within the memory), and maybe some beyond; answers how far
+    // they are made, short of `end` when there are no more. Damage met on the way is raised.
+    virtual const char* MakeTo(const char* end) = 0;
+    // Makes every byte and checks the whole; damage is raised.
+    virtual void MakeAll() = 0;
 
 protected:
-    ~TArrivingBytes() = default;
+    ~TPendingBytes() = default;
 };
 
 // Reads the stored forms from bytes in memory, with the same bounds as the device reads: a
@@ -129,18 +129,18 @@ protected:
 class TBinaryReader {
 public:
     TBinaryReader(const char* data, qint64 size)
-        : FData(data), FPosition(data), FEnd(data + size), FArrived(FEnd)
+        : FData(data), FPosition(data), FEnd(data + size), FMade(FEnd)
     {
     }
 
     // Texts read by ReadText go into these blocks (which must outlive the reader); without
     // them each is an array of its own, as ReadBytes makes.
     void SetTextBlocks(TTextBlocks* blocks) { FTextBlocks = blocks; }
-    // The bytes are still arriving from `arriving`: a read waits for those it needs.
-    void SetArriving(TArrivingBytes* arriving)
+    // The bytes are made by `pending` as they are reached: a read has those it needs made.
+    void SetPending(TPendingBytes* pending)
     {
-        FArriving = arriving;
-        FArrived = FData;
+        FPending = pending;
+        FMade = FData;
     }
 
     qint64 Position() const { return FPosition - FData; }
@@ -150,15 +150,15 @@ public:
     {
         if (size <= 0)
             return;
-        if (size > FArrived - FPosition)
-            Await(size);
+        if (size > FMade - FPosition)
+            Make(size);
         std::memcpy(data, FPosition, size_t(size));
         FPosition += size;
     }
     QByteArray ReadBytes(qint64 size)
     {
-        if (size < 0 || size > FArrived - FPosition)
-            Await(size);
+        if (size < 0 || size > FMade - FPosition)
+            Make(size);
         QByteArray bytes(FPosition, size);
         FPosition += size;
         return bytes;
@@ -168,8 +168,8 @@ public:
     {
         if (!FTextBlocks)
             return ReadBytes(size);
-        if (size < 0 || size > FArrived - FPosition)
-            Await(size);
+        if (size < 0 || size > FMade - FPosition)
+            Make(size);
         QByteArray text = FTextBlocks->Take(FPosition, size);
         FPosition += size;
         return text;
@@ -184,18 +184,18 @@ public:
     }
 
 private:
-    // `size` bytes from the position, which have not all arrived: waited for while they are
-    // arriving; beyond the end, or beyond what arrived at all, the read is short.
-    void Await(qint64 size);
+    // `size` bytes from the position, which are not all made: made when they are pending;
+    // beyond the end, or beyond what can be made at all, the read is short.
+    void Make(qint64 size);
     [[noreturn]] static void RaiseShort();
 
     const char* FData;
     const char* FPosition;
     const char* FEnd;
-    // How far the bytes have arrived: the end, unless they are arriving.
-    const char* FArrived;
+    // How far the bytes are made: the end, unless they are pending.
+    const char* FMade;
     TTextBlocks* FTextBlocks = nullptr;
-    TArrivingBytes* FArriving = nullptr;
+    TPendingBytes* FPending = nullptr;
 };
 
 // Writes the stored forms into memory sized beforehand (the records' BinarySize); writing

@@ -288,10 +288,10 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
         fresh[i]->ReadFromStream(stream, information.Sign);
         AfterContainerRead(*fresh[i]);
     }
-    // A packed archive read while it was unpacked: all of it must have unpacked whole, its CRC
+    // A packed archive read while it is unpacked: all of it must unpack whole, its CRC
     // included, before a table is replaced.
-    if (auto* arriving = dynamic_cast<Datacore::TArrivingBytes*>(&stream))
-        arriving->WaitForAll();
+    if (auto* pending = dynamic_cast<Datacore::TPendingBytes*>(&stream))
+        pending->MakeAll();
     fresh.SetOwnsItems(false);
     ReplaceContainers(fresh);
     AfterLoad(information);
@@ -331,9 +331,6 @@ void TDBStorageCore::CloneEmptyContainers(CommonContainer<TGlobalContainer>& lis
 
 void TDBStorageCore::ReplaceContainers(CommonContainer<TGlobalContainer>& list)
 {
-    // The old tables are freed together once all are replaced: a large store's objects are
-    // deleted on two threads at once (TGlobalContainer::DeleteTables).
-    std::vector<TGlobalContainer*> replaced;
     unsigned next = 0;
     for (unsigned i = 0; i < FContainers.Count() && next < list.Count(); ++i) {
         TGlobalContainer* old = FContainers[i];
@@ -346,9 +343,8 @@ void TDBStorageCore::ReplaceContainers(CommonContainer<TGlobalContainer>& list)
         FContainers.SetOwnsItems(true);
         FContainerIndex.Remove(uint32_t(old->GetTypeId()));
         FContainerIndex.Add(uint32_t(replacement->GetTypeId()), replacement);
-        replaced.push_back(old);
+        delete old;
     }
-    TGlobalContainer::DeleteTables(replaced);
 }
 
 } // namespace Dbstorage

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <thread>
 #include <typeinfo>
 #include <unordered_set>
 #include <vector>
@@ -156,12 +155,9 @@ qint64 WrittenObjectSpan(const TBasicDataObject& object)
 // little later, the list of its properties, read through its first entry.
 class TObjectsAhead {
 public:
-    // A walk over the objects at positions `from` to `end` (not included), asking for none
-    // beyond them (another walk may be deleting those).
-    explicit TObjectsAhead(const CommonContainer<TBasicDataObject>& objects, unsigned from = 0,
-                           unsigned end = unsigned(-1))
-        : FObjects(objects), FCount(std::min(end, objects.Count())),
-          FSpan(from < FCount && objects[from] ? WrittenObjectSpan(*objects[from]) : 0)
+    explicit TObjectsAhead(const CommonContainer<TBasicDataObject>& objects)
+        : FObjects(objects), FCount(objects.Count()),
+          FSpan(FCount && objects[0] ? WrittenObjectSpan(*objects[0]) : 0)
     {
     }
 
@@ -674,53 +670,20 @@ void TGlobalContainer::ClearContent()
     FIdIndex.Clear();
     for (unsigned i = 0; i < FIndexes.Count(); ++i)
         FIndexes[i]->Clear();
-    DeleteObjects(0, FObjects.Count());
-    FObjects.Clear();
-}
-
-void TGlobalContainer::DeleteObjects(unsigned from, unsigned to)
-{
     // The objects deleted in their order, each asked for ahead of its turn (deleting the
     // previous store was a quarter of a reload, waiting on memory), and their memory given
     // back to the load's blocks a block at a time.
-    if (!FObjects.GetOwnsItems())
-        return;
-    const Datacore::TDataObjectFreeBatch batch;
-    const TObjectsAhead ahead(FObjects, from, to);
-    for (unsigned i = from; i < to; ++i) {
-        ahead.Ask(i);
-        TBasicDataObject* object = FObjects[i];
-        FObjects.ClearAt(i);
-        delete object;
-    }
-}
-
-void TGlobalContainer::DeleteTables(const std::vector<TGlobalContainer*>& tables)
-{
-    // Below this many objects a table is deleted here alone: a worker would cost more.
-    constexpr unsigned SharedFrom = 20000;
-    std::vector<std::pair<TGlobalContainer*, unsigned>> halves;
-    for (TGlobalContainer* table : tables)
-        if (table->FObjects.GetOwnsItems() && table->FObjects.Count() >= SharedFrom)
-            halves.emplace_back(table, table->FObjects.Count() / 2);
-    std::thread worker;
-    if (!halves.empty()) {
-        try {
-            worker = std::thread([&halves] {
-                for (const auto& [table, half] : halves)
-                    table->DeleteObjects(0, half);
-            });
-        } catch (...) {
-            // No thread to be had: every object is deleted here.
+    if (FObjects.GetOwnsItems()) {
+        const Datacore::TDataObjectFreeBatch batch;
+        const TObjectsAhead ahead(FObjects);
+        for (unsigned i = 0, count = FObjects.Count(); i < count; ++i) {
+            ahead.Ask(i);
+            TBasicDataObject* object = FObjects[i];
+            FObjects.ClearAt(i);
+            delete object;
         }
     }
-    if (worker.joinable()) {
-        for (const auto& [table, half] : halves)
-            table->DeleteObjects(half, table->FObjects.Count());
-        worker.join();
-    }
-    for (TGlobalContainer* table : tables)
-        delete table;
+    FObjects.Clear();
 }
 
 void TGlobalContainer::AddIndex(uint32_t column)

@@ -110,19 +110,11 @@ public:
     // as a read of an archive fills aside before it replaces this one.
     std::unique_ptr<TGlobalContainer> CloneEmpty() const;
 
-    // Deletes the tables (which nothing else refers to any more), as deleting each would, the
-    // objects of a large one on two threads at once: half of them on a worker, which is joined
-    // before this returns. Deleting a store that a load replaced was a fifth of the load.
-    static void DeleteTables(const std::vector<TGlobalContainer*>& tables);
-
 private:
     QString FilePath() const;
     // Creates a bare object of the table's type; ECorruptedStorage when the model has none.
     TBasicDataObject* CreateBare() const;
     void ClearContent();
-    // Deletes the owned objects at positions `from` to `to` (not included), leaving their
-    // slots empty; on whatever thread, for objects no other thread touches meanwhile.
-    void DeleteObjects(unsigned from, unsigned to);
     // The section built aside takes the place of the table's content.
     void InstallSection(TSectionBuild& section, const TContainerInformation& information);
 

@@ -107,54 +107,6 @@ uLong CrcOf(uLong crc, const QByteArray& content, qsizetype from, qsizetype to)
     return Crc32(uint32_t(crc), content.constData() + from, std::size_t(to - from));
 }
 
-// Inflates the raw deflate data into `content` until it holds `size` bytes, as many as the
-// entry's header gives; the CRC of what it holds. Data that ends sooner is damage. `content`
-// is given the memory of a usual archive at first (unless it holds more already) and more only
-// as the data proves to need it, so that a size claimed by a crafted header allocates nothing
-// by itself. `arrived`, when given, is told after each block how many bytes are unpacked; false
-// when it stopped the unpacking.
-bool InflateInto(const Bytef* in, quint64 compressed, quint64 size, QByteArray& content, const TArrived& arrived,
-                 uLong& crc)
-{
-    z_stream z{};
-    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
-        Corrupted();
-    struct Ender {
-        z_stream& Z;
-        ~Ender() { inflateEnd(&Z); }
-    } ender{z};
-    const qsizetype first = qsizetype(std::min<quint64>(size, compressed * 8 + 65536));
-    if (content.size() < first)
-        content.resize(first);
-    crc = crc32(0L, Z_NULL, 0);
-    quint64 inLeft = compressed;
-    qsizetype done = 0;
-    while (quint64(done) < size) {
-        if (done == content.size())
-            content.resize(qsizetype(std::min<quint64>(size, quint64(done) * 2)));
-        const uInt inNow = uInt(std::min<quint64>(inLeft, std::numeric_limits<uInt>::max()));
-        z.next_in = const_cast<Bytef*>(in + (compressed - inLeft));
-        z.avail_in = inNow;
-        z.next_out = reinterpret_cast<Bytef*>(content.data() + done);
-        z.avail_out = uInt(std::min<qsizetype>(InflateBlock, content.size() - done));
-        const uInt outNow = z.avail_out;
-        const int result = inflate(&z, Z_NO_FLUSH);
-        inLeft -= inNow - z.avail_in;
-        const qsizetype made = qsizetype(outNow - z.avail_out);
-        crc = CrcOf(crc, content, done, done + made);
-        done += made;
-        // The stream at its end, or its input spent, with the output still short: cut short.
-        if (result != Z_OK && !(result == Z_STREAM_END && quint64(done) == size))
-            Corrupted();
-        if (result == Z_OK && inLeft == 0 && z.avail_out != 0)
-            Corrupted();
-        if (arrived && !arrived(done))
-            return false;
-    }
-    content.resize(done);
-    return true;
-}
-
 QByteArray ReadAll(QIODevice& source)
 {
     if (auto* buffer = qobject_cast<QBuffer*>(&source))
@@ -247,7 +199,7 @@ QByteArray UnzipData(const QByteArray& zip)
 void UnzipData(const QByteArray& zip, QByteArray& content)
 {
     content.resize(0);
-    UnpackEntry(zip, FindEntry(zip), content);
+    TEntryUnpacker(zip, FindEntry(zip), content).Finish();
 }
 
 TZipEntry FindEntry(const QByteArray& zip)
@@ -295,23 +247,73 @@ TZipEntry FindEntry(const QByteArray& zip)
     return entry;
 }
 
-void UnpackEntry(const QByteArray& zip, const TZipEntry& entry, QByteArray& content, const TArrived& arrived)
+struct TEntryUnpacker::TInflate {
+    z_stream Z{};
+    ~TInflate() { inflateEnd(&Z); }
+};
+
+TEntryUnpacker::TEntryUnpacker(const QByteArray& zip, const TZipEntry& entry, QByteArray& content)
+    : FContent(content), FIn(reinterpret_cast<const unsigned char*>(zip.constData() + entry.DataStart)), FEntry(entry),
+      FInLeft(entry.Compressed)
 {
-    const auto* in = reinterpret_cast<const Bytef*>(zip.constData() + entry.DataStart);
-    uLong crc = 0;
     if (!entry.Deflated) {
         if (entry.Size != entry.Compressed)
             Corrupted();
         content.resize(qsizetype(entry.Size));
         if (entry.Size)
-            std::memcpy(content.data(), in, size_t(entry.Size));
-        crc = CrcOf(crc32(0L, Z_NULL, 0), content, 0, content.size());
-        if (arrived && !arrived(content.size()))
-            return;
-    } else if (!InflateInto(in, entry.Compressed, entry.Size, content, arrived, crc)) {
+            std::memcpy(content.data(), FIn, size_t(entry.Size));
+        FCrc = uint32_t(CrcOf(FCrc, content, 0, content.size()));
+        FDone = content.size();
+        FWhole = true;
         return;
     }
-    if (crc != entry.Crc)
+    FInflate = std::make_unique<TInflate>();
+    if (inflateInit2(&FInflate->Z, -MAX_WBITS) != Z_OK)
+        Corrupted(); // inflateEnd of a stream that never started does nothing
+    const qsizetype first = qsizetype(std::min<quint64>(entry.Size, entry.Compressed * 8 + 65536));
+    if (content.size() < first)
+        content.resize(first);
+    FWhole = entry.Size == 0;
+}
+
+TEntryUnpacker::~TEntryUnpacker() = default;
+
+qsizetype TEntryUnpacker::UnpackTo(qsizetype need)
+{
+    if (FWhole)
+        return FDone;
+    const qsizetype size = qsizetype(FEntry.Size);
+    z_stream& z = FInflate->Z;
+    while (!FWhole && FDone < need) {
+        if (FDone == FContent.size())
+            FContent.resize(std::min(size, FDone * 2));
+        const uInt inNow = uInt(std::min<quint64>(FInLeft, std::numeric_limits<uInt>::max()));
+        z.next_in = const_cast<Bytef*>(FIn + (FEntry.Compressed - FInLeft));
+        z.avail_in = inNow;
+        z.next_out = reinterpret_cast<Bytef*>(FContent.data() + FDone);
+        z.avail_out = uInt(std::min<qsizetype>(InflateBlock, FContent.size() - FDone));
+        const uInt outNow = z.avail_out;
+        const int result = inflate(&z, Z_NO_FLUSH);
+        FInLeft -= inNow - z.avail_in;
+        const qsizetype made = qsizetype(outNow - z.avail_out);
+        FCrc = uint32_t(CrcOf(FCrc, FContent, FDone, FDone + made));
+        FDone += made;
+        // The stream at its end, or its input spent, with the output still short: cut short.
+        if (result != Z_OK && !(result == Z_STREAM_END && FDone == size))
+            Corrupted();
+        if (result == Z_OK && FInLeft == 0 && z.avail_out != 0)
+            Corrupted();
+        FWhole = FDone == size;
+    }
+    return FDone;
+}
+
+void TEntryUnpacker::Finish()
+{
+    UnpackTo(qsizetype(FEntry.Size));
+    if (FContent.size() != FDone)
+        FContent.resize(FDone);
+    if (FCrc != FEntry.Crc)
         Corrupted();
 }
 

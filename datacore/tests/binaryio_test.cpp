@@ -103,43 +103,43 @@ TEST(TextBlocksTest, TextPastTheEndIsDamage)
 
 namespace {
 
-// Bytes that arrive a few at a time, each wait letting the next step in, up to a point where
-// they stop, whole or failed.
-class TStepwiseBytes : public Datacore::TArrivingBytes {
+// Bytes made a few at a time as they are reached, up to a point where they stop, whole or
+// failed.
+class TStepwiseBytes : public Datacore::TPendingBytes {
 public:
     TStepwiseBytes(const QByteArray& bytes, qsizetype step, qsizetype stopAt, bool fail)
         : FBytes(bytes), FStep(step), FStopAt(stopAt), FFail(fail)
     {
     }
-    const char* ArrivingData() const override { return FBytes.constData(); }
-    const char* WaitFor(const char* end) override
+    const char* PendingData() const override { return FBytes.constData(); }
+    const char* MakeTo(const char* end) override
     {
-        ++Waits;
+        ++Calls;
         const qsizetype need = end - FBytes.constData();
-        while (FArrived < need && FArrived < FStopAt)
-            FArrived = std::min(FArrived + FStep, FStopAt);
-        if (FArrived < need && FFail)
+        while (FMade < need && FMade < FStopAt)
+            FMade = std::min(FMade + FStep, FStopAt);
+        if (FMade < need && FFail)
             throw std::runtime_error("unpacking failed");
-        return FBytes.constData() + FArrived;
+        return FBytes.constData() + FMade;
     }
-    void WaitForAll() override {}
+    void MakeAll() override {}
 
-    int Waits = 0;
+    int Calls = 0;
 
 private:
     QByteArray FBytes;
     qsizetype FStep;
     qsizetype FStopAt;
     bool FFail;
-    qsizetype FArrived = 0;
+    qsizetype FMade = 0;
 };
 
 } // namespace
 
-// A reader of bytes still arriving reads what a reader of the whole bytes reads, waiting only
-// when it reaches bytes that have not arrived; bytes that never arrive read as the end does,
-// and a failure of their making reaches the reader.
-TEST(ArrivingBytesTest, ReadsAsTheWholeBytesWaitingWhereTheyHaveNotArrived)
+// A reader of bytes made as they are reached reads what a reader of the whole bytes reads,
+// asking for more only when it reaches bytes not made yet; bytes that are never made read as
+// the end does, and a failure of their making reaches the reader.
+TEST(PendingBytesTest, ReadsAsTheWholeBytesMakingThemWhereTheyAreReached)
 {
     std::vector<QByteArray> expected;
     for (int i = 0; i < 300; ++i)
@@ -147,9 +147,9 @@ TEST(ArrivingBytesTest, ReadsAsTheWholeBytesWaitingWhereTheyHaveNotArrived)
     const QByteArray bytes = Stored(expected);
     for (const bool blocks : {false, true}) {
         Datacore::TTextBlocks textBlocks;
-        TStepwiseBytes arriving(bytes, 100, bytes.size(), false);
+        TStepwiseBytes pending(bytes, 100, bytes.size(), false);
         Datacore::TBinaryReader in(bytes.constData(), bytes.size());
-        in.SetArriving(&arriving);
+        in.SetPending(&pending);
         if (blocks)
             in.SetTextBlocks(&textBlocks);
         std::vector<QByteArray> texts;
@@ -157,20 +157,20 @@ TEST(ArrivingBytesTest, ReadsAsTheWholeBytesWaitingWhereTheyHaveNotArrived)
             texts.push_back(in.ReadText(in.ReadLE<uint16_t>()));
         EXPECT_EQ(texts, expected) << blocks;
         EXPECT_EQ(in.BytesLeft(), 0) << blocks;
-        EXPECT_LE(arriving.Waits, bytes.size() / 100 + 1) << blocks;
+        EXPECT_LE(pending.Calls, bytes.size() / 100 + 1) << blocks;
     }
     {
-        // The second text's length arrives, its bytes never do.
-        TStepwiseBytes arriving(bytes, 64, 12, false);
+        // The second text's length is made, its bytes never are.
+        TStepwiseBytes pending(bytes, 64, 12, false);
         Datacore::TBinaryReader in(bytes.constData(), bytes.size());
-        in.SetArriving(&arriving);
+        in.SetPending(&pending);
         EXPECT_EQ(in.ReadText(in.ReadLE<uint16_t>()), expected[0]);
         EXPECT_THROW(in.ReadText(in.ReadLE<uint16_t>()), Dbstorage::ECorruptedStorage);
     }
     {
-        TStepwiseBytes arriving(bytes, 64, 40, true);
+        TStepwiseBytes pending(bytes, 64, 40, true);
         Datacore::TBinaryReader in(bytes.constData(), bytes.size());
-        in.SetArriving(&arriving);
+        in.SetPending(&pending);
         char head[10];
         in.ReadRaw(head, sizeof(head));
         EXPECT_THROW(in.ReadRaw(head, 40), std::runtime_error);

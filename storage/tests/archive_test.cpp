@@ -374,9 +374,9 @@ TEST_F(ArchiveTest, EachLoadReadsItsOwnFileWhateverCameBefore)
 namespace {
 
 // A large archive's load: a packed one is read while it is unpacked, each section's indexes
-// are built whole from the keys of its objects, and the store it replaces is freed on two
-// threads. Each must give what the plain archive and the inserts gave, and a damaged file
-// must be refused as it always was.
+// are built whole from the keys of its objects, and the store it replaces is freed whole. Each
+// must give what the plain archive and the inserts gave, and a damaged file must be refused as
+// it always was.
 
 // Item ids under each key of the items' link index (column 2102), in index order.
 std::map<uint32_t, std::vector<uint32_t>> Listed(const TTestStore& store, const std::vector<uint32_t>& keys)
@@ -460,8 +460,8 @@ struct TZipHeaders {
 
 } // namespace
 
-// The packed archive of a large store is unpacked beside its reading and loads to what its
-// plain archive loads to, indexes and all.
+// The packed archive of a large store is unpacked as its sections are read and loads to what
+// its plain archive loads to, indexes and all.
 TEST_F(ArchiveTest, PackedArchiveReadWhileUnpackedLoadsAsThePlainOne)
 {
     const TLargeStore& large = LargeStore();
@@ -469,9 +469,15 @@ TEST_F(ArchiveTest, PackedArchiveReadWhileUnpackedLoadsAsThePlainOne)
     const QByteArray& packed = large.Packed;
     ASSERT_GT(plain.size(), 2 << 20);
     {
+        // Nothing is unpacked before it is read, the header's bytes no more than a block.
         QByteArray content;
-        const Dbstorage::TUnpackingStream stream(packed, content);
-        ASSERT_TRUE(stream.IsUnpackingAside());
+        Dbstorage::TUnpackingStream stream(packed, content);
+        EXPECT_EQ(stream.Unpacked(), 0);
+        char sign[14];
+        ASSERT_EQ(stream.read(sign, sizeof(sign)), qint64(sizeof(sign)));
+        EXPECT_GE(stream.Unpacked(), qint64(sizeof(sign)));
+        EXPECT_LT(stream.Unpacked(), plain.size() / 2);
+        EXPECT_EQ(QByteArray(sign, sizeof(sign)), plain.left(sizeof(sign)));
     }
     TTestStore fromPlain;
     fromPlain.LoadArchiveFile(WriteFile(QStringLiteral("plain.dat"), plain));
@@ -488,9 +494,8 @@ TEST_F(ArchiveTest, PackedArchiveReadWhileUnpackedLoadsAsThePlainOne)
 }
 
 // Whatever part of a large packed file is damaged, its load raises ECorruptedStorage and leaves
-// the store as it was: damage the reader meets while the worker still unpacks, damage the
-// worker meets while the reader still reads, and a CRC that fails only once every section was
-// read whole.
+// the store as it was: damage met in the middle of the reading, damage met after the last
+// section, and a CRC that fails only once every section was read whole.
 TEST_F(ArchiveTest, DamagedLargePackedArchivesAreRefusedAndChangeNothing)
 {
     const QByteArray& plain = LargeStore().Plain;
@@ -511,7 +516,7 @@ TEST_F(ArchiveTest, DamagedLargePackedArchivesAreRefusedAndChangeNothing)
     QByteArray flippedLate = good;
     flippedLate[headers.Central - 40] = char(flippedLate[headers.Central - 40] ^ 0x5a);
     // Damage in the last section's records (an item's id beyond its section's last id), packed
-    // whole: the worker unpacks it soundly, the reader refuses it.
+    // whole: it unpacks soundly, the reader refuses it.
     QByteArray badRecord = plain;
     const qsizetype lastRecord = badRecord.lastIndexOf("Pozycja") - 1 - 4;
     for (int k = 0; k < 4; ++k)
@@ -549,9 +554,8 @@ TEST_F(ArchiveTest, DamagedLargePackedArchivesAreRefusedAndChangeNothing)
     EXPECT_EQ(Archive(store), plain);
 }
 
-// A large store replaced by a load is freed whole, though its objects are deleted on two threads:
-// loaded over itself again and again, the store holds the load's blocks it held after the first
-// reload, and reads back as it was.
+// A large store replaced by a load is freed whole: loaded over itself again and again, the
+// store holds the load's blocks it held after the first reload, and reads back as it was.
 TEST_F(ArchiveTest, AReplacedLargeStoreIsFreedWhole)
 {
     if (!Datacore::DataObjectArenaUsed())
