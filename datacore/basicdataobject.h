@@ -135,8 +135,9 @@ public:
     virtual void ReadBinary(QIODevice& stream, const QByteArray& storedSign);
     // The same record in memory, as the store reads and writes whole sections: its length,
     // written into memory sized by it, and read with the properties that data of the stored
-    // sign holds decided once for all records of a type (StoredProperties, one flag per
-    // property in order).
+    // sign holds, and how each is read, decided once for all records of a type
+    // (StoredProperties of an object of the same class: one entry per property in order, 0
+    // for a property the data does not hold).
     qint64 RecordSize() const;
     void WriteRecord(Datacore::TBinaryWriter& out) const;
     void ReadRecord(Datacore::TBinaryReader& in, const QByteArray& storedSign, const std::vector<char>& stored);

@@ -184,6 +184,8 @@ public:
     }
 
 private:
+    friend class TReadCursor;
+
     // `size` bytes from the position, which are not all made: made when they are pending;
     // beyond the end, or beyond what can be made at all, the read is short.
     void Make(qint64 size);
@@ -196,6 +198,68 @@ private:
     const char* FMade;
     TTextBlocks* FTextBlocks = nullptr;
     TPendingBytes* FPending = nullptr;
+};
+
+// A reader's position taken for a run of reads (the values of one record): it reads as the
+// reader reads, with the position held where the reads find it rather than in the reader,
+// which each read would otherwise load and store again. The position goes back to the reader
+// when the cursor goes, and for a read of the reader itself in between (Lend, then Take).
+// Only bytes that are not made yet take a call.
+class TReadCursor {
+public:
+    explicit TReadCursor(TBinaryReader& in) : FIn(in), FPosition(in.FPosition), FMade(in.FMade) {}
+    ~TReadCursor() { FIn.FPosition = FPosition; }
+    TReadCursor(const TReadCursor&) = delete;
+    TReadCursor& operator=(const TReadCursor&) = delete;
+
+    template <class T>
+    T ReadLE()
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Need(sizeof(T));
+        T value;
+        std::memcpy(&value, FPosition, sizeof(T));
+        FPosition += sizeof(T);
+        return value;
+    }
+    // As TBinaryReader::ReadText, for a size read from the record (never negative).
+    QByteArray ReadText(qint64 size)
+    {
+        Need(size);
+        const char* text = FPosition;
+        FPosition += size;
+        return FIn.FTextBlocks ? FIn.FTextBlocks->Take(text, size) : QByteArray(text, size);
+    }
+
+    // The reader, at the cursor's position, for a read of its own; Take resumes after it.
+    TBinaryReader& Lend()
+    {
+        FIn.FPosition = FPosition;
+        return FIn;
+    }
+    void Take()
+    {
+        FPosition = FIn.FPosition;
+        FMade = FIn.FMade;
+    }
+
+private:
+    void Need(qint64 size)
+    {
+        if (size > FMade - FPosition)
+            FMade = MakeFrom(FIn, FPosition, size);
+    }
+    // The reader's Make from the position; how far the bytes are made then.
+    [[gnu::noinline]] static const char* MakeFrom(TBinaryReader& in, const char* position, qint64 size)
+    {
+        in.FPosition = position;
+        in.Make(size);
+        return in.FMade;
+    }
+
+    TBinaryReader& FIn;
+    const char* FPosition;
+    const char* FMade;
 };
 
 // Writes the stored forms into memory sized beforehand (the records' BinarySize); writing

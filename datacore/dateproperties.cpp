@@ -158,6 +158,11 @@ void TDateProperty::ReadFrom(Datacore::TBinaryReader& in)
     Normalize(FValue);
 }
 
+void TDateProperty::SetOwnFormDay(double stored)
+{
+    FValue = DatePart(InCalendar(stored) ? stored : EmptyDateTime);
+}
+
 void TDateProperty::Assign(const TObjectProperty& other)
 {
     if (auto same = PropertyOfClass<TDateProperty>(other, *this))

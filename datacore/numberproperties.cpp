@@ -42,11 +42,6 @@ void TBooleanProperty::WriteTo(Datacore::TBinaryWriter& out) const
     out.WriteLE<uint8_t>(FValue);
 }
 
-void TBooleanProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<uint8_t>();
-}
-
 void TBooleanProperty::Assign(const TObjectProperty& other)
 {
     if (auto same = PropertyOfClass<TBooleanProperty>(other, *this))
@@ -93,11 +88,6 @@ qint64 TIntegerProperty::BinarySize() const
 void TIntegerProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
     out.WriteLE<int32_t>(FValue);
-}
-
-void TIntegerProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<int32_t>();
 }
 
 void TIntegerProperty::Assign(const TObjectProperty& other)
@@ -157,11 +147,6 @@ void TUnsignedIntegerProperty::WriteTo(Datacore::TBinaryWriter& out) const
     out.WriteLE<uint32_t>(FValue);
 }
 
-void TUnsignedIntegerProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<uint32_t>();
-}
-
 void TUnsignedIntegerProperty::Assign(const TObjectProperty& other)
 {
     if (auto same = PropertyOfClass<TUnsignedIntegerProperty>(other, *this))
@@ -210,11 +195,6 @@ void TByteProperty::WriteTo(Datacore::TBinaryWriter& out) const
     out.WriteLE<uint8_t>(FValue);
 }
 
-void TByteProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<uint8_t>();
-}
-
 void TByteProperty::Assign(const TObjectProperty& other)
 {
     if (auto same = PropertyOfClass<TByteProperty>(other, *this))
@@ -250,11 +230,6 @@ void TWordProperty::WriteTo(Datacore::TBinaryWriter& out) const
     out.WriteLE<uint16_t>(FValue);
 }
 
-void TWordProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<uint16_t>();
-}
-
 void TWordProperty::Assign(const TObjectProperty& other)
 {
     if (auto same = PropertyOfClass<TWordProperty>(other, *this))
@@ -288,11 +263,6 @@ qint64 TDoubleProperty::BinarySize() const
 void TDoubleProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
     out.WriteLE<double>(FValue);
-}
-
-void TDoubleProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<double>();
 }
 
 void TDoubleProperty::Assign(const TObjectProperty& other)
@@ -359,11 +329,6 @@ qint64 TCurrencyProperty::BinarySize() const
 void TCurrencyProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
     out.WriteLE<int64_t>(FValue.Val);
-}
-
-void TCurrencyProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = Currency::FromRaw(in.ReadLE<int64_t>());
 }
 
 void TCurrencyProperty::Assign(const TObjectProperty& other)

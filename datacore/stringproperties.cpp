@@ -64,13 +64,6 @@ void TStringProperty::ReadFrom(Datacore::TBinaryReader& in)
         ReadFromWithLimit<65535>(in);
 }
 
-template <unsigned maxBytes>
-void TStringProperty::ReadFromWithLimit(Datacore::TBinaryReader& in)
-{
-    const unsigned size = maxBytes <= 255 ? in.ReadLE<uint8_t>() : in.ReadLE<uint16_t>();
-    FValue = in.ReadText(size);
-}
-
 void TStringProperty::Assign(const TObjectProperty& other)
 {
     if (auto text = PropertyOfClass<TStringProperty>(other, *this))
@@ -150,11 +143,6 @@ bool TStringProperty::operator==(const QString& text) const
 
 // ---- TVarcharProperty
 
-void TVarcharProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    ReadFromWithLimit<255>(in);
-}
-
 void TVarcharProperty::SetInitial(const QString& initial)
 {
     // (An empty text has no line break to replace.)
@@ -174,11 +162,6 @@ void TVarcharProperty::SetAsUtf8String(const QByteArray& text)
 }
 
 // ---- TTextProperty
-
-void TTextProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    ReadFromWithLimit<65535>(in);
-}
 
 void TTextProperty::SetAsString(const QString& text)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "datacore/binaryio.h"
 #include "datacore/objectproperty.h"
 
 class QVariant;
@@ -56,9 +57,17 @@ protected:
     // The byte limit of the binary form: 255 (one length byte) or 65535 (two).
     virtual unsigned MaxBytes() const = 0;
     // ReadFrom for a class whose limit is `maxBytes`, as the two classes read their records
-    // without asking for it (a load reads millions of texts).
-    template <unsigned maxBytes>
-    void ReadFromWithLimit(Datacore::TBinaryReader& in);
+    // without asking for it (a load reads millions of texts), from the reader or from a cursor
+    // over it.
+    template <unsigned maxBytes, class Source>
+    void ReadFromWithLimit(Source& in);
 
     QByteArray FValue;
 };
+
+template <unsigned maxBytes, class Source>
+inline void TStringProperty::ReadFromWithLimit(Source& in)
+{
+    const unsigned size = maxBytes <= 255 ? in.template ReadLE<uint8_t>() : in.template ReadLE<uint16_t>();
+    FValue = in.ReadText(size);
+}

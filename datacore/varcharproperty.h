@@ -10,6 +10,11 @@ public:
     void SetAsString(const QString& text) override;
     void SetAsUtf8String(const QByteArray& text) override;
     void ReadFrom(Datacore::TBinaryReader& in) override;
+    // What ReadFrom reads, from the reader or from a cursor over it: inline, so that a load
+    // reading a record of properties known to be of this class reads each without a call
+    // (TBasicDataObject::ReadRecord).
+    template <class Source>
+    void ReadStored(Source& in);
 
     TVarcharProperty& SetValue(const QString& text)
     {
@@ -36,4 +41,15 @@ inline TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString
     if (!initial.isNull())
         SetInitial(initial);
     AttachTo(owner);
+}
+
+template <class Source>
+inline void TVarcharProperty::ReadStored(Source& in)
+{
+    ReadFromWithLimit<255>(in);
+}
+
+inline void TVarcharProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    ReadStored(in);
 }
