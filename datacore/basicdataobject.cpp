@@ -3,18 +3,30 @@
 #include "datacore/binaryio.h"
 #include "datacore/dataobjectarena.h"
 #include "datacore/dataobjectfactory.h"
+#include "datacore/booleanproperty.h"
+#include "datacore/byteproperty.h"
+#include "datacore/currencyproperty.h"
+#include "datacore/dateproperty.h"
+#include "datacore/doubleproperty.h"
+#include "datacore/integerproperty.h"
 #include "datacore/objectproperty.h"
+#include "datacore/textproperty.h"
+#include "datacore/unsignedintegerproperty.h"
+#include "datacore/varcharproperty.h"
+#include "datacore/wordproperty.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
-// The most properties an object of each type held so far; a hint for sizing the next one's
-// list, so relaxed atomics are enough when objects are made on several threads.
+// The most properties an object of each type held when its list had to grow; a hint for sizing
+// the next one's list (after two objects of a type, the room it gives is the type's count), so
+// relaxed atomics are enough when objects are made on several threads.
 std::atomic<uint16_t>& BasicDataObjectKnownPropertyCount(uint16_t typeId)
 {
     static std::array<std::atomic<uint16_t>, 65536> counts{};
@@ -389,22 +401,94 @@ void TBasicDataObject::WriteRecord(Datacore::TBinaryWriter& out) const
         FProperties[i]->WriteTo(out);
 }
 
+namespace {
+
+// How ReadRecord reads each property, as StoredProperties decides it once for a section: not at
+// all (the stored data does not hold its column), through its ReadFrom, or, for a property of
+// exactly one of the framework's classes, by that class's own reading without a virtual call.
+enum TStoredForm : char {
+    sfNotStored = 0,
+    sfVirtual,
+    sfBoolean,
+    sfByte,
+    sfWord,
+    sfInteger,
+    sfUnsignedInteger,
+    sfDouble,
+    sfCurrency,
+    sfDate,
+    sfVarchar,
+    sfText,
+};
+
+TStoredForm StoredFormOf(const TObjectProperty& property)
+{
+    const std::type_info& type = typeid(property);
+    if (type == typeid(TBooleanProperty))
+        return sfBoolean;
+    if (type == typeid(TByteProperty))
+        return sfByte;
+    if (type == typeid(TWordProperty))
+        return sfWord;
+    if (type == typeid(TIntegerProperty))
+        return sfInteger;
+    if (type == typeid(TUnsignedIntegerProperty))
+        return sfUnsignedInteger;
+    if (type == typeid(TDoubleProperty))
+        return sfDouble;
+    if (type == typeid(TCurrencyProperty))
+        return sfCurrency;
+    if (type == typeid(TDateProperty))
+        return sfDate;
+    if (type == typeid(TVarcharProperty))
+        return sfVarchar;
+    if (type == typeid(TTextProperty))
+        return sfText;
+    return sfVirtual;
+}
+
+template <class P>
+inline void ReadAs(TObjectProperty* property, Datacore::TReadCursor& in)
+{
+    static_cast<P*>(property)->ReadStored(in);
+}
+
+} // namespace
+
 void TBasicDataObject::ReadRecord(Datacore::TBinaryReader& in, const QByteArray& storedSign, const std::vector<char>& stored)
 {
-    FId = in.ReadLE<uint32_t>();
     const unsigned count = FProperties.Count();
     // Objects of one type share their properties; should one ever differ, its own properties
-    // are asked one by one rather than trusting flags made for another shape.
+    // are asked one by one rather than trusting what was decided for another shape.
     if (stored.size() != count) {
+        FId = in.ReadLE<uint32_t>();
         for (unsigned i = 0; i < count; ++i) {
             if (FProperties[i]->IsStoredIn(storedSign))
                 FProperties[i]->ReadFrom(in);
         }
         return;
     }
+    Datacore::TReadCursor cursor(in);
+    FId = cursor.ReadLE<uint32_t>();
     for (unsigned i = 0; i < count; ++i) {
-        if (stored[i])
-            FProperties[i]->ReadFrom(in);
+        TObjectProperty* property = FProperties[i];
+        switch (TStoredForm(stored[i])) {
+        case sfNotStored: break;
+        case sfVirtual:
+            property->ReadFrom(cursor.Lend());
+            cursor.Take();
+            break;
+        case sfBoolean: ReadAs<TBooleanProperty>(property, cursor); break;
+        case sfByte: ReadAs<TByteProperty>(property, cursor); break;
+        case sfWord: ReadAs<TWordProperty>(property, cursor); break;
+        case sfInteger: ReadAs<TIntegerProperty>(property, cursor); break;
+        case sfUnsignedInteger: ReadAs<TUnsignedIntegerProperty>(property, cursor); break;
+        case sfDouble: ReadAs<TDoubleProperty>(property, cursor); break;
+        case sfCurrency: ReadAs<TCurrencyProperty>(property, cursor); break;
+        case sfDate: static_cast<TDateProperty*>(property)->ReadOwnForm(cursor); break;
+        case sfVarchar: ReadAs<TVarcharProperty>(property, cursor); break;
+        case sfText: ReadAs<TTextProperty>(property, cursor); break;
+        }
     }
 }
 
@@ -412,18 +496,18 @@ std::vector<char> TBasicDataObject::StoredProperties(const QByteArray& storedSig
 {
     std::vector<char> stored(FProperties.Count());
     for (unsigned i = 0; i < FProperties.Count(); ++i)
-        stored[i] = FProperties[i]->IsStoredIn(storedSign) ? 1 : 0;
+        stored[i] = FProperties[i]->IsStoredIn(storedSign) ? StoredFormOf(*FProperties[i]) : sfNotStored;
     return stored;
 }
 
-void TBasicDataObject::AddProperty(TObjectProperty* property)
+void TBasicDataObject::AddPropertyAside(TObjectProperty* property)
 {
     // Properties attach from their constructors as members of the derived classes, so they
     // come in ascending addresses. While the list holds ascending addresses only, a property
     // above the last cannot be in it yet; the search for a repeat, which made building an object
     // quadratic in its property count (a tenth of a large store's load), is left for the others.
     const unsigned listed = FProperties.Count();
-    const bool above = listed == 0 || std::less<const TObjectProperty*>()(FProperties[listed - 1], property);
+    const bool above = listed == 0 || std::less<const TObjectProperty*>()(FProperties.LastItem(), property);
     if (!FPropertiesAscending || !above) {
         for (unsigned i = 0; i < listed; ++i)
             if (FProperties[i] == property)
@@ -431,6 +515,8 @@ void TBasicDataObject::AddProperty(TObjectProperty* property)
         FPropertiesAscending = FPropertiesAscending && above;
     }
     // Not through the list's virtual Add: the member list is of exactly its template's type.
+    // Here the list outgrew its room (or a property came out of order): the next object of the
+    // type is given room for as many as this one holds now.
     const unsigned count = FProperties.Append(property);
     auto& known = BasicDataObjectKnownPropertyCount(FTypeId);
     if (count > known.load(std::memory_order_relaxed))

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QIODevice;
@@ -134,13 +135,28 @@ public:
     virtual void ReadBinary(QIODevice& stream, const QByteArray& storedSign);
     // The same record in memory, as the store reads and writes whole sections: its length,
     // written into memory sized by it, and read with the properties that data of the stored
-    // sign holds decided once for all records of a type (StoredProperties, one flag per
-    // property in order).
+    // sign holds, and how each is read, decided once for all records of a type
+    // (StoredProperties of an object of the same class: one entry per property in order, 0
+    // for a property the data does not hold).
     qint64 RecordSize() const;
     void WriteRecord(Datacore::TBinaryWriter& out) const;
     void ReadRecord(Datacore::TBinaryReader& in, const QByteArray& storedSign, const std::vector<char>& stored);
     std::vector<char> StoredProperties(const QByteArray& storedSign) const;
-    virtual void AddProperty(TObjectProperty* property);
+    // Appended unless it is listed already. Final: no class replaces it, so that a property
+    // joining its object from its constructor (some twenty million of them in a load of a
+    // million objects) is an append in the room the object was given, not a call.
+    virtual void AddProperty(TObjectProperty* property) final
+    {
+        // The usual case first: a property constructed as a member of a derived class, after
+        // the members before it, with room left for it.
+        if (FPropertiesAscending) {
+            const bool above =
+                FProperties.Count() == 0 || std::less<const TObjectProperty*>()(FProperties.LastItem(), property);
+            if (above && FProperties.AppendInRoom(property))
+                return;
+        }
+        AddPropertyAside(property);
+    }
     virtual TObjectProperty* GetPropertyByColumn(unsigned column) const;
     virtual int GetPropertyIndex(unsigned column) const;
     virtual void ClearValues();
@@ -236,6 +252,9 @@ protected:
     uint32_t FOrdinal = 0;
     uint32_t FTag = 0;
     _xmlDoc* FReplyXml = nullptr;
+
+    // AddProperty's road for a property that does not simply follow the last one in its room.
+    [[gnu::noinline]] void AddPropertyAside(TObjectProperty* property);
 
     // Whether a copy from the other object leaves the column alone: a link column of an owned
     // sub-object without the link columns, and with only-ranges a column outside the other's

@@ -4,7 +4,12 @@
 
 #include <QBuffer>
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace Datacore {
 
@@ -63,35 +68,137 @@ namespace {
 // next ones twice the last, up to this; a text too long for a quarter of one is held alone.
 constexpr qsizetype FirstTextBlock = 4096;
 constexpr qsizetype LargestTextBlock = 65536;
+// Far above the texts a block can hold (two bytes each at least), far below the count's limit.
+constexpr int OpenBlockBias = 1 << 30;
+
+// The largest blocks, kept from one load to the next. A reload of a large store lays its texts
+// (tens of megabytes) while the store it replaces still holds its own, and fresh heap memory
+// for them cost a page fault every 4 KiB at every reload. The pool holds every block it made;
+// a block that only the pool holds has no text left and is free for the next load.
+struct TTextBlockPool {
+    std::mutex Lock;
+    std::vector<QByteArray> Blocks;
+};
+
+TTextBlockPool& TextBlockPool()
+{
+    // Never destroyed: texts of static stores are given up at exit, after other statics.
+    static TTextBlockPool* pool = new TTextBlockPool;
+    return *pool;
+}
+
+bool HeldByPoolAlone(QByteArray& block)
+{
+    return block.data_ptr().d_ptr()->ref_.loadAcquire() == 1;
+}
+
+// Offers the memory of a free block back to the system, which takes it only when it runs short
+// (its first page, which holds the array's count, stays).
+void OfferFreeBlock(QByteArray& block)
+{
+    const auto page = std::uintptr_t(4096);
+    const auto start = (reinterpret_cast<std::uintptr_t>(block.constData()) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block.constData()) + std::uintptr_t(block.size())) & ~(page - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_FREE);
+}
 
 } // namespace
 
-QByteArray TTextBlocks::Take(const char* data, qsizetype size)
+QByteArray TTextBlocks::TakeLargestBlock()
 {
-    if (size == 0)
-        return QByteArray(data, 0);
+    TTextBlockPool& pool = TextBlockPool();
+    if (!FSpareAsked) {
+        // Every free block at once, for the section being read: the pool is looked through once.
+        FSpareAsked = true;
+        const std::lock_guard<std::mutex> hold(pool.Lock);
+        for (QByteArray& block : pool.Blocks)
+            if (HeldByPoolAlone(block))
+                FSpare.push_back(block);
+    }
+    if (!FSpare.empty()) {
+        QByteArray block = std::move(FSpare.back());
+        FSpare.pop_back();
+        return block;
+    }
+    QByteArray block(LargestTextBlock, Qt::Uninitialized);
+    const std::lock_guard<std::mutex> hold(pool.Lock);
+    pool.Blocks.push_back(block);
+    return block;
+}
+
+TTextBlocks::~TTextBlocks()
+{
+    Close();
+    // The free blocks this section did not need go back to the pool, their memory offered.
+    for (QByteArray& block : FSpare)
+        OfferFreeBlock(block);
+}
+
+QByteArray TTextBlocks::TakeOther(const char* data, qsizetype size)
+{
+    if (size == 0) {
+        // The usual empty array, made once: its copies share no count.
+        if (FEmpty.isNull())
+            FEmpty = QByteArray(data, 0);
+        return FEmpty;
+    }
     const qsizetype need = size + 1;
     if (need > LargestTextBlock / 4)
         return QByteArray(data, size);
-    if (FBlock.size() - FUsed < need) {
-        const qsizetype next = FBlock.isEmpty() ? FirstTextBlock : qMin(2 * FBlock.size(), LargestTextBlock);
-        FBlock = QByteArray(qMax(next, need), Qt::Uninitialized);
-        FUsed = 0;
-    }
-    // Written through the block's own pointer: the texts already handed out share the block, and
-    // data() would copy it; these bytes lie beyond every one of them.
-    QByteArray::DataPointer& block = FBlock.data_ptr();
-    char* text = block.data() + FUsed;
-    std::memcpy(text, data, std::size_t(size));
-    text[size] = '\0';
-    FUsed += need;
-    block.d_ptr()->ref();
-    return QByteArray(QByteArray::DataPointer(block.d_ptr(), text, size));
+    const qsizetype next = FBlock.isEmpty() ? FirstTextBlock : qMin(2 * FBlock.size(), LargestTextBlock);
+    QByteArray block = next == LargestTextBlock ? TakeLargestBlock() : QByteArray(qMax(next, need), Qt::Uninitialized);
+    Close();
+    FBlock.swap(block);
+    // Written through the block's own pointer: the texts handed out share the block, and data()
+    // would copy it.
+    QByteArray::DataPointer& memory = FBlock.data_ptr();
+    FHeader = memory.d_ptr();
+    FHeader->ref_.fetchAndAddRelaxed(OpenBlockBias);
+    FNext = memory.data();
+    FEnd = FNext + FBlock.size();
+    FHanded = 0;
+    return Take(data, size);
+}
+
+void TTextBlocks::Close() noexcept
+{
+    if (!FHeader)
+        return;
+    // The block itself still holds one count, so this never reaches zero.
+    FHeader->ref_.fetchAndSubOrdered(OpenBlockBias - FHanded);
+    FHeader = nullptr;
+    FNext = FEnd = nullptr;
+}
+
+void TBinaryReader::Make(qint64 size)
+{
+    if (size < 0 || size > BytesLeft())
+        RaiseShort();
+    if (FPending)
+        FMade = FPending->MakeTo(FPosition + size);
+    if (size > FMade - FPosition)
+        RaiseShort();
 }
 
 void TBinaryReader::RaiseShort()
 {
     throw Dbstorage::ECorruptedStorage();
+}
+
+TBinaryReader ReaderOfRest(QIODevice& stream, QByteArray& rest)
+{
+    auto* pending = dynamic_cast<TPendingBytes*>(&stream);
+    if (!pending) {
+        rest = PeekRest(stream);
+        return TBinaryReader(rest.constData(), rest.size());
+    }
+    const qint64 size = stream.size();
+    const qint64 start = qBound<qint64>(0, stream.pos(), size);
+    rest = QByteArray::fromRawData(pending->PendingData() + start, size - start);
+    TBinaryReader in(rest.constData(), rest.size());
+    in.SetPending(pending);
+    return in;
 }
 
 TBinaryWriter::TBinaryWriter(QByteArray& target, qint64 capacity) : FTarget(&target)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 class QIODevice;
 
@@ -28,6 +29,13 @@ QByteArray ReadBytes(QIODevice& stream, qint64 size);
 QByteArray PeekRest(QIODevice& stream);
 // Moves the stream `count` bytes on from `start` (its position when PeekRest was taken).
 void SkipRead(QIODevice& stream, qint64 start, qint64 count);
+
+class TBinaryReader;
+// A reader of what is left in the stream, as PeekRest gives it, without copying the bytes of a
+// stream whose bytes are made as they are reached (TPendingBytes, where PeekRest makes them all
+// and copies them): the reader has each part made as it reads it. `rest` holds the bytes' array
+// and must outlive the reader.
+TBinaryReader ReaderOfRest(QIODevice& stream, QByteArray& rest);
 
 template <class T>
 void WriteLE(QIODevice& stream, T value)
@@ -51,29 +59,89 @@ T ReadLE(QIODevice& stream)
 // share it), instead of an allocation for each. A load of a large store read hundreds of
 // thousands of texts, and deleting the store freed them one by one again. A block goes when
 // its last text does; a text that is changed in place is copied first, as any shared array is.
+//
+// The texts of the open block are counted here and added to the block's count when it closes,
+// in one step: a locked addition per text, which waits for every write still pending, was a
+// dear part of each record a load reads. Until then the block's count holds a bias far above
+// any number of texts, so that a text given up meanwhile never takes it to zero.
 class TTextBlocks {
 public:
     TTextBlocks() = default;
+    ~TTextBlocks();
     TTextBlocks(const TTextBlocks&) = delete;
     TTextBlocks& operator=(const TTextBlocks&) = delete;
 
     // The bytes as an array of their own value; an empty text is the usual empty array.
-    QByteArray Take(const char* data, qsizetype size);
+    QByteArray Take(const char* data, qsizetype size)
+    {
+        if (size > 0 && FEnd - FNext > size) {
+            char* text = FNext;
+            std::memcpy(text, data, std::size_t(size));
+            text[size] = '\0';
+            FNext += size + 1;
+            ++FHanded;
+            return QByteArray(QByteArray::DataPointer(FHeader, text, size));
+        }
+        if (size == 0 && !FEmpty.isNull())
+            return FEmpty;
+        return TakeOther(data, size);
+    }
 
 private:
+    // An empty text, a text too long to share a block, or one the open block has no room for.
+    QByteArray TakeOther(const char* data, qsizetype size);
+    // A block of the largest size: one a load before left free, or a new one (both kept by the
+    // pool of such blocks, from one load to the next).
+    QByteArray TakeLargestBlock();
+    // Adds the texts handed out to the open block's count in place of the bias, and lets go.
+    void Close() noexcept;
+
     QByteArray FBlock;
-    qsizetype FUsed = 0;
+    QTypedArrayData<char>* FHeader = nullptr;
+    char* FNext = nullptr;
+    char* FEnd = nullptr;
+    int FHanded = 0;
+    QByteArray FEmpty;
+    // The pool's free blocks, taken when the first largest block was needed.
+    std::vector<QByteArray> FSpare;
+    bool FSpareAsked = false;
+};
+
+// Bytes in memory that are made as their reader reaches them (a packed archive unpacked a block
+// at a time on the way through its sections, so that each block is read while it is still in
+// the cache): a reader given them has the bytes it needs made before it reads them.
+class TPendingBytes {
+public:
+    // The bytes' memory, from its start (its size is the stream's).
+    virtual const char* PendingData() const = 0;
+    // Makes the bytes before `end` (within the memory), and maybe some beyond; answers how far
+    // they are made, short of `end` when there are no more. Damage met on the way is raised.
+    virtual const char* MakeTo(const char* end) = 0;
+    // Makes every byte and checks the whole; damage is raised.
+    virtual void MakeAll() = 0;
+
+protected:
+    ~TPendingBytes() = default;
 };
 
 // Reads the stored forms from bytes in memory, with the same bounds as the device reads: a
 // read past the end raises Dbstorage::ECorruptedStorage. The bytes must outlive the reader.
 class TBinaryReader {
 public:
-    TBinaryReader(const char* data, qint64 size) : FData(data), FPosition(data), FEnd(data + size) {}
+    TBinaryReader(const char* data, qint64 size)
+        : FData(data), FPosition(data), FEnd(data + size), FMade(FEnd)
+    {
+    }
 
     // Texts read by ReadText go into these blocks (which must outlive the reader); without
     // them each is an array of its own, as ReadBytes makes.
     void SetTextBlocks(TTextBlocks* blocks) { FTextBlocks = blocks; }
+    // The bytes are made by `pending` as they are reached: a read has those it needs made.
+    void SetPending(TPendingBytes* pending)
+    {
+        FPending = pending;
+        FMade = FData;
+    }
 
     qint64 Position() const { return FPosition - FData; }
     qint64 BytesLeft() const { return FEnd - FPosition; }
@@ -82,15 +150,15 @@ public:
     {
         if (size <= 0)
             return;
-        if (size > BytesLeft())
-            RaiseShort();
+        if (size > FMade - FPosition)
+            Make(size);
         std::memcpy(data, FPosition, size_t(size));
         FPosition += size;
     }
     QByteArray ReadBytes(qint64 size)
     {
-        if (size < 0 || size > BytesLeft())
-            RaiseShort();
+        if (size < 0 || size > FMade - FPosition)
+            Make(size);
         QByteArray bytes(FPosition, size);
         FPosition += size;
         return bytes;
@@ -100,8 +168,8 @@ public:
     {
         if (!FTextBlocks)
             return ReadBytes(size);
-        if (size < 0 || size > BytesLeft())
-            RaiseShort();
+        if (size < 0 || size > FMade - FPosition)
+            Make(size);
         QByteArray text = FTextBlocks->Take(FPosition, size);
         FPosition += size;
         return text;
@@ -116,12 +184,82 @@ public:
     }
 
 private:
+    friend class TReadCursor;
+
+    // `size` bytes from the position, which are not all made: made when they are pending;
+    // beyond the end, or beyond what can be made at all, the read is short.
+    void Make(qint64 size);
     [[noreturn]] static void RaiseShort();
 
     const char* FData;
     const char* FPosition;
     const char* FEnd;
+    // How far the bytes are made: the end, unless they are pending.
+    const char* FMade;
     TTextBlocks* FTextBlocks = nullptr;
+    TPendingBytes* FPending = nullptr;
+};
+
+// A reader's position taken for a run of reads (the values of one record): it reads as the
+// reader reads, with the position held where the reads find it rather than in the reader,
+// which each read would otherwise load and store again. The position goes back to the reader
+// when the cursor goes, and for a read of the reader itself in between (Lend, then Take).
+// Only bytes that are not made yet take a call.
+class TReadCursor {
+public:
+    explicit TReadCursor(TBinaryReader& in) : FIn(in), FPosition(in.FPosition), FMade(in.FMade) {}
+    ~TReadCursor() { FIn.FPosition = FPosition; }
+    TReadCursor(const TReadCursor&) = delete;
+    TReadCursor& operator=(const TReadCursor&) = delete;
+
+    template <class T>
+    T ReadLE()
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Need(sizeof(T));
+        T value;
+        std::memcpy(&value, FPosition, sizeof(T));
+        FPosition += sizeof(T);
+        return value;
+    }
+    // As TBinaryReader::ReadText, for a size read from the record (never negative).
+    QByteArray ReadText(qint64 size)
+    {
+        Need(size);
+        const char* text = FPosition;
+        FPosition += size;
+        return FIn.FTextBlocks ? FIn.FTextBlocks->Take(text, size) : QByteArray(text, size);
+    }
+
+    // The reader, at the cursor's position, for a read of its own; Take resumes after it.
+    TBinaryReader& Lend()
+    {
+        FIn.FPosition = FPosition;
+        return FIn;
+    }
+    void Take()
+    {
+        FPosition = FIn.FPosition;
+        FMade = FIn.FMade;
+    }
+
+private:
+    void Need(qint64 size)
+    {
+        if (size > FMade - FPosition)
+            FMade = MakeFrom(FIn, FPosition, size);
+    }
+    // The reader's Make from the position; how far the bytes are made then.
+    [[gnu::noinline]] static const char* MakeFrom(TBinaryReader& in, const char* position, qint64 size)
+    {
+        in.FPosition = position;
+        in.Make(size);
+        return in.FMade;
+    }
+
+    TBinaryReader& FIn;
+    const char* FPosition;
+    const char* FMade;
 };
 
 // Writes the stored forms into memory sized beforehand (the records' BinarySize); writing

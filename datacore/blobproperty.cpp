@@ -2,7 +2,6 @@
 
 #include "datacore/basicdataobject.h"
 #include "datacore/binaryio.h"
-#include "datacore/propertyattach_p.h"
 #include "foundation/numbers.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"

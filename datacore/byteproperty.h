@@ -1,4 +1,5 @@
 #pragma once
+#include "datacore/binaryio.h"
 #include "datacore/objectproperty.h"
 
 // Type code 13: an unsigned 8-bit value.
@@ -12,6 +13,11 @@ public:
     qint64 BinarySize() const override;
     void WriteTo(Datacore::TBinaryWriter& out) const override;
     void ReadFrom(Datacore::TBinaryReader& in) override;
+    // What ReadFrom reads, from the reader or from a cursor over it: inline, so that a load
+    // reading a record of properties known to be of this class reads each without a call
+    // (TBasicDataObject::ReadRecord).
+    template <class Source>
+    void ReadStored(Source& in);
     void Assign(const TObjectProperty& other) override;
     void Clear() override;
 
@@ -21,3 +27,21 @@ public:
 private:
     uint8_t FValue;
 };
+
+inline TByteProperty::TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column,
+                                    QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 13, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+template <class Source>
+inline void TByteProperty::ReadStored(Source& in)
+{
+    FValue = in.template ReadLE<uint8_t>();
+}
+
+inline void TByteProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    ReadStored(in);
+}

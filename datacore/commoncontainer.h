@@ -159,6 +159,17 @@ public:
         FItems.push_back(item);
         return unsigned(FItems.size());
     }
+    // Appends as Append does when the slots have room for one more item, and answers whether
+    // it did; a full list is left as it was.
+    bool AppendInRoom(T* item)
+    {
+        if (FItems.size() == FItems.capacity())
+            return false;
+        FItems.push_back(item);
+        return true;
+    }
+    // The last item; the list must not be empty.
+    T* LastItem() const { return FItems.back(); }
     // Exchanges the items of the two lists, slots and all; each list keeps its owns-items flag.
     void Swap(CommonContainer& other) { FItems.swap(other.FItems); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "datacore/binaryio.h"
 #include "datacore/objectproperty.h"
 #include "datacore/sethandler.h"
 #include "foundation/currency.h"
@@ -17,6 +18,11 @@ public:
     qint64 BinarySize() const override;
     void WriteTo(Datacore::TBinaryWriter& out) const override;
     void ReadFrom(Datacore::TBinaryReader& in) override;
+    // What ReadFrom reads, from the reader or from a cursor over it: inline, so that a load
+    // reading a record of properties known to be of this class reads each without a call
+    // (TBasicDataObject::ReadRecord).
+    template <class Source>
+    void ReadStored(Source& in);
     void Assign(const TObjectProperty& other) override;
     void Clear() override;
     // The amount rounded half away from zero to the decimals on its digits (RoundMoney); stored directly.
@@ -48,3 +54,21 @@ public:
 private:
     Currency FValue;
 };
+
+inline TCurrencyProperty::TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column,
+                                            QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 5, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+template <class Source>
+inline void TCurrencyProperty::ReadStored(Source& in)
+{
+    FValue = Currency::FromRaw(in.template ReadLE<int64_t>());
+}
+
+inline void TCurrencyProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    ReadStored(in);
+}

@@ -79,6 +79,8 @@ struct TArenaThreadState {
     char* Block = nullptr;
     char* Next = nullptr;
     char* End = nullptr;
+    // How far into the block its memory was asked for ahead of the objects (see Place).
+    char* Asked = nullptr;
     std::size_t Placed = 0; // objects placed in Block so far
     // A batch of deletes: the block of the last object deleted, and how many of its objects
     // were deleted and not yet taken off its count.
@@ -176,7 +178,7 @@ void CloseArenaBlock(TArenaThreadState& state)
 {
     if (state.Block)
         DropArenaReferences(state.Block, OpenBias - state.Placed);
-    state.Block = state.Next = state.End = nullptr;
+    state.Block = state.Next = state.End = state.Asked = nullptr;
     state.Placed = 0;
 }
 
@@ -397,38 +399,62 @@ TDataObjectArenaScope::~TDataObjectArenaScope()
     state.Active = false;
 }
 
-void* AllocateDataObject(std::size_t size)
+namespace {
+
+// Places an object of `rounded` bytes at the open block's next free place, which has room.
+inline void* Place(TArenaThreadState& state, std::size_t rounded)
 {
-    TArenaThreadState& state = DataObjectArenaThread;
-    if (ArenaBlocksUsed && state.Active && size <= ArenaLargestObject) {
-        const std::size_t rounded = (size + ArenaAlignment - 1) & ~(ArenaAlignment - 1);
-        if (std::size_t(state.End - state.Next) < rounded) {
-            CloseArenaBlock(state);
-            if (char* block = TakeArenaBlock()) {
-                state.Block = block;
-                state.Next = block + ArenaHeaderSize;
-                state.End = block + ArenaBlockSize;
-            }
-        }
-        if (state.Block) {
-            char* object = state.Next;
-            state.Next += rounded;
-            ++state.Placed;
-            // The memory a few objects on is asked for, to be written: a load fills its blocks
-            // from start to end, and every object it constructs otherwise waited for each line it
-            // touched first (the blocks were last written a load before, long out of the cache).
-            const auto ahead = reinterpret_cast<std::uintptr_t>(object + ArenaWriteAhead) & ~std::uintptr_t(63);
-            for (char* line = reinterpret_cast<char*>(ahead); line < state.Next + ArenaWriteAhead && line < state.End;
-                 line += 64)
-                __builtin_prefetch(line, 1);
-            return object;
-        }
-    }
+    char* object = state.Next;
+    state.Next += rounded;
+    ++state.Placed;
+    // The memory a few objects on is asked for, to be written: a load fills its blocks from
+    // start to end, and every object it constructs otherwise waited for each line it touched
+    // first (the blocks were last written a load before, long out of the cache). Each line is
+    // asked for once, when the objects placed come within reach of it.
+    char* const reach = std::min(state.Next + ArenaWriteAhead, state.End);
+    for (; state.Asked < reach; state.Asked += 64)
+        __builtin_prefetch(state.Asked, 1);
+    return object;
+}
+
+// An object that does not fit in the open block: a new block for it, or null when none can
+// be had.
+[[gnu::noinline]] void* PlaceInNewBlock(TArenaThreadState& state, std::size_t rounded)
+{
+    CloseArenaBlock(state);
+    char* block = TakeArenaBlock();
+    if (!block)
+        return nullptr;
+    state.Block = block;
+    state.Next = block + ArenaHeaderSize;
+    state.End = block + ArenaBlockSize;
+    state.Asked = state.Next;
+    return Place(state, rounded);
+}
+
+// Outside a load, or too large for its blocks: a slab, or the heap.
+[[gnu::noinline]] void* AllocateOutsideArena(std::size_t size)
+{
     if (ArenaBlocksUsed && size <= SlabLargestObject) {
         if (void* object = AllocateFromSlab(size))
             return object;
     }
     return ::operator new(size);
+}
+
+} // namespace
+
+void* AllocateDataObject(std::size_t size)
+{
+    TArenaThreadState& state = DataObjectArenaThread;
+    if (ArenaBlocksUsed && state.Active && size <= ArenaLargestObject) {
+        const std::size_t rounded = (size + ArenaAlignment - 1) & ~(ArenaAlignment - 1);
+        if (std::size_t(state.End - state.Next) >= rounded)
+            return Place(state, rounded);
+        if (void* object = PlaceInNewBlock(state, rounded))
+            return object;
+    }
+    return AllocateOutsideArena(size);
 }
 
 bool DataObjectArenaUsed() noexcept

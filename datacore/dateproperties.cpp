@@ -5,7 +5,6 @@
 #include "datacore/corruptedstorage.h"
 #include "datacore/dateproperty.h"
 #include "datacore/datetimeproperty.h"
-#include "datacore/propertyattach_p.h"
 #include "datacore/timeproperty.h"
 #include "foundation/multivar.h"
 #include "foundation/numbers.h"
@@ -157,6 +156,11 @@ void TDateProperty::ReadFrom(Datacore::TBinaryReader& in)
 {
     FValue = ReadDayCount(in);
     Normalize(FValue);
+}
+
+void TDateProperty::SetOwnFormDay(double stored)
+{
+    FValue = DatePart(InCalendar(stored) ? stored : EmptyDateTime);
 }
 
 void TDateProperty::Assign(const TObjectProperty& other)

@@ -16,6 +16,14 @@ public:
     qint64 BinarySize() const override;
     void WriteTo(Datacore::TBinaryWriter& out) const override;
     void ReadFrom(Datacore::TBinaryReader& in) override;
+    // ReadFrom of a property of exactly this class, whose Normalize no class replaced, from the
+    // reader or from a cursor over it: the day read and its date part, without the two virtual
+    // steps (a load reads one into most records).
+    template <class Source>
+    void ReadOwnForm(Source& in)
+    {
+        SetOwnFormDay(in.template ReadLE<double>());
+    }
     void Assign(const TObjectProperty& other) override;
     void Clear() override;
     virtual void Normalize(TDateTime& value) const;
@@ -36,5 +44,8 @@ public:
     bool operator<=(TDateTime value) const { return double(FValue) <= double(Truncate(value)); }
 
 private:
+    // The stored day count, as ReadOwnForm reads it.
+    void SetOwnFormDay(double stored);
+
     TDateTime FValue;
 };

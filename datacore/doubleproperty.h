@@ -1,4 +1,5 @@
 #pragma once
+#include "datacore/binaryio.h"
 #include "datacore/objectproperty.h"
 #include "datacore/sethandler.h"
 
@@ -15,6 +16,11 @@ public:
     qint64 BinarySize() const override;
     void WriteTo(Datacore::TBinaryWriter& out) const override;
     void ReadFrom(Datacore::TBinaryReader& in) override;
+    // What ReadFrom reads, from the reader or from a cursor over it: inline, so that a load
+    // reading a record of properties known to be of this class reads each without a call
+    // (TBasicDataObject::ReadRecord).
+    template <class Source>
+    void ReadStored(Source& in);
     void Assign(const TObjectProperty& other) override;
     void Clear() override;
     // Half away from zero on the binary value (RoundToDecimals); stored directly.
@@ -42,3 +48,21 @@ public:
 private:
     double FValue;
 };
+
+inline TDoubleProperty::TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column,
+                                        QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 4, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+template <class Source>
+inline void TDoubleProperty::ReadStored(Source& in)
+{
+    FValue = in.template ReadLE<double>();
+}
+
+inline void TDoubleProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    ReadStored(in);
+}

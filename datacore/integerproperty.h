@@ -1,4 +1,5 @@
 #pragma once
+#include "datacore/binaryio.h"
 #include "datacore/objectproperty.h"
 
 class QVariant;
@@ -15,6 +16,11 @@ public:
     qint64 BinarySize() const override;
     void WriteTo(Datacore::TBinaryWriter& out) const override;
     void ReadFrom(Datacore::TBinaryReader& in) override;
+    // What ReadFrom reads, from the reader or from a cursor over it: inline, so that a load
+    // reading a record of properties known to be of this class reads each without a call
+    // (TBasicDataObject::ReadRecord).
+    template <class Source>
+    void ReadStored(Source& in);
     void Assign(const TObjectProperty& other) override;
     void Clear() override;
     virtual TIntegerProperty& Increase(int32_t value);
@@ -36,3 +42,21 @@ public:
 private:
     int32_t FValue;
 };
+
+inline TIntegerProperty::TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column,
+                                          QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 2, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+template <class Source>
+inline void TIntegerProperty::ReadStored(Source& in)
+{
+    FValue = in.template ReadLE<int32_t>();
+}
+
+inline void TIntegerProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    ReadStored(in);
+}

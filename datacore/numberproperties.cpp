@@ -7,7 +7,6 @@
 #include "datacore/currencyproperty.h"
 #include "datacore/doubleproperty.h"
 #include "datacore/integerproperty.h"
-#include "datacore/propertyattach_p.h"
 #include "datacore/unsignedintegerproperty.h"
 #include "datacore/wordproperty.h"
 #include "foundation/multivar.h"
@@ -22,13 +21,6 @@ using Datacore::WriteLE;
 // met before the first digit, the result cut to its low 32 bits (4294967295 reads as -1).
 
 // ---- TBooleanProperty
-
-TBooleanProperty::TBooleanProperty(TBasicDataObject* owner, bool initial, uint16_t column,
-                                   QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 1, versionSign, caption, siblingSign), FValue(initial ? 1 : 0)
-{
-    AttachTo(owner);
-}
 
 QString TBooleanProperty::AsString() const
 {
@@ -48,11 +40,6 @@ qint64 TBooleanProperty::BinarySize() const
 void TBooleanProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
     out.WriteLE<uint8_t>(FValue);
-}
-
-void TBooleanProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<uint8_t>();
 }
 
 void TBooleanProperty::Assign(const TObjectProperty& other)
@@ -83,13 +70,6 @@ TBooleanProperty::operator QVariant() const
 
 // ---- TIntegerProperty
 
-TIntegerProperty::TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column,
-                                   QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 2, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
-
 QString TIntegerProperty::AsString() const
 {
     return QString::number(FValue);
@@ -108,11 +88,6 @@ qint64 TIntegerProperty::BinarySize() const
 void TIntegerProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
     out.WriteLE<int32_t>(FValue);
-}
-
-void TIntegerProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<int32_t>();
 }
 
 void TIntegerProperty::Assign(const TObjectProperty& other)
@@ -152,14 +127,6 @@ TIntegerProperty::operator TMultiVar() const
 
 // ---- TUnsignedIntegerProperty
 
-TUnsignedIntegerProperty::TUnsignedIntegerProperty(TBasicDataObject* owner, uint32_t initial, uint16_t column,
-                                                   QByteArrayView versionSign, QByteArrayView caption,
-                                                   QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 3, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
-
 QString TUnsignedIntegerProperty::AsString() const
 {
     return QString::number(FValue);
@@ -178,11 +145,6 @@ qint64 TUnsignedIntegerProperty::BinarySize() const
 void TUnsignedIntegerProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
     out.WriteLE<uint32_t>(FValue);
-}
-
-void TUnsignedIntegerProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<uint32_t>();
 }
 
 void TUnsignedIntegerProperty::Assign(const TObjectProperty& other)
@@ -213,13 +175,6 @@ TUnsignedIntegerProperty::operator QVariant() const
 
 // ---- TByteProperty
 
-TByteProperty::TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 13, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
-
 QString TByteProperty::AsString() const
 {
     return QString::number(FValue);
@@ -240,11 +195,6 @@ void TByteProperty::WriteTo(Datacore::TBinaryWriter& out) const
     out.WriteLE<uint8_t>(FValue);
 }
 
-void TByteProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<uint8_t>();
-}
-
 void TByteProperty::Assign(const TObjectProperty& other)
 {
     if (auto same = PropertyOfClass<TByteProperty>(other, *this))
@@ -259,13 +209,6 @@ void TByteProperty::Clear()
 }
 
 // ---- TWordProperty
-
-TWordProperty::TWordProperty(TBasicDataObject* owner, uint16_t initial, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 14, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
 
 QString TWordProperty::AsString() const
 {
@@ -287,11 +230,6 @@ void TWordProperty::WriteTo(Datacore::TBinaryWriter& out) const
     out.WriteLE<uint16_t>(FValue);
 }
 
-void TWordProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<uint16_t>();
-}
-
 void TWordProperty::Assign(const TObjectProperty& other)
 {
     if (auto same = PropertyOfClass<TWordProperty>(other, *this))
@@ -306,13 +244,6 @@ void TWordProperty::Clear()
 }
 
 // ---- TDoubleProperty
-
-TDoubleProperty::TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column,
-                                 QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 4, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
 
 QString TDoubleProperty::AsString() const
 {
@@ -332,11 +263,6 @@ qint64 TDoubleProperty::BinarySize() const
 void TDoubleProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
     out.WriteLE<double>(FValue);
-}
-
-void TDoubleProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = in.ReadLE<double>();
 }
 
 void TDoubleProperty::Assign(const TObjectProperty& other)
@@ -385,13 +311,6 @@ TDoubleProperty::operator QVariant() const
 
 // ---- TCurrencyProperty
 
-TCurrencyProperty::TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column,
-                                     QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TPlainTextProperty(column, 5, versionSign, caption, siblingSign), FValue(initial)
-{
-    AttachTo(owner);
-}
-
 QString TCurrencyProperty::AsString() const
 {
     return FloatToFixedStr(static_cast<double>(FValue.Val) / 10000.0, -1);
@@ -410,11 +329,6 @@ qint64 TCurrencyProperty::BinarySize() const
 void TCurrencyProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
     out.WriteLE<int64_t>(FValue.Val);
-}
-
-void TCurrencyProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    FValue = Currency::FromRaw(in.ReadLE<int64_t>());
 }
 
 void TCurrencyProperty::Assign(const TObjectProperty& other)

@@ -69,7 +69,8 @@ protected:
         if (!TObjectPropertiesIndex::Known(column))
             RegisterColumn(column, typeCode, versionSign, caption, siblingSign);
     }
-    // Defined in datacore/propertyattach_p.h, for the constructors of the property classes.
+    // For the constructors of the property classes, which are inline wherever a load makes
+    // them by the million: the property joins its owner's list (AddProperty).
     inline void AttachTo(TBasicDataObject* owner);
 
 private:
@@ -103,4 +104,13 @@ const T* PropertyOfClass(const TObjectProperty& other, const TObjectProperty& se
     if (typeid(other) == typeid(self))
         return static_cast<const T*>(&other);
     return dynamic_cast<const T*>(&other);
+}
+
+// Below the class, for the owner's AddProperty (the data object's header names this class
+// only by declaration).
+#include "datacore/basicdataobject.h"
+
+inline void TObjectProperty::AttachTo(TBasicDataObject* owner)
+{
+    owner->AddProperty(this);
 }

@@ -1,7 +1,6 @@
 // The text properties: the UTF-8 base and its one-line and long forms.
 #include "datacore/basicdataobject.h"
 #include "datacore/binaryio.h"
-#include "datacore/propertyattach_p.h"
 #include "datacore/textproperty.h"
 #include "datacore/varcharproperty.h"
 #include "datacore/xmlentities_p.h"
@@ -25,14 +24,6 @@ bool IsBlankOrControl(QChar c)
 } // namespace
 
 // ---- TStringProperty
-
-TStringProperty::TStringProperty(const QString& initial, uint16_t column, int typeCode,
-                                 QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TObjectProperty(column, typeCode, versionSign, caption, siblingSign),
-      // Most objects start with null texts: the null array toUtf8 would give, without the call.
-      FValue(initial.isNull() ? QByteArray() : initial.toUtf8())
-{
-}
 
 QString TStringProperty::AsString() const
 {
@@ -67,8 +58,10 @@ void TStringProperty::WriteTo(Datacore::TBinaryWriter& out) const
 
 void TStringProperty::ReadFrom(Datacore::TBinaryReader& in)
 {
-    const unsigned size = MaxBytes() <= 255 ? in.ReadLE<uint8_t>() : in.ReadLE<uint16_t>();
-    FValue = in.ReadText(size);
+    if (MaxBytes() <= 255)
+        ReadFromWithLimit<255>(in);
+    else
+        ReadFromWithLimit<65535>(in);
 }
 
 void TStringProperty::Assign(const TObjectProperty& other)
@@ -150,13 +143,10 @@ bool TStringProperty::operator==(const QString& text) const
 
 // ---- TVarcharProperty
 
-TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
-                                   QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    // (An empty text has no line break to replace.)
-    : TStringProperty(initial.isEmpty() ? initial : ReplaceLineBreaks(initial, QStringLiteral(" ")), column, 6,
-                      versionSign, caption, siblingSign)
+void TVarcharProperty::SetInitial(const QString& initial)
 {
-    AttachTo(owner);
+    // (An empty text has no line break to replace.)
+    FValue = (initial.isEmpty() ? initial : ReplaceLineBreaks(initial, QStringLiteral(" "))).toUtf8();
 }
 
 void TVarcharProperty::SetAsString(const QString& text)
@@ -172,13 +162,6 @@ void TVarcharProperty::SetAsUtf8String(const QByteArray& text)
 }
 
 // ---- TTextProperty
-
-TTextProperty::TTextProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
-    : TStringProperty(initial, column, 10, versionSign, caption, siblingSign)
-{
-    AttachTo(owner);
-}
 
 void TTextProperty::SetAsString(const QString& text)
 {

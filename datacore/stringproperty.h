@@ -1,4 +1,5 @@
 #pragma once
+#include "datacore/binaryio.h"
 #include "datacore/objectproperty.h"
 
 class QVariant;
@@ -41,9 +42,32 @@ public:
 protected:
     // The initial text is stored as UTF-8 without the class's cut.
     TStringProperty(const QString& initial, uint16_t column, int typeCode, QByteArrayView versionSign,
-                    QByteArrayView caption, QByteArrayView siblingSign);
+                    QByteArrayView caption, QByteArrayView siblingSign)
+        : TObjectProperty(column, typeCode, versionSign, caption, siblingSign),
+          // Most objects start with null texts: the null array toUtf8 would give, without the call.
+          FValue(initial.isNull() ? QByteArray() : initial.toUtf8())
+    {
+    }
+    // The same with a null text, for a class that sets its own initial value.
+    TStringProperty(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption,
+                    QByteArrayView siblingSign)
+        : TObjectProperty(column, typeCode, versionSign, caption, siblingSign)
+    {
+    }
     // The byte limit of the binary form: 255 (one length byte) or 65535 (two).
     virtual unsigned MaxBytes() const = 0;
+    // ReadFrom for a class whose limit is `maxBytes`, as the two classes read their records
+    // without asking for it (a load reads millions of texts), from the reader or from a cursor
+    // over it.
+    template <unsigned maxBytes, class Source>
+    void ReadFromWithLimit(Source& in);
 
     QByteArray FValue;
 };
+
+template <unsigned maxBytes, class Source>
+inline void TStringProperty::ReadFromWithLimit(Source& in)
+{
+    const unsigned size = maxBytes <= 255 ? in.template ReadLE<uint8_t>() : in.template ReadLE<uint16_t>();
+    FValue = in.ReadText(size);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "datacore/binaryio.h"
 #include "datacore/objectproperty.h"
 #include "datacore/sethandler.h"
 
@@ -16,6 +17,11 @@ public:
     qint64 BinarySize() const override;
     void WriteTo(Datacore::TBinaryWriter& out) const override;
     void ReadFrom(Datacore::TBinaryReader& in) override;
+    // What ReadFrom reads, from the reader or from a cursor over it: inline, so that a load
+    // reading a record of properties known to be of this class reads each without a call
+    // (TBasicDataObject::ReadRecord).
+    template <class Source>
+    void ReadStored(Source& in);
     void Assign(const TObjectProperty& other) override;
     void Clear() override;
 
@@ -38,3 +44,22 @@ private:
 public:
     Datacore::TSetHandler<uint32_t> OnSet;
 };
+
+inline TUnsignedIntegerProperty::TUnsignedIntegerProperty(TBasicDataObject* owner, uint32_t initial, uint16_t column,
+                                                          QByteArrayView versionSign, QByteArrayView caption,
+                                                          QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 3, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+template <class Source>
+inline void TUnsignedIntegerProperty::ReadStored(Source& in)
+{
+    FValue = in.template ReadLE<uint32_t>();
+}
+
+inline void TUnsignedIntegerProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    ReadStored(in);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "datacore/binaryio.h"
 #include "datacore/objectproperty.h"
 
 // Type code 14: an unsigned 16-bit value.
@@ -12,6 +13,11 @@ public:
     qint64 BinarySize() const override;
     void WriteTo(Datacore::TBinaryWriter& out) const override;
     void ReadFrom(Datacore::TBinaryReader& in) override;
+    // What ReadFrom reads, from the reader or from a cursor over it: inline, so that a load
+    // reading a record of properties known to be of this class reads each without a call
+    // (TBasicDataObject::ReadRecord).
+    template <class Source>
+    void ReadStored(Source& in);
     void Assign(const TObjectProperty& other) override;
     void Clear() override;
 
@@ -21,3 +27,21 @@ public:
 private:
     uint16_t FValue;
 };
+
+inline TWordProperty::TWordProperty(TBasicDataObject* owner, uint16_t initial, uint16_t column,
+                                    QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 14, versionSign, caption, siblingSign), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+template <class Source>
+inline void TWordProperty::ReadStored(Source& in)
+{
+    FValue = in.template ReadLE<uint16_t>();
+}
+
+inline void TWordProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    ReadStored(in);
+}

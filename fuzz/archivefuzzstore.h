@@ -9,6 +9,7 @@
 #include "platform/os/clock.h"
 #include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"
+#include "storage/unpackingstream.h"
 #include "storage/zipex.h"
 
 #include <QBuffer>
@@ -47,11 +48,16 @@ inline QByteArray SaveArchiveFuzzStore(const Dbstorage::TDBStorage& store)
     return buffer.data();
 }
 
-// Reads a plain or packed archive as start-up does; a damaged one raises ECorruptedStorage.
+// Reads a plain or packed archive as start-up does (a packed one read while it is unpacked);
+// a damaged one raises ECorruptedStorage.
 inline void ReadArchiveFuzzStore(Dbstorage::TDBStorage& store, QByteArray bytes)
 {
-    if (Zipex::IsZipData(bytes))
-        bytes = Zipex::UnzipData(bytes);
+    if (Zipex::IsZipData(bytes)) {
+        QByteArray content;
+        Dbstorage::TUnpackingStream stream(bytes, content);
+        store.ReadArchive(stream);
+        return;
+    }
     QBuffer stream(&bytes);
     stream.open(QIODevice::ReadOnly);
     store.ReadArchive(stream);

@@ -10,6 +10,7 @@
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
 #include "storage/globalcontainer.h"
+#include "storage/unpackingstream.h"
 #include "storage/zipex.h"
 
 #include <QBuffer>
@@ -107,6 +108,8 @@ void BuildPlainArchive(const TDBStorageCore& store, QByteArray& target, qint64 c
 struct TArchiveSaveMemory {
     std::mutex Lock;
     QByteArray Bytes;
+    // A packed file's own bytes while a load unpacks them.
+    QByteArray Packed;
 };
 
 TArchiveSaveMemory& ArchiveSaveMemory()
@@ -135,6 +138,28 @@ struct TKeptArchiveBytes {
         const std::lock_guard<std::mutex> hold(memory.Lock);
         if (Bytes.isDetached() && Bytes.capacity() > memory.Bytes.capacity())
             memory.Bytes.swap(Bytes);
+    }
+};
+
+// The same for a packed file's bytes: a large store's file is tens of megabytes, and fresh
+// memory for it on every load was a page fault every 4 KiB of it.
+struct TKeptPackedBytes {
+    QByteArray Bytes;
+
+    TKeptPackedBytes()
+    {
+        TArchiveSaveMemory& memory = ArchiveSaveMemory();
+        const std::lock_guard<std::mutex> hold(memory.Lock);
+        Bytes.swap(memory.Packed);
+    }
+    TKeptPackedBytes(const TKeptPackedBytes&) = delete;
+    TKeptPackedBytes& operator=(const TKeptPackedBytes&) = delete;
+    ~TKeptPackedBytes()
+    {
+        TArchiveSaveMemory& memory = ArchiveSaveMemory();
+        const std::lock_guard<std::mutex> hold(memory.Lock);
+        if (Bytes.isDetached() && Bytes.capacity() > memory.Packed.capacity())
+            memory.Packed.swap(Bytes);
     }
 };
 
@@ -227,10 +252,9 @@ QByteArray TDBStorageCore::LoadWhole(const QString& fileName) const
         throw Exception(file.errorString());
     QByteArray content = TakeArchiveMemory();
     if (Zipex::IsZipData(file.peek(4))) {
-        const QByteArray packed = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw Exception(file.errorString());
-        Zipex::UnzipData(packed, content);
+        TKeptPackedBytes packed;
+        ReadWholeFile(file, packed.Bytes);
+        Zipex::UnzipData(packed.Bytes, content);
     } else {
         ReadWholeFile(file, content);
     }
@@ -264,6 +288,10 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
         fresh[i]->ReadFromStream(stream, information.Sign);
         AfterContainerRead(*fresh[i]);
     }
+    // A packed archive read while it is unpacked: all of it must unpack whole, its CRC
+    // included, before a table is replaced.
+    if (auto* pending = dynamic_cast<Datacore::TPendingBytes*>(&stream))
+        pending->MakeAll();
     fresh.SetOwnsItems(false);
     ReplaceContainers(fresh);
     AfterLoad(information);
@@ -271,7 +299,21 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
 
 void TDBStorageCore::LoadArchiveFile(const QString& fileName)
 {
-    TKeptArchiveBytes content{LoadWhole(fileName)};
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(file.errorString());
+    TKeptArchiveBytes content{TakeArchiveMemory()};
+    if (Zipex::IsZipData(file.peek(4))) {
+        // Its sections are read while it is unpacked.
+        TKeptPackedBytes packed;
+        ReadWholeFile(file, packed.Bytes);
+        file.close();
+        TUnpackingStream stream(packed.Bytes, content.Bytes);
+        ReadArchive(stream);
+        return;
+    }
+    ReadWholeFile(file, content.Bytes);
+    file.close();
     QBuffer stream(&content.Bytes);
     stream.open(QIODevice::ReadOnly);
     ReadArchive(stream);

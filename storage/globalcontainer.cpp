@@ -261,23 +261,39 @@ public:
         for (unsigned i = 0; i < tableIndexes.Count(); ++i) {
             Indexes.Add(new TDataObjectsMultiIndex(tableIndexes[i]->GetColumn()));
             FKeys.emplace_back(tableIndexes[i]->GetColumn());
+            FKeyOf.emplace_back().reserve(information.Count);
         }
     }
 
     // Takes the object, read or about to be read, into the section's order.
     void Keep(TBasicDataObject* object) { Objects.Add(object); }
-    // Files the object read under its id and its keys.
+    // Files the object read under its id, and notes its keys for FileKeys. A key the index
+    // could not hold is damage at once, as it was when each object was added as it was read.
     void File(TBasicDataObject& object)
     {
         AdmitRecordId(Ids, object, FInformation);
-        try {
-            for (unsigned k = 0; k < Indexes.Count(); ++k) {
-                uint32_t key;
-                if (FKeys[k].Key(object, key))
-                    Indexes[k]->Add(key, &object);
-            }
-        } catch (const EMaxIndexSizeExceeded&) {
-            throw ECorruptedStorage();
+        for (std::size_t k = 0; k < FKeys.size(); ++k) {
+            uint32_t key;
+            if (!FKeys[k].Key(object, key))
+                key = NoKey;
+            else if (key > MaxIndexSize)
+                throw ECorruptedStorage();
+            FKeyOf[k].push_back(key);
+        }
+    }
+    // Files every object read under its keys, in the section's order, as adding them one by one
+    // as they were read would: each key's list is given its room first, from the count of its
+    // objects. Grown one object at a time, the lists of a million objects under a dozen months
+    // were copied again and again into fresh memory.
+    void FileKeys()
+    {
+        for (std::size_t k = 0; k < FKeys.size(); ++k) {
+            const std::vector<uint32_t>& keys = FKeyOf[k];
+            TDataObjectsMultiIndex& index = *Indexes[unsigned(k)];
+            ReserveKeys(index, keys);
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                if (keys[i] != NoKey)
+                    index.Add(keys[i], Objects[unsigned(i)]);
         }
     }
 
@@ -286,8 +302,36 @@ public:
     CommonContainer<TDataObjectsMultiIndex> Indexes; // owning, in the table's order of indexes
 
 private:
+    // Above every key an index holds.
+    static constexpr uint32_t NoKey = UINT32_MAX;
+    static_assert(NoKey > MaxIndexSize);
+
+    // Each key's room in the index, counted over the keys; keys spread far wider than the
+    // objects (a damaged link column) are left to grow as they are added.
+    static void ReserveKeys(TDataObjectsMultiIndex& index, const std::vector<uint32_t>& keys)
+    {
+        uint32_t highest = 0;
+        bool any = false;
+        for (const uint32_t key : keys)
+            if (key != NoKey) {
+                highest = std::max(highest, key);
+                any = true;
+            }
+        if (!any || highest > 4 * keys.size() + 4096)
+            return;
+        std::vector<uint32_t> counts(std::size_t(highest) + 1);
+        for (const uint32_t key : keys)
+            if (key != NoKey)
+                ++counts[key];
+        for (uint32_t key = 0; key <= highest; ++key)
+            if (counts[key] != 0)
+                index.Reserve(key, counts[key]);
+    }
+
     const TContainerInformation& FInformation;
     std::vector<TIndexKeyReader> FKeys;
+    // Per index, the key of each object read, or NoKey for one without the column.
+    std::vector<std::vector<uint32_t>> FKeyOf;
 };
 
 void TGlobalContainer::InstallSection(TSectionBuild& section, const TContainerInformation& information)
@@ -312,8 +356,8 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
     // The records are read from the bytes in memory, and which properties the section's sign
     // holds is decided once for the whole section.
     const qint64 start = stream.pos();
-    const QByteArray rest = Datacore::PeekRest(stream);
-    Datacore::TBinaryReader in(rest.constData(), rest.size());
+    QByteArray rest;
+    Datacore::TBinaryReader in = Datacore::ReaderOfRest(stream, rest);
     Datacore::TTextBlocks texts;
     in.SetTextBlocks(&texts);
     std::vector<char> stored;
@@ -328,6 +372,7 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
         section.Keep(object.release());
         section.File(read);
     }
+    section.FileKeys();
     Datacore::SkipRead(stream, start, in.Position());
     InstallSection(section, information);
 }

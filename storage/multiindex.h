@@ -36,17 +36,17 @@ public:
     // MaxIndexSize it raises EMaxIndexSizeExceeded and the index is unchanged.
     T* Add(uint32_t key, T* item)
     {
-        if (key > MaxIndexSize)
-            throw EMaxIndexSizeExceeded();
-        if (key >= FSize) {
-            const std::size_t steps = (key - FSize) / GrowStep + 1;
-            SetSize(FSize + steps * GrowStep);
-        }
-        Datacore::TDataObjectArenaPtr<TPage>& page = FPages[key >> PageBits];
-        if (!page)
-            page = Datacore::MakeInDataObjectArena<TPage>();
-        (*page)[key & PageMask].push_back(item);
+        ListOf(key).push_back(item);
         return item;
+    }
+
+    // Room for `count` more items under the key, so that adding them allocates nothing more:
+    // an index built whole (a section read) knows how many each key gets. The key is taken as
+    // Add takes it.
+    void Reserve(uint32_t key, std::size_t count)
+    {
+        TList& list = ListOf(key);
+        list.reserve(list.size() + count);
     }
 
     void RemoveKey(uint32_t key)
@@ -111,6 +111,22 @@ private:
     static constexpr std::size_t PageMask = (std::size_t(1) << PageBits) - 1;
     using TPage = std::array<TList, std::size_t(1) << PageBits>;
     static constexpr std::size_t GrowStep = 1000;
+
+    // The key's list, made when it has none; above MaxIndexSize it raises
+    // EMaxIndexSizeExceeded and the index is unchanged.
+    TList& ListOf(uint32_t key)
+    {
+        if (key > MaxIndexSize)
+            throw EMaxIndexSizeExceeded();
+        if (key >= FSize) {
+            const std::size_t steps = (key - FSize) / GrowStep + 1;
+            SetSize(FSize + steps * GrowStep);
+        }
+        Datacore::TDataObjectArenaPtr<TPage>& page = FPages[key >> PageBits];
+        if (!page)
+            page = Datacore::MakeInDataObjectArena<TPage>();
+        return (*page)[key & PageMask];
+    }
 
     TList* Find(uint32_t key) const
     {

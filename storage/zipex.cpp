@@ -107,47 +107,6 @@ uLong CrcOf(uLong crc, const QByteArray& content, qsizetype from, qsizetype to)
     return Crc32(uint32_t(crc), content.constData() + from, std::size_t(to - from));
 }
 
-// Inflates the raw deflate data into `content` until it holds `size` bytes, as many as the
-// entry's header gives; the CRC of what it holds. Data that ends sooner is damage. `content`
-// is given the memory of a usual archive at first and more only as the data proves to need it,
-// so that a size claimed by a crafted header allocates nothing by itself.
-uLong InflateInto(const Bytef* in, quint64 compressed, quint64 size, QByteArray& content)
-{
-    z_stream z{};
-    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
-        Corrupted();
-    struct Ender {
-        z_stream& Z;
-        ~Ender() { inflateEnd(&Z); }
-    } ender{z};
-    content.resize(qsizetype(std::min<quint64>(size, compressed * 8 + 65536)));
-    uLong crc = crc32(0L, Z_NULL, 0);
-    quint64 inLeft = compressed;
-    qsizetype done = 0;
-    while (quint64(done) < size) {
-        if (done == content.size())
-            content.resize(qsizetype(std::min<quint64>(size, quint64(done) * 2)));
-        const uInt inNow = uInt(std::min<quint64>(inLeft, std::numeric_limits<uInt>::max()));
-        z.next_in = const_cast<Bytef*>(in + (compressed - inLeft));
-        z.avail_in = inNow;
-        z.next_out = reinterpret_cast<Bytef*>(content.data() + done);
-        z.avail_out = uInt(std::min<qsizetype>(InflateBlock, content.size() - done));
-        const uInt outNow = z.avail_out;
-        const int result = inflate(&z, Z_NO_FLUSH);
-        inLeft -= inNow - z.avail_in;
-        const qsizetype made = qsizetype(outNow - z.avail_out);
-        crc = CrcOf(crc, content, done, done + made);
-        done += made;
-        // The stream at its end, or its input spent, with the output still short: cut short.
-        if (result != Z_OK && !(result == Z_STREAM_END && quint64(done) == size))
-            Corrupted();
-        if (result == Z_OK && inLeft == 0 && z.avail_out != 0)
-            Corrupted();
-    }
-    content.resize(done);
-    return crc;
-}
-
 QByteArray ReadAll(QIODevice& source)
 {
     if (auto* buffer = qobject_cast<QBuffer*>(&source))
@@ -239,8 +198,13 @@ QByteArray UnzipData(const QByteArray& zip)
 
 void UnzipData(const QByteArray& zip, QByteArray& content)
 {
-    QByteArray source = zip; // minizip's reader only reads; the copy keeps the caller's bytes shared
     content.resize(0);
+    TEntryUnpacker(zip, FindEntry(zip), content).Finish();
+}
+
+TZipEntry FindEntry(const QByteArray& zip)
+{
+    QByteArray source = zip; // minizip's reader only reads; the copy keeps the caller's bytes shared
     MemoryFile file{&source};
     zlib_filefunc64_def functions = MemoryFunctions(file);
     unzFile uz = unzOpen2_64(nullptr, &functions);
@@ -267,26 +231,89 @@ void UnzipData(const QByteArray& zip, QByteArray& content)
         Corrupted();
     if (unzOpenCurrentFile(uz) != UNZ_OK)
         Corrupted();
-    // minizip found the entry and checked its headers; its data is inflated here by zlib
-    // straight into `content`, in large blocks: read through minizip, every 16 KiB of it was
-    // copied twice on the way.
+    // minizip found the entry and checked its headers; its data is inflated by zlib straight
+    // into the content, in large blocks: read through minizip, every 16 KiB of it was copied
+    // twice on the way.
     const quint64 dataStart = unzGetCurrentFileZStreamPos64(uz);
     unzCloseCurrentFile(uz);
     if (dataStart > quint64(zip.size()) || compressed > quint64(zip.size()) - dataStart)
         Corrupted();
-    const auto* in = reinterpret_cast<const Bytef*>(zip.constData() + dataStart);
-    uLong crc = 0;
-    if (info.compression_method == 0) {
-        if (size != compressed)
+    TZipEntry entry;
+    entry.DataStart = qint64(dataStart);
+    entry.Compressed = compressed;
+    entry.Size = size;
+    entry.Crc = uint32_t(info.crc);
+    entry.Deflated = info.compression_method != 0;
+    return entry;
+}
+
+struct TEntryUnpacker::TInflate {
+    z_stream Z{};
+    ~TInflate() { inflateEnd(&Z); }
+};
+
+TEntryUnpacker::TEntryUnpacker(const QByteArray& zip, const TZipEntry& entry, QByteArray& content)
+    : FContent(content), FIn(reinterpret_cast<const unsigned char*>(zip.constData() + entry.DataStart)), FEntry(entry),
+      FInLeft(entry.Compressed)
+{
+    if (!entry.Deflated) {
+        if (entry.Size != entry.Compressed)
             Corrupted();
-        content.resize(qsizetype(size));
-        if (size)
-            std::memcpy(content.data(), in, size_t(size));
-        crc = CrcOf(crc32(0L, Z_NULL, 0), content, 0, content.size());
-    } else {
-        crc = InflateInto(in, compressed, size, content);
+        content.resize(qsizetype(entry.Size));
+        if (entry.Size)
+            std::memcpy(content.data(), FIn, size_t(entry.Size));
+        FCrc = uint32_t(CrcOf(FCrc, content, 0, content.size()));
+        FDone = content.size();
+        FWhole = true;
+        return;
     }
-    if (crc != info.crc)
+    FInflate = std::make_unique<TInflate>();
+    if (inflateInit2(&FInflate->Z, -MAX_WBITS) != Z_OK)
+        Corrupted(); // inflateEnd of a stream that never started does nothing
+    const qsizetype first = qsizetype(std::min<quint64>(entry.Size, entry.Compressed * 8 + 65536));
+    if (content.size() < first)
+        content.resize(first);
+    FWhole = entry.Size == 0;
+}
+
+TEntryUnpacker::~TEntryUnpacker() = default;
+
+qsizetype TEntryUnpacker::UnpackTo(qsizetype need)
+{
+    if (FWhole)
+        return FDone;
+    const qsizetype size = qsizetype(FEntry.Size);
+    z_stream& z = FInflate->Z;
+    while (!FWhole && FDone < need) {
+        if (FDone == FContent.size())
+            FContent.resize(std::min(size, FDone * 2));
+        const uInt inNow = uInt(std::min<quint64>(FInLeft, std::numeric_limits<uInt>::max()));
+        z.next_in = const_cast<Bytef*>(FIn + (FEntry.Compressed - FInLeft));
+        z.avail_in = inNow;
+        z.next_out = reinterpret_cast<Bytef*>(FContent.data() + FDone);
+        z.avail_out = uInt(std::min<qsizetype>(InflateBlock, FContent.size() - FDone));
+        const uInt outNow = z.avail_out;
+        const int result = inflate(&z, Z_NO_FLUSH);
+        FInLeft -= inNow - z.avail_in;
+        const qsizetype made = qsizetype(outNow - z.avail_out);
+        FCrc = uint32_t(CrcOf(FCrc, FContent, FDone, FDone + made));
+        FDone += made;
+        // The stream at its end, or its input spent, with the output still short: cut short.
+        if (result != Z_OK && !(result == Z_STREAM_END && FDone == size))
+            Corrupted();
+        if (result == Z_OK && FInLeft == 0 && z.avail_out != 0)
+            Corrupted();
+        FWhole = FDone == size;
+    }
+    return FDone;
+}
+
+void TEntryUnpacker::Finish()
+{
+    UnpackTo(qsizetype(FEntry.Size));
+    if (FContent.size() != FDone)
+        FContent.resize(FDone);
+    if (FCrc != FEntry.Crc)
         Corrupted();
 }
 

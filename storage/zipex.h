@@ -5,6 +5,9 @@
 // minizip and zlib.
 #include <QByteArray>
 
+#include <cstdint>
+#include <memory>
+
 class QBuffer;
 class QIODevice;
 
@@ -31,5 +34,48 @@ void UnzipStreamInPlace(QBuffer& stream);
 QByteArray UnzipData(const QByteArray& zip);
 // The same into `content`, whose memory is reused when it is large enough.
 void UnzipData(const QByteArray& zip, QByteArray& content);
+
+// UnzipData in steps, for a reader that reads the content while it is unpacked.
+// The first entry of a ZIP archive, found and checked as UnzipData checks it (it raises
+// ECorruptedStorage where UnzipData does): where its data starts, how it is stored and what
+// it must unpack to.
+struct TZipEntry {
+    qint64 DataStart = 0;
+    quint64 Compressed = 0;
+    quint64 Size = 0; // as the header gives it
+    uint32_t Crc = 0;
+    bool Deflated = false;
+};
+TZipEntry FindEntry(const QByteArray& zip);
+
+// Unpacks the entry into `content` from its start, as UnzipData does, a step at a time: as far
+// as its reader needs next. A `content` that already holds the entry's size is written in
+// place and never moves; a smaller one is given more only as the data proves to need it, so
+// that a size claimed by a crafted header allocates nothing by itself. `zip` and `content`
+// must outlive the unpacker. Damage raises ECorruptedStorage where it is met.
+class TEntryUnpacker {
+public:
+    TEntryUnpacker(const QByteArray& zip, const TZipEntry& entry, QByteArray& content);
+    ~TEntryUnpacker();
+    TEntryUnpacker(const TEntryUnpacker&) = delete;
+    TEntryUnpacker& operator=(const TEntryUnpacker&) = delete;
+
+    // Unpacks until at least `need` bytes are unpacked (a block at a time) or the entry is
+    // whole; how many bytes are unpacked.
+    qsizetype UnpackTo(qsizetype need);
+    // Unpacks the rest and checks the whole: its size and its CRC.
+    void Finish();
+
+private:
+    struct TInflate;
+    QByteArray& FContent;
+    const unsigned char* FIn;
+    TZipEntry FEntry;
+    std::unique_ptr<TInflate> FInflate; // for a deflated entry
+    quint64 FInLeft = 0;
+    qsizetype FDone = 0;
+    uint32_t FCrc = 0;
+    bool FWhole = false;
+};
 
 } // namespace Zipex

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -151,6 +152,30 @@ TEST_F(DataObject, APropertyAddedAgainIsListedOnceWhateverOrderTheyJoinedIn)
     ASSERT_EQ(record.GetPropertyCount(), count + 2);
     EXPECT_EQ(record.GetProperty(count), &two.High);
     EXPECT_EQ(record.GetProperty(count + 1), &two.Low);
+}
+
+// Twenty properties of a type no object was made of before: the first objects find less room
+// than they need and the later ones room given from the earlier; every one lists its own
+// properties once each, in construction order.
+struct TWideRecord : TBasicDataObject {
+    TWideRecord() : TBasicDataObject(4321, nullptr, 0, false)
+    {
+        for (unsigned i = 0; i < Values.size(); ++i)
+            Values[i] = std::make_unique<TUnsignedIntegerProperty>(this, i, uint16_t(3101 + i));
+    }
+    TVarcharProperty Name{this, QString(), 3100};
+    std::array<std::unique_ptr<TUnsignedIntegerProperty>, 19> Values;
+};
+
+TEST_F(DataObject, EveryObjectOfANewTypeListsItsPropertiesInOrder)
+{
+    for (int round = 0; round < 4; ++round) {
+        TWideRecord record;
+        ASSERT_EQ(record.GetPropertyCount(), 20u) << round;
+        EXPECT_EQ(record.GetProperty(0), &record.Name) << round;
+        for (unsigned i = 0; i < record.Values.size(); ++i)
+            EXPECT_EQ(record.GetProperty(i + 1), record.Values[i].get()) << round << ' ' << i;
+    }
 }
 
 TEST_F(DataObject, ObjectWithoutPropertiesWritesOnlyItsId)

@@ -5,7 +5,9 @@
 #include <QByteArray>
 
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -96,5 +98,133 @@ TEST(TextBlocksTest, TextPastTheEndIsDamage)
             in.SetTextBlocks(&blocks);
         const uint16_t size = in.ReadLE<uint16_t>();
         EXPECT_THROW(in.ReadText(size), Dbstorage::ECorruptedStorage) << withBlocks;
+    }
+}
+
+namespace {
+
+// Bytes made a few at a time as they are reached, up to a point where they stop, whole or
+// failed.
+class TStepwiseBytes : public Datacore::TPendingBytes {
+public:
+    TStepwiseBytes(const QByteArray& bytes, qsizetype step, qsizetype stopAt, bool fail)
+        : FBytes(bytes), FStep(step), FStopAt(stopAt), FFail(fail)
+    {
+    }
+    const char* PendingData() const override { return FBytes.constData(); }
+    const char* MakeTo(const char* end) override
+    {
+        ++Calls;
+        const qsizetype need = end - FBytes.constData();
+        while (FMade < need && FMade < FStopAt)
+            FMade = std::min(FMade + FStep, FStopAt);
+        if (FMade < need && FFail)
+            throw std::runtime_error("unpacking failed");
+        return FBytes.constData() + FMade;
+    }
+    void MakeAll() override {}
+
+    int Calls = 0;
+
+private:
+    QByteArray FBytes;
+    qsizetype FStep;
+    qsizetype FStopAt;
+    bool FFail;
+    qsizetype FMade = 0;
+};
+
+} // namespace
+
+// A reader of bytes made as they are reached reads what a reader of the whole bytes reads,
+// asking for more only when it reaches bytes not made yet; bytes that are never made read as
+// the end does, and a failure of their making reaches the reader.
+TEST(PendingBytesTest, ReadsAsTheWholeBytesMakingThemWhereTheyAreReached)
+{
+    std::vector<QByteArray> expected;
+    for (int i = 0; i < 300; ++i)
+        expected.push_back(QByteArray("tekst ") + QByteArray::number(i * 7919));
+    const QByteArray bytes = Stored(expected);
+    for (const bool blocks : {false, true}) {
+        Datacore::TTextBlocks textBlocks;
+        TStepwiseBytes pending(bytes, 100, bytes.size(), false);
+        Datacore::TBinaryReader in(bytes.constData(), bytes.size());
+        in.SetPending(&pending);
+        if (blocks)
+            in.SetTextBlocks(&textBlocks);
+        std::vector<QByteArray> texts;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            texts.push_back(in.ReadText(in.ReadLE<uint16_t>()));
+        EXPECT_EQ(texts, expected) << blocks;
+        EXPECT_EQ(in.BytesLeft(), 0) << blocks;
+        EXPECT_LE(pending.Calls, bytes.size() / 100 + 1) << blocks;
+    }
+    {
+        // The second text's length is made, its bytes never are.
+        TStepwiseBytes pending(bytes, 64, 12, false);
+        Datacore::TBinaryReader in(bytes.constData(), bytes.size());
+        in.SetPending(&pending);
+        EXPECT_EQ(in.ReadText(in.ReadLE<uint16_t>()), expected[0]);
+        EXPECT_THROW(in.ReadText(in.ReadLE<uint16_t>()), Dbstorage::ECorruptedStorage);
+    }
+    {
+        TStepwiseBytes pending(bytes, 64, 40, true);
+        Datacore::TBinaryReader in(bytes.constData(), bytes.size());
+        in.SetPending(&pending);
+        char head[10];
+        in.ReadRaw(head, sizeof(head));
+        EXPECT_THROW(in.ReadRaw(head, 40), std::runtime_error);
+    }
+}
+
+// Once the blocks' holder is gone, the last text of a block holds the block alone: the texts
+// handed out of a block were counted on it, however many of them went meanwhile.
+TEST(TextBlocksTest, TheLastTextOfABlockHoldsItAlone)
+{
+    std::vector<QByteArray> expected;
+    for (int i = 0; i < 3000; ++i)
+        expected.push_back(QByteArray("FV/") + QByteArray::number(i) + "/2019");
+    const QByteArray bytes = Stored(expected);
+    std::vector<QByteArray> texts;
+    {
+        Datacore::TTextBlocks blocks;
+        texts = ReadAll(bytes, expected.size(), &blocks);
+        texts.erase(texts.begin() + 1, texts.end() - 1); // given up while their blocks are open
+        EXPECT_FALSE(texts.back().isDetached()); // its block is still open
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts.front(), expected.front());
+    EXPECT_EQ(texts.back(), expected.back());
+    // Each is the only holder of its block: changed in place, not copied.
+    for (QByteArray& text : texts) {
+        EXPECT_TRUE(text.isDetached());
+        const char* before = text.constData();
+        text.data()[0] = 'K';
+        EXPECT_EQ(text.constData(), before);
+    }
+}
+
+// The largest blocks a load leaves free are taken by the next: its texts are its own, and a
+// text still held from the earlier load, in a block it keeps, keeps its value.
+TEST(TextBlocksTest, ALaterLoadTakesOnlyTheBlocksLeftFree)
+{
+    const auto texts = [](const char* prefix) {
+        std::vector<QByteArray> made;
+        for (int i = 0; i < 20000; ++i)
+            made.push_back(QByteArray(prefix) + QByteArray::number(i) + "/2019 Sprzeda\xc5\xbc towar\xc3\xb3w");
+        return made;
+    };
+    const std::vector<QByteArray> first = texts("FV/");
+    const std::vector<QByteArray> second = texts("KOR/");
+    QByteArray kept;
+    {
+        auto blocks = std::make_unique<Datacore::TTextBlocks>();
+        std::vector<QByteArray> read = ReadAll(Stored(first), first.size(), blocks.get());
+        kept = read[first.size() / 2];
+    }
+    for (int round = 0; round < 2; ++round) {
+        Datacore::TTextBlocks blocks;
+        EXPECT_EQ(ReadAll(Stored(second), second.size(), &blocks), second) << round;
+        EXPECT_EQ(kept, first[first.size() / 2]) << round;
     }
 }

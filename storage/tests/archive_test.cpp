@@ -1,9 +1,11 @@
 #include "storage/dbstoragecore.h"
 
 #include "datacore/corruptedstorage.h"
+#include "datacore/dataobjectarena.h"
 #include "platform/os/clock.h"
 #include "platform/os/files.h"
 #include "storage/globalcontainer.h"
+#include "storage/unpackingstream.h"
 #include "storage/zipex.h"
 #include "storemodel.h"
 
@@ -16,6 +18,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -363,5 +368,233 @@ TEST_F(ArchiveTest, EachLoadReadsItsOwnFileWhateverCameBefore)
         const QString saved = Dir.filePath(QStringLiteral("saved.dat"));
         store.SaveArchiveFile(saved, false, Platform::FileKind::Private);
         EXPECT_EQ(FileBytes(saved), expected) << c.name;
+    }
+}
+
+namespace {
+
+// A large archive's load: a packed one is read while it is unpacked, each section's indexes
+// are built whole from the keys of its objects, and the store it replaces is freed whole. Each
+// must give what the plain archive and the inserts gave, and a damaged file must be refused as
+// it always was.
+
+// Item ids under each key of the items' link index (column 2102), in index order.
+std::map<uint32_t, std::vector<uint32_t>> Listed(const TTestStore& store, const std::vector<uint32_t>& keys)
+{
+    const Dbstorage::TDataObjectsMultiIndex* index = store.FindContainer(ItemType)->FindIndex(2102);
+    std::map<uint32_t, std::vector<uint32_t>> listed;
+    for (const uint32_t key : keys) {
+        std::vector<uint32_t>& ids = listed[key];
+        for (std::size_t k = 0; k < index->Count(key); ++k)
+            ids.push_back(index->Get(key, k)->GetId());
+    }
+    return listed;
+}
+
+// Items stored one by one under the given links, labelled so that they pack as a store's
+// texts do (a few times smaller, not a thousand).
+void AddItems(TTestStore& store, const std::vector<uint32_t>& links)
+{
+    Dbstorage::TGlobalContainer* items = store.FindContainer(ItemType);
+    uint32_t noise = 12345;
+    for (const uint32_t link : links) {
+        noise = noise * 1103515245u + 12345u;
+        auto* item = new TItem;
+        item->Label.SetAsString(QStringLiteral("Pozycja %1 faktury %2").arg(noise % 99991).arg(noise >> 20));
+        item->EntryId.SetValue(link);
+        item->ParentType.SetValue(EntryType);
+        items->Insert(item);
+    }
+}
+// A store whose archive is megabytes: its items spread over a few hundred entries, taking
+// turns, as the book's entries of a year take turns among its months. Made once, with the keys
+// its items are listed under and its two archives.
+struct TLargeStore {
+    TTestStore Store;
+    std::vector<uint32_t> Keys;
+    QByteArray Plain;
+    QByteArray Packed;
+};
+
+const TLargeStore& LargeStore()
+{
+    static const TLargeStore* large = [] {
+        auto* made = new TLargeStore;
+        std::vector<uint32_t> links;
+        for (uint32_t i = 0; i < 60000; ++i)
+            links.push_back(1 + (i * 7919u) % 300);
+        AddItems(made->Store, links);
+        for (uint32_t key = 0; key <= 301; ++key)
+            made->Keys.push_back(key);
+        for (const bool pack : {false, true}) {
+            QBuffer buffer;
+            made->Store.WriteArchive(buffer, pack);
+            (pack ? made->Packed : made->Plain) = buffer.data();
+        }
+        return made;
+    }();
+    return *large;
+}
+
+// The entry of the packed file as its two headers give it: the local one at the start, the
+// central one after the data.
+struct TZipHeaders {
+    qsizetype Central = -1;
+
+    explicit TZipHeaders(const QByteArray& zip) : Central(zip.indexOf(QByteArray("PK\x01\x02", 4))) {}
+    // Writes a 32-bit field at the local header's offset and the central header's.
+    void Set(QByteArray& zip, int localAt, int centralAt, uint32_t value) const
+    {
+        for (const qsizetype at : {qsizetype(localAt), Central + centralAt})
+            for (int k = 0; k < 4; ++k)
+                zip[at + k] = char(value >> (8 * k));
+    }
+    static uint32_t Get(const QByteArray& zip, int at)
+    {
+        uint32_t value = 0;
+        for (int k = 3; k >= 0; --k)
+            value = value << 8 | uchar(zip[at + k]);
+        return value;
+    }
+};
+
+} // namespace
+
+// The packed archive of a large store is unpacked as its sections are read and loads to what
+// its plain archive loads to, indexes and all.
+TEST_F(ArchiveTest, PackedArchiveReadWhileUnpackedLoadsAsThePlainOne)
+{
+    const TLargeStore& large = LargeStore();
+    const QByteArray& plain = large.Plain;
+    const QByteArray& packed = large.Packed;
+    ASSERT_GT(plain.size(), 2 << 20);
+    {
+        // Nothing is unpacked before it is read, the header's bytes no more than a block.
+        QByteArray content;
+        Dbstorage::TUnpackingStream stream(packed, content);
+        EXPECT_EQ(stream.Unpacked(), 0);
+        char sign[14];
+        ASSERT_EQ(stream.read(sign, sizeof(sign)), qint64(sizeof(sign)));
+        EXPECT_GE(stream.Unpacked(), qint64(sizeof(sign)));
+        EXPECT_LT(stream.Unpacked(), plain.size() / 2);
+        EXPECT_EQ(QByteArray(sign, sizeof(sign)), plain.left(sizeof(sign)));
+    }
+    TTestStore fromPlain;
+    fromPlain.LoadArchiveFile(WriteFile(QStringLiteral("plain.dat"), plain));
+    TTestStore fromPacked;
+    fromPacked.LoadArchiveFile(WriteFile(QStringLiteral("packed.dat"), packed));
+    EXPECT_EQ(Archive(fromPacked), plain);
+    EXPECT_EQ(Archive(fromPlain), plain);
+    EXPECT_EQ(Listed(fromPacked, large.Keys), Listed(large.Store, large.Keys));
+    EXPECT_EQ(fromPacked.Loads.size(), 1u);
+    // Loaded again over itself, as a restored backup is.
+    fromPacked.LoadArchiveFile(WriteFile(QStringLiteral("packed.dat"), packed));
+    EXPECT_EQ(Archive(fromPacked), plain);
+    EXPECT_EQ(fromPacked.Loads.size(), 2u);
+}
+
+// Whatever part of a large packed file is damaged, its load raises ECorruptedStorage and leaves
+// the store as it was: damage met in the middle of the reading, damage met after the last
+// section, and a CRC that fails only once every section was read whole.
+TEST_F(ArchiveTest, DamagedLargePackedArchivesAreRefusedAndChangeNothing)
+{
+    const QByteArray& plain = LargeStore().Plain;
+    const QByteArray& good = LargeStore().Packed;
+    const TZipHeaders headers(good);
+    ASSERT_GT(headers.Central, 0);
+    const uint32_t crc = TZipHeaders::Get(good, 14);
+    const uint32_t size = TZipHeaders::Get(good, 22);
+
+    QByteArray wrongCrc = good;
+    headers.Set(wrongCrc, 14, 16, crc ^ 1);
+    QByteArray longer = good;
+    headers.Set(longer, 22, 24, size + 4096);
+    QByteArray shorter = good;
+    headers.Set(shorter, 22, 24, size - 4096);
+    QByteArray flipped = good;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x5a);
+    QByteArray flippedLate = good;
+    flippedLate[headers.Central - 40] = char(flippedLate[headers.Central - 40] ^ 0x5a);
+    // Damage in the last section's records (an item's id beyond its section's last id), packed
+    // whole: it unpacks soundly, the reader refuses it.
+    QByteArray badRecord = plain;
+    const qsizetype lastRecord = badRecord.lastIndexOf("Pozycja") - 1 - 4;
+    for (int k = 0; k < 4; ++k)
+        badRecord[lastRecord + k] = char(0xff);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool packingDamaged; // else the archive inside is
+    };
+    const Case cases[] = {
+        {"CRC of another content", wrongCrc, true},
+        {"size above what the data holds", longer, true},
+        {"size below what the data holds", shorter, true},
+        {"deflated data damaged in its middle", flipped, true},
+        {"deflated data damaged near its end", flippedLate, true},
+        {"a damaged record, soundly packed", Zipex::ZipData(badRecord), false},
+    };
+
+    TTestStore store;
+    AddItems(store, {1, 2, 2, 3});
+    const QByteArray before = Archive(store);
+    for (const Case& c : cases) {
+        const QString path = WriteFile(QStringLiteral("bad.bck"), c.bytes);
+        EXPECT_THROW(store.LoadArchiveFile(path), ECorruptedStorage) << c.name;
+        EXPECT_EQ(Archive(store), before) << c.name;
+        EXPECT_TRUE(store.Loads.empty()) << c.name;
+        // Unpacked whole, the file is refused where it was damaged, as the load refused it.
+        if (c.packingDamaged) {
+            EXPECT_THROW(Zipex::UnzipData(c.bytes), ECorruptedStorage) << c.name;
+        } else {
+            EXPECT_THROW(Read(store, Zipex::UnzipData(c.bytes)), ECorruptedStorage) << c.name;
+        }
+    }
+    store.LoadArchiveFile(WriteFile(QStringLiteral("good.bck"), good));
+    EXPECT_EQ(Archive(store), plain);
+}
+
+// A large store replaced by a load is freed whole: loaded over itself again and again, the
+// store holds the load's blocks it held after the first reload, and reads back as it was.
+TEST_F(ArchiveTest, AReplacedLargeStoreIsFreedWhole)
+{
+    if (!Datacore::DataObjectArenaUsed())
+        GTEST_SKIP() << "everything comes from the heap under AddressSanitizer";
+    const TLargeStore& large = LargeStore();
+    const QString path = WriteFile(QStringLiteral("plain.dat"), large.Plain);
+    TTestStore store;
+    store.LoadArchiveFile(path);
+    store.LoadArchiveFile(path);
+    const std::size_t held = Datacore::DataObjectArenaUsage().BytesInUse;
+    for (int round = 0; round < 3; ++round) {
+        store.LoadArchiveFile(path);
+        EXPECT_EQ(Datacore::DataObjectArenaUsage().BytesInUse, held) << round;
+    }
+    EXPECT_EQ(Archive(store), large.Plain);
+    EXPECT_EQ(Listed(store, large.Keys), Listed(large.Store, large.Keys));
+}
+
+// A section's link index, built whole when the section is read, lists each key's objects in
+// table order as inserting them one by one did: keys taking turns, keys far apart (where no
+// room is counted out beforehand), items without a link (key 0) and an item added after a
+// load.
+TEST_F(ArchiveTest, IndexBuiltWholeListsAsTheInsertsDid)
+{
+    const std::vector<std::vector<uint32_t>> spreads = {
+        {3, 1, 3, 2, 1, 1, 0, 3, 2, 0},
+        {7, 50000000, 7, 123456, 50000000, 1, 123456, 7},
+    };
+    for (const std::vector<uint32_t>& links : spreads) {
+        TTestStore source;
+        AddItems(source, links);
+        std::vector<uint32_t> keys = links;
+        keys.push_back(4);
+        TTestStore target;
+        Read(target, Archive(source));
+        EXPECT_EQ(Listed(target, keys), Listed(source, keys));
+        AddItems(source, {links[0], 4});
+        AddItems(target, {links[0], 4});
+        EXPECT_EQ(Listed(target, keys), Listed(source, keys));
+        EXPECT_EQ(Archive(target), Archive(source));
     }
 }

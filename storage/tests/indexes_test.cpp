@@ -102,9 +102,29 @@ TEST(MultiIndexTest, RefusesKeysAboveTheLimit)
     TMultiIndex<Item> index(1);
     Item a{1};
     EXPECT_THROW(index.Add(52428801, &a), EMaxIndexSizeExceeded);
+    EXPECT_THROW(index.Reserve(52428801, 3), EMaxIndexSizeExceeded);
     EXPECT_EQ(index.Size(), 0u);
     index.Add(0, &a);
     EXPECT_EQ(index.Size(), 1000u);
+}
+
+// Room given to a key beforehand changes nothing of what it lists: the items come in their
+// order, after those it held, and a key given room but no item lists none.
+TEST(MultiIndexTest, RoomGivenBeforehandListsAsAddingAlone)
+{
+    TMultiIndex<Item> index(232);
+    Item a{1}, b{2}, c{3};
+    index.Add(4, &c);
+    index.Reserve(4, 2);
+    index.Reserve(1500, 1);
+    index.Add(4, &a);
+    index.Add(4, &b);
+    EXPECT_EQ(index.Count(4), 3u);
+    EXPECT_EQ(index.Get(4, 0), &c);
+    EXPECT_EQ(index.Get(4, 1), &a);
+    EXPECT_EQ(index.Get(4, 2), &b);
+    EXPECT_EQ(index.Count(1500), 0u);
+    EXPECT_EQ(index.Size(), 2000u);
 }
 
 // A key at the limit (a damaged id or link value in a file) costs the index a few megabytes
