@@ -584,10 +584,10 @@ TEST_F(ListExportTest, LandscapePdfFileIsALandscapeA4Sheet)
     AnswerExport(PdfReportWnd(), path, false);
     Window->ExportPdf();
     Objectlistbaseform::SetPdfLandscape(false);
-    const QString info = Outputtest::RunPdfTool(QStringLiteral("pdfinfo"), {path});
+    const QString info = Testing::RunPdfTool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))))
         << info.toStdString();
-    const QString text = Outputtest::RunPdfTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    const QString text = Testing::RunPdfTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Kowalski Jan"))) << text.toStdString();
 }
 
@@ -881,7 +881,7 @@ TEST_F(ObjectOutputTest, SignedFilesOfObjectsNamedAlikePassPdfsigWithThePassword
     EXPECT_EQ(prompts, 1);
     for (const char* name : {"Faktura.pdf", "Faktura (1).pdf", "Faktura (2).pdf"}) {
         SCOPED_TRACE(name);
-        const QString report = Outputtest::RunPdfTool(QStringLiteral("pdfsig"), {Pdf(name)});
+        const QString report = Testing::RunPdfTool(QStringLiteral("pdfsig"), {Pdf(name)});
         EXPECT_TRUE(report.contains(QStringLiteral("Signature Validation: Signature is Valid."))) << report.toStdString();
         EXPECT_TRUE(report.contains(QStringLiteral("Total document signed"))) << report.toStdString();
     }

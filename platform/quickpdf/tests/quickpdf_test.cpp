@@ -1,4 +1,5 @@
 #include "platform/quickpdf/quickpdf.h"
+#include "platform/testing/pdftools.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,30 +27,19 @@ QString KitTempPath()
     return QuickPDF_GetTempPath(buffer, sizeof buffer) ? QString::fromUtf8(buffer) : QString();
 }
 
-// Runs a poppler or qpdf tool; its standard output, and its exit code in `code`.
-QString KitTool(const QString& program, const QStringList& arguments, int* code = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    if (code)
-        *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The page's text lines in the order a reader finds them.
 QString KitText(const QString& file)
 {
-    return KitTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    return Testing::RunPdfTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
 }
 
 // What pdfinfo says of a file that qpdf finds sound.
 QString KitSoundInfo(const QString& file)
 {
     int code = -1;
-    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+    Testing::RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
     EXPECT_EQ(code, 0) << file.toStdString();
-    return KitTool(QStringLiteral("pdfinfo"), {file});
+    return Testing::RunPdfTool(QStringLiteral("pdfinfo"), {file});
 }
 
 // One page of 210 x 297 mm at 150 dpi with a line of Polish text, kept as a one-page PDF.
@@ -137,40 +127,29 @@ TEST(QuickPdf, DrawnPagesStayTextAndMergeInListOrder)
     const QString merged = dir.filePath(QStringLiteral("merged.pdf"));
     ASSERT_EQ(QuickPDF_MergeFileListFast("test", merged.toUtf8().constData()), 1);
     int code = -1;
-    const QString info = KitTool(QStringLiteral("pdfinfo"), {merged}, &code);
+    const QString info = Testing::RunPdfTool(QStringLiteral("pdfinfo"), {merged}, &code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Faktura 1/2026"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts")))
         << info.toStdString();
-    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), merged}, &code);
+    Testing::RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), merged}, &code);
     EXPECT_EQ(code, 0);
-    const QString text = KitTool(QStringLiteral("pdftotext"), {merged, QStringLiteral("-")});
+    const QString text = Testing::RunPdfTool(QStringLiteral("pdftotext"), {merged, QStringLiteral("-")});
     const qsizetype a = text.indexOf(QStringLiteral("zażółć 1 234,56 zł"));
     const qsizetype b = text.indexOf(QStringLiteral("GĘŚLĄ JAŹŃ 7,00"));
     EXPECT_GE(a, 0) << text.toStdString();
     EXPECT_GT(b, a);
-    const QString fonts = KitTool(QStringLiteral("pdffonts"), {merged});
+    const QString fonts = Testing::RunPdfTool(QStringLiteral("pdffonts"), {merged});
     EXPECT_TRUE(fonts.contains(QStringLiteral(" yes "))) << fonts.toStdString(); // embedded
     QuickPDF_ClearFileList("test");
     EXPECT_EQ(QuickPDF_FileListCount("test"), 0);
 }
 
-// A page of the file drawn in gray at `dpi`, as a viewer shows it.
-QImage KitRender(const QString& file, int page, int dpi)
-{
-    QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("page"));
-    KitTool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                         QString::number(page), QStringLiteral("-singlefile"), file, out});
-    return QImage(out + QStringLiteral(".pgm"));
-}
-
 // The rows pdffonts gives for the file's fonts.
 QStringList KitFonts(const QString& file)
 {
-    return KitTool(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    return Testing::RunPdfTool(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
 }
 
 // How many squares of `cell` pixels two pictures of a page differ in visibly, by their mean
@@ -215,7 +194,7 @@ TEST(QuickPdf, AMergeEmbedsEachFaceOnceWithTheGlyphsOfEveryPage)
     EXPECT_TRUE(fonts.front().contains(QStringLiteral("DejaVuSans"))) << fonts.front().toStdString();
     EXPECT_TRUE(fonts.front().contains(QStringLiteral(" yes "))) << fonts.front().toStdString();
     int code = -1;
-    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), merged}, &code);
+    Testing::RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), merged}, &code);
     EXPECT_EQ(code, 0);
     // Every page's text reads back, and every page looks as its own file: the font holds the
     // glyphs of every page.
@@ -225,9 +204,9 @@ TEST(QuickPdf, AMergeEmbedsEachFaceOnceWithTheGlyphsOfEveryPage)
         const qsizetype next = text.indexOf(texts[n]);
         EXPECT_GT(next, at) << text.toStdString();
         at = next;
-        const QImage alone = KitRender(pages[n], 1, 72);
+        const QImage alone = Testing::PdfPageImage(pages[n], 1, 72);
         ASSERT_FALSE(alone.isNull());
-        EXPECT_EQ(KitDifferentSquares(KitRender(merged, n + 1, 72), alone, 1), 0) << "page " << n + 1;
+        EXPECT_EQ(KitDifferentSquares(Testing::PdfPageImage(merged, n + 1, 72), alone, 1), 0) << "page " << n + 1;
     }
 }
 
@@ -307,7 +286,7 @@ TEST(QuickPdf, PagesTheKitDrawsItselfLookAndReadAsQtsWriterDrawsThem)
     // Drawn at the canvas's 150 dpi, the two look the same in every square of 2 mm but for the
     // gradient's corner and the picture, which Qt's writer keeps as a JPEG, its edges blurred:
     // in both it is a red band across the top of its square, transparent below.
-    const QImage kit = KitRender(pages[0], 1, 150), qt = KitRender(pages[1], 1, 150);
+    const QImage kit = Testing::PdfPageImage(pages[0], 1, 150), qt = Testing::PdfPageImage(pages[1], 1, 150);
     ASSERT_FALSE(kit.isNull());
     const QRect picture(100, 1350, 400, 400);
     EXPECT_EQ(KitDifferentSquares(kit, qt, 12, {gradient, picture}), 0);
@@ -320,7 +299,7 @@ TEST(QuickPdf, PagesTheKitDrawsItselfLookAndReadAsQtsWriterDrawsThem)
         static const QRegularExpression word(QStringLiteral(
             "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
         QStringList out;
-        for (const QRegularExpressionMatch& m : word.globalMatch(KitTool(QStringLiteral("pdftotext"),
+        for (const QRegularExpressionMatch& m : word.globalMatch(Testing::RunPdfTool(QStringLiteral("pdftotext"),
                                                                          {QStringLiteral("-bbox"), file, QStringLiteral("-")})))
             out << m.captured(5) + QStringLiteral(" %1 %2 %3 %4")
                                        .arg(m.captured(1).toDouble(), 0, 'f', 1)
@@ -425,9 +404,9 @@ TEST(QuickPdf, AFaceWhoseFontsCannotAllBeReadStaysOnItsPages)
     const QStringList fonts = KitFonts(merged);
     EXPECT_EQ(fonts.size(), 3) << fonts.join(u'\n').toStdString();
     EXPECT_EQ(fonts.filter(QStringLiteral("Broken")).size(), 1) << fonts.join(u'\n').toStdString();
-    const QImage alone = KitRender(kit, 1, 72);
+    const QImage alone = Testing::PdfPageImage(kit, 1, 72);
     for (const int page : {1, 3})
-        EXPECT_EQ(KitDifferentSquares(KitRender(merged, page, 72), alone, 1), 0) << "page " << page;
+        EXPECT_EQ(KitDifferentSquares(Testing::PdfPageImage(merged, page, 72), alone, 1), 0) << "page " << page;
 }
 
 // A run's page files mostly use the same glyphs of a face, whose font entries the kit writes
@@ -450,11 +429,11 @@ TEST(QuickPdf, APageFileAfterPagesOfOtherGlyphsHoldsItsOwn)
         ASSERT_EQ(fonts.size(), 1);
         EXPECT_TRUE(fonts.front().contains(QRegularExpression(QStringLiteral("yes +yes +yes")))) << fonts.front().toStdString();
     }
-    const QImage shown = KitRender(pages[0], 1, 72);
+    const QImage shown = Testing::PdfPageImage(pages[0], 1, 72);
     ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(KitDifferentSquares(KitRender(pages[2], 1, 72), shown, 1), 0);
-    EXPECT_EQ(KitDifferentSquares(KitRender(pages[1], 1, 72), KitRender(otherAlone, 1, 72), 1), 0);
-    EXPECT_NE(KitDifferentSquares(KitRender(pages[1], 1, 72), shown, 1), 0);
+    EXPECT_EQ(KitDifferentSquares(Testing::PdfPageImage(pages[2], 1, 72), shown, 1), 0);
+    EXPECT_EQ(KitDifferentSquares(Testing::PdfPageImage(pages[1], 1, 72), Testing::PdfPageImage(otherAlone, 1, 72), 1), 0);
+    EXPECT_NE(KitDifferentSquares(Testing::PdfPageImage(pages[1], 1, 72), shown, 1), 0);
 }
 
 TEST(QuickPdf, AMergeThatFailsWritesNothing)
@@ -502,9 +481,9 @@ TEST(QuickPdf, PlacedImagesFillLandscapePagesAtTheirOwnSize)
     const QString target = dir.filePath(QStringLiteral("images.pdf"));
     ASSERT_EQ(QuickPDF_SaveToFile(target.toUtf8().constData()), 1);
     QuickPDF_RemoveDocument(id);
-    const QString list = KitTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), target});
+    const QString list = Testing::RunPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), target});
     EXPECT_EQ(list.count(QStringLiteral(" 3507  2480 ")), 2) << list.toStdString();
-    const QString info = KitTool(QStringLiteral("pdfinfo"), {target});
+    const QString info = Testing::RunPdfTool(QStringLiteral("pdfinfo"), {target});
     EXPECT_TRUE(info.contains(QStringLiteral("841.89 x 595.276")) || info.contains(QStringLiteral("842 x 595")))
         << info.toStdString();
 }
@@ -611,13 +590,13 @@ TEST(QuickPdf, PreparedPageImagesKeepFourShadesOfGrayAndFillTheirPages)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Title:           Obrazy"))) << info.toStdString();
-    const QString list = KitTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), target});
+    const QString list = Testing::RunPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), target});
     EXPECT_EQ(list.count(QRegularExpression(QStringLiteral(" 3508 +2480 +gray +1 +2 .* 300 +300 "))), kPages)
         << list.toStdString();
     EXPECT_TRUE(KitText(target).trimmed().isEmpty());
     // Black, the light gray field as the lighter of the two grays, the dark one as the darker.
     int code = -1;
-    KitTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), target, dir.filePath(QStringLiteral("img"))}, &code);
+    Testing::RunPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), target, dir.filePath(QStringLiteral("img"))}, &code);
     ASSERT_EQ(code, 0);
     QStringList shown;
     for (int n = 0; n < kPages; ++n) {

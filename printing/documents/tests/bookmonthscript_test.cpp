@@ -551,7 +551,7 @@ TEST_F(BookMonthScriptTest, ALongMonthAsPdfCarriesEveryPagesTotalsOverToTheNext)
     TPDFParams params;
     InitPDFParamsFromPrinter(params);
     ASSERT_TRUE(SaveDocumentToPDF(output, target, params, false));
-    const QString text = Outputtest::RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), target,
+    const QString text = Testing::RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), target,
                                                                              QStringLiteral("-")});
     QStringList pdfPages = text.split(u'\f');
     while (!pdfPages.isEmpty() && pdfPages.last().trimmed().isEmpty())

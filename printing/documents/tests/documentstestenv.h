@@ -141,12 +141,12 @@ protected:
             return QString();
         }
         if (pageSize) {
-            const QString info = Outputtest::RunPdfTool(QStringLiteral("pdfinfo"), {target});
+            const QString info = Testing::RunPdfTool(QStringLiteral("pdfinfo"), {target});
             const QRegularExpressionMatch match =
                 QRegularExpression(QStringLiteral("Page size:\\s+(\\S+ x \\S+) pts")).match(info);
             *pageSize = match.captured(1);
         }
-        return Outputtest::RunPdfTool(QStringLiteral("pdftotext"), {target, QStringLiteral("-")})
+        return Testing::RunPdfTool(QStringLiteral("pdftotext"), {target, QStringLiteral("-")})
             .replace(QChar(0xA0), u' ');
     }
 

@@ -12,6 +12,7 @@
 #include "platform/os/filenames.h"
 #include "platform/vcl/printer.h"
 #include "platform/vcl/screenmetrics.h"
+#include "platform/testing/pdftools.h"
 
 #include <QDir>
 #include <QProcess>
@@ -123,17 +124,6 @@ inline QStringList PagesMarkup(int pages, const QString& title = QStringLiteral(
     QStringList lines;
     Folioviewscript::AppendMarkupLine(lines, text.toUtf8());
     return lines;
-}
-
-// A tool's standard output; its exit code in `code`.
-inline QString RunPdfTool(const QString& program, const QStringList& arguments, int* code = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(120000);
-    if (code)
-        *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace Outputtest

@@ -17,7 +17,7 @@
 namespace {
 
 using Outputtest::PagesMarkup;
-using Outputtest::RunPdfTool;
+using Testing::RunPdfTool;
 
 QByteArray SignFileBytes(const QString& path)
 {

@@ -18,7 +18,7 @@
 namespace {
 
 using Outputtest::PagesMarkup;
-using Outputtest::RunPdfTool;
+using Testing::RunPdfTool;
 
 class PrintOutputTest : public Outputtest::OutputFixture {
 protected:
@@ -122,17 +122,6 @@ QList<QImage> RendererPages(const QStringList& markup, int dpi)
     return pages;
 }
 
-// A page of a PDF file drawn by poppler at the resolution, in gray.
-QImage PdfPageImage(const QString& file, int page, int dpi)
-{
-    QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("page"));
-    RunPdfTool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                                            QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                            QString::number(page), QStringLiteral("-singlefile"), file, out});
-    return QImage(out + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
-}
-
 // The dark pixels of one picture with nothing dark about them in the other, either way: two
 // rasterizers shade the edges of the same shapes and glyphs their own ways and may place a line
 // a pixel apart, but a line, a fill or a letter that one shows and the other lacks counts.
@@ -171,7 +160,7 @@ TEST_F(PrintOutputTest, ADrawnPdfShowsThePagesAsTheRendererDrawsThemOnABitmap)
     EXPECT_TRUE(RunPdfTool(QStringLiteral("pdfinfo"), {target}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
     for (int page = 1; page <= 2; ++page) {
         // The viewer rounds the sheet's points up to whole pixels, the renderer its pixels down.
-        const QImage shown = PdfPageImage(target, page, 150);
+        const QImage shown = Testing::PdfPageImage(target, page, 150);
         ASSERT_LE(std::abs(shown.height() - drawn[page - 1].height()), 2) << "page " << page;
         ASSERT_EQ(shown.width(), drawn[page - 1].width()) << "page " << page;
         EXPECT_EQ(UnmatchedDarkPixels(shown, drawn[page - 1]), 0) << "page " << page;

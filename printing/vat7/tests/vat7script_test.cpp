@@ -400,7 +400,7 @@ TEST_F(Vat7ScriptTest, DerivedBoxesNegativeZeroAndAboveAMillion)
     InitPDFParams(params);
     const QString target = dir.filePath(QStringLiteral("vat7.pdf"));
     ASSERT_TRUE(SaveDocumentToPDF(lines, target, params, false));
-    QString text = Outputtest::RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), target, QStringLiteral("-")});
+    QString text = Testing::RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), target, QStringLiteral("-")});
     text.replace(QChar(0xA0), u' ');
     for (const char* expected : {"1 234 568", "-1 000", "-300"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
@@ -508,12 +508,12 @@ TEST_F(Vat7ScriptTest, SavedAsPdfTwoA4PagesWithTheFormsTexts)
         const QString target = dir.filePath(QString::fromLatin1(form.Name) + ".pdf");
         ASSERT_TRUE(SaveDocumentToPDF(lines, target, params, false)) << form.Name;
         int code = -1;
-        const QString info = Outputtest::RunPdfTool(QStringLiteral("pdfinfo"), {target}, &code);
+        const QString info = Testing::RunPdfTool(QStringLiteral("pdfinfo"), {target}, &code);
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
         EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts"))) << info.toStdString();
-        Outputtest::RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
+        Testing::RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
         EXPECT_EQ(code, 0) << form.Name;
-        QString text = Outputtest::RunPdfTool(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
+        QString text = Testing::RunPdfTool(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
         text.replace(QChar(0xA0), u' ');
         const QString symbol = form.Quarterly ? QStringLiteral("VAT-7K") : QStringLiteral("VAT-7");
         const QString version = QString::fromLatin1(form.Name).mid(symbol.size());
