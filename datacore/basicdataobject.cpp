@@ -458,8 +458,9 @@ inline void ReadAs(TObjectProperty* property, Datacore::TReadCursor& in)
 void TBasicDataObject::ReadRecord(Datacore::TBinaryReader& in, const QByteArray& storedSign, const std::vector<char>& stored)
 {
     const unsigned count = FProperties.Count();
-    // Objects of one type share their properties; should one ever differ, its own properties
-    // are asked one by one rather than trusting what was decided for another shape.
+    // Objects of one type share their properties. One whose properties differ from the shape the
+    // section's entries were decided for asks its own properties one by one: read with another
+    // shape's entries, its record would be misread and its values corrupted.
     if (stored.size() != count) {
         FId = in.ReadLE<uint32_t>();
         for (unsigned i = 0; i < count; ++i) {

@@ -200,10 +200,10 @@ private:
     TPendingBytes* FPending = nullptr;
 };
 
-// A reader's position taken for a run of reads (the values of one record): it reads as the
-// reader reads, with the position held where the reads find it rather than in the reader,
-// which each read would otherwise load and store again. The position goes back to the reader
-// when the cursor goes, and for a read of the reader itself in between (Lend, then Take).
+// A reader's position taken for a run of reads (the values of one record): it reads exactly as
+// the reader reads, holding the position itself for the run, so a record's values are read
+// without each read loading and storing the reader's position. The position goes back to the
+// reader when the cursor goes, and for a read of the reader itself in between (Lend, then Take).
 // Only bytes that are not made yet take a call.
 class TReadCursor {
 public:

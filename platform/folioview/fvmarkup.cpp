@@ -53,8 +53,8 @@ struct FvTag {
     std::uint32_t Type;
 };
 
-// The markup's elements. A document names them hundreds of thousands of times: each node takes
-// the name from here, shared, instead of a copy of its own.
+// The markup's elements. A document names them hundreds of thousands of times: each node
+// shares its name from here.
 const std::vector<FvTag>& FvTags()
 {
     static const std::vector<FvTag> tags = {
@@ -620,7 +620,8 @@ bool FvReadXmlMarkup(QByteArrayView markup, FvNodes& nodes)
             break;
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-            // The markup never declares anything; a declaration is refused rather than expanded.
+            // The markup never declares anything. A declaration is refused: expanding entities a
+            // file declares is unsafe input (a few bytes that grow without bound in memory).
             return fail();
         default:
             break;

@@ -25,7 +25,7 @@ int WideCompareStr(QStringView a, QStringView b);
 int WideCompareText(QStringView a, QStringView b);
 
 // The keys of many texts for the comparison, each made once: a list that sorts many rows
-// compares its rows' keys instead of comparing their texts again at every step of the sort.
+// compares its rows' keys, which order them as the comparison of their texts does.
 // The keys follow the locale of the moment they are made.
 class TWideSortKeys {
 public:
