@@ -56,14 +56,6 @@ void TStringProperty::WriteTo(Datacore::TBinaryWriter& out) const
     out.WriteRaw(FValue.constData(), size);
 }
 
-void TStringProperty::ReadFrom(Datacore::TBinaryReader& in)
-{
-    if (MaxBytes() <= 255)
-        ReadFromWithLimit<255>(in);
-    else
-        ReadFromWithLimit<65535>(in);
-}
-
 void TStringProperty::Assign(const TObjectProperty& other)
 {
     if (auto text = PropertyOfClass<TStringProperty>(other, *this))

@@ -15,7 +15,6 @@ public:
     QByteArray AsXmlValue() const override;
     qint64 BinarySize() const override;
     void WriteTo(Datacore::TBinaryWriter& out) const override;
-    void ReadFrom(Datacore::TBinaryReader& in) override;
     // From any text property the bytes are copied unchanged.
     void Assign(const TObjectProperty& other) override;
     void Clear() override;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Dbstorage {
@@ -118,49 +119,36 @@ TArchiveSaveMemory& ArchiveSaveMemory()
     return memory;
 }
 
-// A load takes the kept memory for the time it reads and gives it back after (a save meanwhile
-// works in memory of its own).
-QByteArray TakeArchiveMemory()
-{
-    TArchiveSaveMemory& memory = ArchiveSaveMemory();
-    const std::lock_guard<std::mutex> hold(memory.Lock);
-    QByteArray bytes;
-    bytes.swap(memory.Bytes);
-    return bytes;
-}
+// A load takes a kept memory (the plain archive's, or a packed file's own bytes) for the time it
+// reads and gives it back after, unless the memory kept meanwhile is larger (a save meanwhile
+// works in memory of its own). A large store's packed file is tens of megabytes, and fresh memory
+// for it on every load was a page fault every 4 KiB of it.
+class TKeptBytes {
+public:
+    using TSlot = QByteArray TArchiveSaveMemory::*;
 
-struct TKeptArchiveBytes {
+    explicit TKeptBytes(TSlot slot) : FSlot(slot)
+    {
+        TArchiveSaveMemory& memory = ArchiveSaveMemory();
+        const std::lock_guard<std::mutex> hold(memory.Lock);
+        Bytes.swap(memory.*FSlot);
+    }
+    // Memory the caller took already (a whole archive loaded).
+    TKeptBytes(TSlot slot, QByteArray bytes) : Bytes(std::move(bytes)), FSlot(slot) {}
+    TKeptBytes(const TKeptBytes&) = delete;
+    TKeptBytes& operator=(const TKeptBytes&) = delete;
+    ~TKeptBytes()
+    {
+        TArchiveSaveMemory& memory = ArchiveSaveMemory();
+        const std::lock_guard<std::mutex> hold(memory.Lock);
+        if (Bytes.isDetached() && Bytes.capacity() > (memory.*FSlot).capacity())
+            (memory.*FSlot).swap(Bytes);
+    }
+
     QByteArray Bytes;
 
-    ~TKeptArchiveBytes()
-    {
-        TArchiveSaveMemory& memory = ArchiveSaveMemory();
-        const std::lock_guard<std::mutex> hold(memory.Lock);
-        if (Bytes.isDetached() && Bytes.capacity() > memory.Bytes.capacity())
-            memory.Bytes.swap(Bytes);
-    }
-};
-
-// The same for a packed file's bytes: a large store's file is tens of megabytes, and fresh
-// memory for it on every load was a page fault every 4 KiB of it.
-struct TKeptPackedBytes {
-    QByteArray Bytes;
-
-    TKeptPackedBytes()
-    {
-        TArchiveSaveMemory& memory = ArchiveSaveMemory();
-        const std::lock_guard<std::mutex> hold(memory.Lock);
-        Bytes.swap(memory.Packed);
-    }
-    TKeptPackedBytes(const TKeptPackedBytes&) = delete;
-    TKeptPackedBytes& operator=(const TKeptPackedBytes&) = delete;
-    ~TKeptPackedBytes()
-    {
-        TArchiveSaveMemory& memory = ArchiveSaveMemory();
-        const std::lock_guard<std::mutex> hold(memory.Lock);
-        if (Bytes.isDetached() && Bytes.capacity() > memory.Packed.capacity())
-            memory.Packed.swap(Bytes);
-    }
+private:
+    TSlot FSlot;
 };
 
 // The whole file into `content`, reusing its memory; what the file gained while it was read
@@ -183,6 +171,17 @@ void ReadWholeFile(QFile& file, QByteArray& content)
     if (file.error() != QFileDevice::NoError)
         throw Exception(file.errorString());
     content.append(more);
+}
+
+// The archive file's bytes: a packed file's into `packed` (true), a plain one's into `plain`.
+bool ReadArchiveFileBytes(const QString& fileName, QByteArray& plain, QByteArray& packed)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(file.errorString());
+    const bool isPacked = Zipex::IsZipData(file.peek(4));
+    ReadWholeFile(file, isPacked ? packed : plain);
+    return isPacked;
 }
 
 } // namespace
@@ -247,23 +246,16 @@ void TDBStorageCore::ReadArchiveHeader(QIODevice& stream, TArchiveInformation& i
 // The plain archive of the file, in the memory kept between saves and loads.
 QByteArray TDBStorageCore::LoadWhole(const QString& fileName) const
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(file.errorString());
-    QByteArray content = TakeArchiveMemory();
-    if (Zipex::IsZipData(file.peek(4))) {
-        TKeptPackedBytes packed;
-        ReadWholeFile(file, packed.Bytes);
-        Zipex::UnzipData(packed.Bytes, content);
-    } else {
-        ReadWholeFile(file, content);
-    }
-    return content;
+    TKeptBytes content(&TArchiveSaveMemory::Bytes);
+    TKeptBytes packed(&TArchiveSaveMemory::Packed);
+    if (ReadArchiveFileBytes(fileName, content.Bytes, packed.Bytes))
+        Zipex::UnzipData(packed.Bytes, content.Bytes);
+    return std::exchange(content.Bytes, QByteArray());
 }
 
 void TDBStorageCore::ReadArchiveFileHeader(const QString& fileName, TArchiveInformation& information) const
 {
-    TKeptArchiveBytes content{LoadWhole(fileName)};
+    TKeptBytes content(&TArchiveSaveMemory::Bytes, LoadWhole(fileName));
     QBuffer stream(&content.Bytes);
     stream.open(QIODevice::ReadOnly);
     ReadArchiveHeader(stream, information);
@@ -299,21 +291,14 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
 
 void TDBStorageCore::LoadArchiveFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(file.errorString());
-    TKeptArchiveBytes content{TakeArchiveMemory()};
-    if (Zipex::IsZipData(file.peek(4))) {
+    TKeptBytes content(&TArchiveSaveMemory::Bytes);
+    TKeptBytes packed(&TArchiveSaveMemory::Packed);
+    if (ReadArchiveFileBytes(fileName, content.Bytes, packed.Bytes)) {
         // Its sections are read while it is unpacked.
-        TKeptPackedBytes packed;
-        ReadWholeFile(file, packed.Bytes);
-        file.close();
         TUnpackingStream stream(packed.Bytes, content.Bytes);
         ReadArchive(stream);
         return;
     }
-    ReadWholeFile(file, content.Bytes);
-    file.close();
     QBuffer stream(&content.Bytes);
     stream.open(QIODevice::ReadOnly);
     ReadArchive(stream);

@@ -31,11 +31,6 @@ TUnpackingStream::TUnpackingStream(const QByteArray& packed, QByteArray& content
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-TUnpackingStream::~TUnpackingStream()
-{
-    close();
-}
-
 const char* TUnpackingStream::MakeTo(const char* end)
 {
     const qint64 need = std::min<qint64>(end - FData, FSize);
@@ -64,9 +59,6 @@ qint64 TUnpackingStream::readData(char* data, qint64 maxSize)
     } catch (...) {
         return -1; // damage: the read is short, which its reader refuses
     }
-    want = std::min(want, FMade - at);
-    if (want <= 0)
-        return -1;
     std::memcpy(data, FData + at, std::size_t(want));
     return want;
 }

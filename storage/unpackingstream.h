@@ -25,13 +25,11 @@ public:
     // the stream, and neither may be touched until the stream is gone. The stream is open for
     // reading.
     TUnpackingStream(const QByteArray& packed, QByteArray& content);
-    ~TUnpackingStream() override;
     TUnpackingStream(const TUnpackingStream&) = delete;
     TUnpackingStream& operator=(const TUnpackingStream&) = delete;
 
     // The size the entry's header gives: what the content holds once unpacked whole.
     qint64 size() const override { return FSize; }
-    bool isSequential() const override { return false; }
 
     const char* PendingData() const override { return FData; }
     const char* MakeTo(const char* end) override;
