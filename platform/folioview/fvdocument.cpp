@@ -1181,7 +1181,7 @@ bool FvDocument::BuildTree()
             if (k != "name")
                 into->emplace_back(k, QString::fromUtf8(v));
     }
-    // Values the markup shares (see LoadXml) are made text once as well.
+    // Values the markup shares (FvWords, as the markup is read) are made text once as well.
     std::unordered_map<const char*, QString> shared;
     auto StyleText = [&shared](QByteArray& value) {
         if (!value.data_ptr().isShared())

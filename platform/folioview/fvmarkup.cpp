@@ -125,15 +125,22 @@ class FvTreeMaker {
 public:
     explicit FvTreeMaker(FvNodes& nodes) : FNodes(nodes) {}
 
-    std::size_t Depth() const { return FDepth; }
-    bool AtRoot() const { return !FCurrent; }
-    FvNode& Open(std::uint32_t type, QByteArray tag)
+    // The element named opened as the current one; null when the markup is refused there: a
+    // root that is no "document", or nesting deeper than the layout walks.
+    template <typename Name>
+    FvNode* Open(Name name)
     {
+        if (FDepth >= kFvMaxDepth)
+            return nullptr;
+        QByteArray tag;
+        const std::uint32_t type = FvTypeOfTag(name, tag);
+        if (!FCurrent && type != Folioview_NodeDocument)
+            return nullptr;
         FvNode& n = Add(type);
         n.Tag = std::move(tag);
         FCurrent = &n;
         ++FDepth;
-        return n;
+        return &n;
     }
     void Close()
     {
@@ -339,13 +346,9 @@ private:
     {
         if (!Name(name))
             return false;
-        if (FTree.AtRoot() && name != "document")
+        FvNode* n = FTree.Open(name);
+        if (!n)
             return false;
-        if (FTree.Depth() >= kFvMaxDepth)
-            return false;
-        QByteArray tag;
-        FvNode& n = FTree.Open(FvTypeOfTag(name, tag), std::move(tag));
-        FNames.clear();
         FProps.clear();
         for (;;) {
             const char* before = FAt;
@@ -357,7 +360,7 @@ private:
                 if (empty && (FEnd - FAt < 2 || FAt[1] != '>'))
                     return false;
                 FAt += empty ? 2 : 1;
-                n.Props.assign(std::make_move_iterator(FProps.begin()), std::make_move_iterator(FProps.end()));
+                n->Props.assign(std::make_move_iterator(FProps.begin()), std::make_move_iterator(FProps.end()));
                 if (empty)
                     FTree.Close();
                 return true;
@@ -367,9 +370,8 @@ private:
             if (FAt == before || !Name(attribute) || !Equals(quote))
                 return false;
             // An attribute given twice is an error, which the XML reader reports.
-            if (std::find(FNames.begin(), FNames.end(), attribute) != FNames.end())
+            if (std::any_of(FProps.begin(), FProps.end(), [attribute](const auto& p) { return p.first == attribute; }))
                 return false;
-            FNames.push_back(attribute);
             QByteArrayView value;
             if (!Value(quote, value))
                 return false;
@@ -569,7 +571,6 @@ private:
     const char* FEnd;
     FvTreeMaker& FTree;
     // The attributes of the element being read, which takes them once they are all read.
-    std::vector<QByteArrayView> FNames;
     std::vector<std::pair<QByteArray, QByteArray>> FProps;
     QByteArray FValue;                  // scratch of values and text that need decoding
 };
@@ -580,7 +581,7 @@ bool FvReadPlainMarkup(QByteArrayView markup, FvNodes& nodes)
 {
     nodes.clear();
     FvTreeMaker tree(nodes);
-    if (FvPlainReader(markup, tree).Read() && !nodes.empty())
+    if (FvPlainReader(markup, tree).Read())
         return true;
     nodes.clear();
     return false;
@@ -598,17 +599,13 @@ bool FvReadXmlMarkup(QByteArrayView markup, FvNodes& nodes)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            QByteArray tag;
-            const std::uint32_t type = FvTypeOfTag(reader.name(), tag);
-            if (tree.Depth() >= kFvMaxDepth)
+            FvNode* n = tree.Open(reader.name());
+            if (!n)
                 return fail();
-            if (tree.AtRoot() && tag != "document")
-                return fail();
-            FvNode& n = tree.Open(type, std::move(tag));
             const QXmlStreamAttributes attributes = reader.attributes();
-            n.Props.reserve(std::size_t(attributes.size()));
+            n->Props.reserve(std::size_t(attributes.size()));
             for (const QXmlStreamAttribute& a : attributes)
-                n.Props.emplace_back(tree.Names.Word(a.qualifiedName()), tree.Values.Word(a.value()));
+                n->Props.emplace_back(tree.Names.Word(a.qualifiedName()), tree.Values.Word(a.value()));
             break;
         }
         case QXmlStreamReader::EndElement:

@@ -761,9 +761,8 @@ bool QpVectorPdf::AddPage(double widthMm, double heightMm, const QpDrawing& draw
     }
     for (auto& [face, glyphs] : builder.Glyphs) {
         std::sort(glyphs.begin(), glyphs.end());
-        std::set<quint32>& kept = doc.FaceGlyphs[std::size_t(face)];
-        for (auto g = glyphs.begin(); g != glyphs.end(); g = std::upper_bound(g, glyphs.end(), *g))
-            kept.insert(kept.end(), *g);
+        glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+        doc.FaceGlyphs[std::size_t(face)].insert(glyphs.begin(), glyphs.end());
         page.Faces.push_back(face);
     }
     std::move(builder.NewImages.begin(), builder.NewImages.end(), std::back_inserter(doc.Images));

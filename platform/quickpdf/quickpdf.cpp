@@ -195,6 +195,13 @@ QPDFObjectHandle QpDescendant(QPDFObjectHandle font)
                : QPDFObjectHandle::newNull();
 }
 
+// A page's font dictionary, or null.
+QPDFObjectHandle QpPageFonts(QPDFObjectHandle page)
+{
+    QPDFObjectHandle resources = page.getKey("/Resources");
+    return resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
+}
+
 // The face key of a font the kit embedded; not a string for any other font.
 QPDFObjectHandle QpFaceKey(QPDFObjectHandle font)
 {
@@ -221,8 +228,7 @@ public:
             // As copying a page does: what a page inherits from its tree becomes its own.
             sources[s]->pushInheritedAttributesToPage();
             for (QPDFPageObjectHelper& p : QPDFPageDocumentHelper(*sources[s]).getAllPages()) {
-                QPDFObjectHandle resources = p.getObjectHandle().getKey("/Resources");
-                QPDFObjectHandle fonts = resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
+                QPDFObjectHandle fonts = QpPageFonts(p.getObjectHandle());
                 if (fonts.isDictionary())
                     for (const std::string& key : fonts.getKeys()) {
                         QPDFObjectHandle font = fonts.getKey(key);
@@ -256,8 +262,7 @@ public:
             const QPDFObjectHandle& united = FGroups[use.Group].United;
             if (!united.isIndirect() || use.Page >= pages.size())
                 continue;
-            QPDFObjectHandle resources = pages[use.Page].getObjectHandle().getKey("/Resources");
-            QPDFObjectHandle fonts = resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
+            QPDFObjectHandle fonts = QpPageFonts(pages[use.Page].getObjectHandle());
             if (fonts.isDictionary())
                 fonts.replaceKey(use.Key, united);
         }

@@ -1,5 +1,6 @@
 #include "platform/folioview/folioview.h"
 #include "platform/os/clock.h"
+#include "platform/testing/pdftools.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -166,23 +166,14 @@ bool RenderRendererPdf(const QString& pdf, const QByteArray& markup)
     return Folioview_Paginate(run.Handle, &run.Params) && Folioview_Render(run.Handle, &run.Params);
 }
 
-QString RendererPdfTool(const QString& tool, const QStringList& args)
-{
-    QProcess process;
-    process.start(tool, args);
-    if (!process.waitForFinished(30000))
-        return QStringLiteral("<%1 did not finish>").arg(tool);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 TEST(FolioviewRenderer, PolishTextOnAPdfCanvasComesBackWithEmbeddedFonts)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("polish.pdf"));
     ASSERT_TRUE(RenderRendererPdf(pdf, RendererDoc("<p>Zażółć gęślą jaźń ŁĘ</p><p fontbold=\"on\">Pogrubione &lt;i&gt;</p>"
                                                    "<p fontface=\"Tahoma\">Tahoma</p><p fontface=\"Times New Roman\">Times</p>")));
-    EXPECT_TRUE(RendererPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Zażółć gęślą jaźń ŁĘ")));
-    const QStringList lines = RendererPdfTool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(Testing::RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Zażółć gęślą jaźń ŁĘ")));
+    const QStringList lines = Testing::RunPdfTool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 2);
     const QString all = lines.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("LiberationSans"))) << all.toStdString();
@@ -347,7 +338,7 @@ TEST(FolioviewRenderer, FieldsShowPageNumbersAndTheProgramsDateInTheRegionalForm
                                                              "<textfield filltype=\"datetime\" fillpattern=\"Wydruk: #\"></textfield>"));
     Platform::ResetClock();
     ASSERT_TRUE(rendered);
-    const QString shown = RendererPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString shown = Testing::RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(shown.contains(QStringLiteral("Strona 1 z"))) << shown.toStdString();
     // The program's regional short date, whatever the desktop's language.
     for (const char* field : {"Dnia 07.03.2019", "godz. 14:05", "Wydruk: 07.03.2019 14:05"})

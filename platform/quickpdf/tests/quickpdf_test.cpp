@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 

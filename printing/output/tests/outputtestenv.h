@@ -15,7 +15,6 @@
 #include "platform/testing/pdftools.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStringList>
 
 #include <functional>
