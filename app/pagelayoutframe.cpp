@@ -7,7 +7,6 @@
 #include "platform/vcl/updown.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 VCL_DEFINE_CLASS(TPageLayoutFrame, Vcl::TFrame::StaticClass())
 

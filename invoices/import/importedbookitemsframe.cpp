@@ -18,7 +18,6 @@
 #include "platform/os/localecompare.h"
 #include "platform/vcl/stdctrls.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -12,7 +12,6 @@
 #include "platform/vcl/updown.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TBookFrame, Vcl::TFrame::StaticClass())

@@ -28,9 +28,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <vector>
-
 VCL_DEFINE_CLASS(TEmployeeWnd, TEmbeddedObjectBaseWnd::StaticClass())
 
 using Qmdataspace::TEmployee;

@@ -9,7 +9,6 @@
 #include "platform/vcl/updown.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TFixedAssetsRecordPrintSettingsWnd, TBaseForm::StaticClass())

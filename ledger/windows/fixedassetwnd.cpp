@@ -29,9 +29,6 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <vector>
-
 VCL_DEFINE_CLASS(TFixedAssetWnd, TEmbeddedObjectBaseWnd::StaticClass())
 
 using Qmdataspace::TDepreciationYear;

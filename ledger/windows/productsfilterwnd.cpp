@@ -14,10 +14,7 @@ void TProductsFilterWnd::SetItems(const QStringList& values)
     // The default sort of a string list: the locale's comparison without regard to letter
     // case, so that titles differing only in case stand together whatever lies between them
     // otherwise.
-    QStringList sorted;
-    sorted.reserve(values.size());
-    for (qsizetype i : Platform::WideSortOrder(values, Qt::CaseInsensitive))
-        sorted.append(values[i]);
+    const QStringList sorted = Platform::WideSorted(values, Qt::CaseInsensitive);
     QStringList distinct;
     distinct.reserve(sorted.size());
     QString kept;

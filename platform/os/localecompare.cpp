@@ -172,4 +172,13 @@ std::vector<qsizetype> WideSortOrder(const QStringList& texts, Qt::CaseSensitivi
     return order;
 }
 
+QStringList WideSorted(const QStringList& texts, Qt::CaseSensitivity caseSensitivity)
+{
+    QStringList sorted;
+    sorted.reserve(texts.size());
+    for (qsizetype i : WideSortOrder(texts, caseSensitivity))
+        sorted.append(texts[i]);
+    return sorted;
+}
+
 } // namespace Platform

@@ -57,6 +57,8 @@ private:
 // compare equal keep the order they are given in, descending too.
 std::vector<qsizetype> WideSortOrder(const QStringList& texts, Qt::CaseSensitivity caseSensitivity,
                                      bool descending = false);
+// The texts themselves in that order, ascending.
+QStringList WideSorted(const QStringList& texts, Qt::CaseSensitivity caseSensitivity);
 
 // The comparison's last level, for a caller that orders texts of one kind faster by itself
 // and finds two equal but for their hyphens and apostrophes: the marks in the order they

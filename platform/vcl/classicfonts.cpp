@@ -128,11 +128,7 @@ QStringList InstalledFontNames()
             names.append(name);
     }
     // A sorted string list's order: the locale's comparison, letter case ignored.
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (qsizetype i : Platform::WideSortOrder(names, Qt::CaseInsensitive))
-        sorted.append(names[i]);
-    return sorted;
+    return Platform::WideSorted(names, Qt::CaseInsensitive);
 }
 
 QFont DefaultFormFont()

@@ -47,7 +47,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <vector>
 
 namespace Vcl {
 namespace {

@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QPalette>
 
-#include <algorithm>
-
 namespace Vcl {
 
 void DrawListGridLines(QPainter& painter, const QAbstractItemView& view, const QHeaderView& columns, int firstRow,
@@ -28,7 +26,7 @@ void DrawListGridLines(QPainter& painter, const QAbstractItemView& view, const Q
     int pitch = 0;
     const QAbstractItemModel* rows = view.model();
     const int count = rows ? rows->rowCount(view.rootIndex()) : 0;
-    for (int row = std::max(firstRow, 0); firstRow >= 0 && row < count; ++row) {
+    for (int row = firstRow; row >= 0 && row < count; ++row) {
         const QRect at = view.visualRect(rows->index(row, 0, view.rootIndex()));
         if (at.isEmpty())
             break;

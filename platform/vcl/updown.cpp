@@ -120,7 +120,6 @@ void TUpDown::AlignToAssociate()
     // narrower. Its most stays, so that a layout goes on giving it the whole room.
     if (field->minimumWidth() > narrowed.width())
         field->setMinimumWidth(narrowed.width());
-    FAlignedPlace = narrowed;
     field->setGeometry(narrowed);
     FAlignedPlace = field->geometry();
     QPoint at(FAlignedPlace.right() + 1, FAlignedPlace.top());
@@ -135,8 +134,7 @@ void TUpDown::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // A height of its own or a new width the window gives it: the field's room is shared anew.
-    if (FAssociate && !FAligning)
-        AlignToAssociate();
+    AlignToAssociate();
 }
 
 namespace {
