@@ -2,6 +2,10 @@
 // The floor a packed load is measured against: zlib's own inflate of a one-entry ZIP archive's
 // deflated bytes, in one call, the ZIP headers around them left unread.
 #include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <benchmark/benchmark.h>
 
 #include <zlib.h>
 
@@ -37,4 +41,36 @@ inline bool ZipBenchInflate(const QByteArray& packed, QByteArray& content)
     const int result = inflate(&z, Z_FINISH);
     inflateEnd(&z);
     return result == Z_STREAM_END && z.total_out == uLong(content.size());
+}
+
+// The packed file at `path` read whole into `packed`, as the load reads it, and its entry
+// inflated into `content`; both keep their memory from one call to the next, as the load keeps
+// its own. Null when done, else what failed.
+inline const char* ZipBenchInflateFile(const QString& path, QByteArray& packed, QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "the packed file did not open";
+    packed.resize(file.size());
+    if (file.read(packed.data(), packed.size()) != packed.size())
+        return "the packed file did not read";
+    content.resize(ZipBenchEntrySize(packed));
+    if (!ZipBenchInflate(packed, content))
+        return "the packed file did not inflate to its archive";
+    return nullptr;
+}
+
+// The floor of a packed load from a file: each round one ZipBenchInflateFile of `path`.
+inline void ZipBenchInflateFileRounds(benchmark::State& state, const QString& path)
+{
+    QByteArray packed;
+    QByteArray content;
+    for (auto _ : state) {
+        if (const char* failure = ZipBenchInflateFile(path, packed, content)) {
+            state.SkipWithError(failure);
+            break;
+        }
+        benchmark::DoNotOptimize(content.data());
+    }
+    state.counters["bytes"] = double(QFile(path).size());
 }
