@@ -78,6 +78,9 @@ constexpr int OpenBlockBias = 1 << 30;
 struct TTextBlockPool {
     std::mutex Lock;
     std::vector<QByteArray> Blocks;
+    // Whether a block's memory was offered back to the system and not written since: offered
+    // once, a block is not offered again at each load that leaves it free.
+    std::vector<bool> Offered;
 };
 
 TTextBlockPool& TextBlockPool()
@@ -112,27 +115,50 @@ QByteArray TTextBlocks::TakeLargestBlock()
         // Every free block at once, for the section being read: the pool is looked through once.
         FSpareAsked = true;
         const std::lock_guard<std::mutex> hold(pool.Lock);
-        for (QByteArray& block : pool.Blocks)
-            if (HeldByPoolAlone(block))
-                FSpare.push_back(block);
+        for (std::size_t at = 0; at < pool.Blocks.size(); ++at)
+            if (HeldByPoolAlone(pool.Blocks[at])) {
+                FSpare.push_back(pool.Blocks[at]);
+                FSpareAt.push_back(at);
+            }
     }
     if (!FSpare.empty()) {
         QByteArray block = std::move(FSpare.back());
         FSpare.pop_back();
+        const std::lock_guard<std::mutex> hold(pool.Lock);
+        pool.Offered[FSpareAt.back()] = false;
+        FSpareAt.pop_back();
         return block;
     }
     QByteArray block(LargestTextBlock, Qt::Uninitialized);
     const std::lock_guard<std::mutex> hold(pool.Lock);
     pool.Blocks.push_back(block);
+    pool.Offered.push_back(false);
     return block;
 }
 
 TTextBlocks::~TTextBlocks()
 {
     Close();
-    // The free blocks this section did not need go back to the pool, their memory offered.
-    for (QByteArray& block : FSpare)
-        OfferFreeBlock(block);
+    if (FSpare.empty())
+        return;
+    // The free blocks this section did not need go back to the pool. As many free blocks as
+    // there are blocks holding texts stay backed, so that a reload beside a store of the same
+    // size finds its memory ready; only those beyond are offered back to the system (a store
+    // that shrank for good does not keep its old size), each once until it is written again.
+    // An offer is a system call and a flush of the address translations: offering every spare
+    // block at the end of every section took a fifth of a reload of 100,000 objects.
+    TTextBlockPool& pool = TextBlockPool();
+    const std::lock_guard<std::mutex> hold(pool.Lock);
+    std::size_t free = FSpare.size(); // held by this section, not by texts
+    for (QByteArray& block : pool.Blocks)
+        if (HeldByPoolAlone(block))
+            ++free;
+    const std::size_t holdingTexts = pool.Blocks.size() - free;
+    for (std::size_t i = 0; i < FSpare.size() && free > holdingTexts; ++i, --free)
+        if (!pool.Offered[FSpareAt[i]]) {
+            OfferFreeBlock(FSpare[i]);
+            pool.Offered[FSpareAt[i]] = true;
+        }
 }
 
 QByteArray TTextBlocks::TakeOther(const char* data, qsizetype size)

@@ -104,6 +104,7 @@ private:
     QByteArray FEmpty;
     // The pool's free blocks, taken when the first largest block was needed.
     std::vector<QByteArray> FSpare;
+    std::vector<std::size_t> FSpareAt; // each one's place in the pool
     bool FSpareAsked = false;
 };
 
