@@ -116,18 +116,15 @@ QByteArray TTextBlocks::TakeLargestBlock()
         FSpareAsked = true;
         const std::lock_guard<std::mutex> hold(pool.Lock);
         for (std::size_t at = 0; at < pool.Blocks.size(); ++at)
-            if (HeldByPoolAlone(pool.Blocks[at])) {
-                FSpare.push_back(pool.Blocks[at]);
-                FSpareAt.push_back(at);
-            }
+            if (HeldByPoolAlone(pool.Blocks[at]))
+                FSpare.push_back({pool.Blocks[at], at});
     }
     if (!FSpare.empty()) {
-        QByteArray block = std::move(FSpare.back());
+        TSpareBlock spare = std::move(FSpare.back());
         FSpare.pop_back();
         const std::lock_guard<std::mutex> hold(pool.Lock);
-        pool.Offered[FSpareAt.back()] = false;
-        FSpareAt.pop_back();
-        return block;
+        pool.Offered[spare.At] = false;
+        return std::move(spare.Block);
     }
     QByteArray block(LargestTextBlock, Qt::Uninitialized);
     const std::lock_guard<std::mutex> hold(pool.Lock);
@@ -155,9 +152,9 @@ TTextBlocks::~TTextBlocks()
             ++free;
     const std::size_t holdingTexts = pool.Blocks.size() - free;
     for (std::size_t i = 0; i < FSpare.size() && free > holdingTexts; ++i, --free)
-        if (!pool.Offered[FSpareAt[i]]) {
-            OfferFreeBlock(FSpare[i]);
-            pool.Offered[FSpareAt[i]] = true;
+        if (!pool.Offered[FSpare[i].At]) {
+            OfferFreeBlock(FSpare[i].Block);
+            pool.Offered[FSpare[i].At] = true;
         }
 }
 

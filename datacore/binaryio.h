@@ -102,9 +102,13 @@ private:
     char* FEnd = nullptr;
     int FHanded = 0;
     QByteArray FEmpty;
-    // The pool's free blocks, taken when the first largest block was needed.
-    std::vector<QByteArray> FSpare;
-    std::vector<std::size_t> FSpareAt; // each one's place in the pool
+    // The pool's free blocks, taken when the first largest block was needed, each with its
+    // place in the pool.
+    struct TSpareBlock {
+        QByteArray Block;
+        std::size_t At;
+    };
+    std::vector<TSpareBlock> FSpare;
     bool FSpareAsked = false;
 };
 
