@@ -44,6 +44,7 @@
 #include "ledger/windows/fixedassetsrecordwnd.h"
 #include "ledger/windows/payrollwnd.h"
 #include "ledger/windows/productsfilterwnd.h"
+#include "platform/testing/desktoppicture.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
@@ -75,10 +76,18 @@ public:
                 Faults << bare;
         Layoutcheck::ForEachPage(window, [&](const QString& pages) {
             const QString shot = name + (pages.isEmpty() ? QString() : u'-' + pages);
-            const QString folder = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/layout-%1dpi").arg(Dpi());
-            QDir().mkpath(folder);
-            window->grab().save(folder + u'/' + shot + QStringLiteral(".png"));
-            for (const QString& fault : Layoutcheck::LayoutFaults(window)) {
+            QStringList faults = Layoutcheck::LayoutFaults(window);
+            if (Testing::OnX11Desktop()) {
+                // On a desktop's X server: what it shows of the page against the page's own
+                // drawing; the two pictures of a page shown amiss are kept.
+                faults << Testing::DesktopPictureFaults(
+                    window, shot, QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/desktop-%1dpi").arg(Dpi()));
+            } else {
+                const QString folder = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/layout-%1dpi").arg(Dpi());
+                QDir().mkpath(folder);
+                window->grab().save(folder + u'/' + shot + QStringLiteral(".png"));
+            }
+            for (const QString& fault : faults) {
                 const QString line = (pages.isEmpty() ? QString() : pages + QStringLiteral(" | ")) + fault;
                 if (!Faults.contains(line))
                     Faults << line;
