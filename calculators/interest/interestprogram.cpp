@@ -4,16 +4,21 @@
 #include "calculators/interest/interestrateswnd.h"
 #include "calculators/shell/calcprogram.h"
 
-int RunInterestProgram(int& argc, char** argv, const TInterestProgram& program)
+Calcshell::TCalcProgram InterestCalcProgram(const TInterestProgram& program)
 {
     Calcshell::TCalcProgram calc;
     calc.ProductName = program.ProductName;
     calc.CalcType = program.CalcType;
     calc.StartUp = program.LoadRateTables;
-    calc.CreateMainWindow = [&program]() -> TBaseForm* { return program.CreateMainWindow(); };
+    calc.CreateMainWindow = [create = program.CreateMainWindow]() -> TBaseForm* { return create(); };
     calc.FurtherWindows = program.FurtherWindows;
-    calc.FurtherWindows.push_back([&program](TBaseForm* mainWindow) {
-        InterestRatesWnd = new TInterestRatesWnd(program.EditorTableKind, nullptr, mainWindow);
+    calc.FurtherWindows.push_back([kind = program.EditorTableKind](TBaseForm* mainWindow) {
+        InterestRatesWnd = new TInterestRatesWnd(kind, nullptr, mainWindow);
     });
-    return Calcshell::RunCalcProgram(argc, argv, calc);
+    return calc;
+}
+
+int RunInterestProgram(int& argc, char** argv, const TInterestProgram& program)
+{
+    return Calcshell::RunCalcProgram(argc, argv, InterestCalcProgram(program));
 }

@@ -1,13 +1,7 @@
 // mileage: the mileage-allowance calculator.
-#include "calculators/mileage/mileagewnd.h"
-#include "calculators/shell/calcprogram.h"
+#include "calculators/mileage/mileageprogram.h"
 
 int main(int argc, char** argv)
 {
-    Calcshell::TCalcProgram program;
-    program.ProductName = QStringLiteral("Kalkulator kilometrówki 2018");
-    program.CalcType = cvtMileage;
-    program.SetsTitle = false;
-    program.CreateMainWindow = [] { return CLV220MOR18_ML = new TCLV220MOR18_ML; };
-    return Calcshell::RunCalcProgram(argc, argv, program);
+    return Calcshell::RunCalcProgram(argc, argv, MileageProgram());
 }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -109,7 +110,7 @@ QList<QRect> DifferingAreas(const QImage& first, const QImage& second, int tile)
         }
         for (int tx = 0; tx < columns; ++tx) {
             const int pixels = (std::min(a.width(), (tx + 1) * tile) - tx * tile) * (bottom - ty * tile);
-            differs[size_t(ty) * columns + tx] = 2 * unlike[size_t(tx)] > pixels ? 1 : 0;
+            differs[size_t(ty) * columns + tx] = 8 * unlike[size_t(tx)] >= pixels ? 1 : 0;
         }
     }
     std::vector<int> stack;
@@ -191,6 +192,9 @@ QStringList DesktopPictureFaults(QWidget* shown, const QString& name, const QStr
     constexpr int kAgreeMs = 3000;
     if (!OnX11Desktop() || !shown->isVisible())
         return {};
+    // A blinking text cursor would be in one picture and not in the other: it is held still.
+    if (QGuiApplication::styleHints()->cursorFlashTime() != 0)
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
     QWidget* top = shown->window();
     if (!QTest::qWaitForWindowExposed(top->windowHandle(), kExposeMs))
         return {name + QStringLiteral(": never shown on the desktop")};

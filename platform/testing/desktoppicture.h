@@ -22,9 +22,10 @@ bool OnX11Desktop();
 // the names of the controls holding it up to the widget.
 QString ControlUnder(QWidget* shown, const QRect& area);
 
-// The areas where two pictures of one size differ: squares of `tile` pixels with more than half
-// their pixels unlike, joined where they touch. A text cursor's blink or a pixel of smoothing
-// changes too little of a square to count; a part left unpainted or stale covers whole squares.
+// The areas where two pictures of one size differ: squares of `tile` pixels with at least an
+// eighth of their pixels unlike, joined where they touch. A part left unpainted, or stale (rows
+// or a text where they stood before), changes that much of each square it covers; a single line
+// of pixels across a square does not.
 QList<QRect> DifferingAreas(const QImage& first, const QImage& second, int tile = 8);
 
 // What the desktop's picture of the widget shows amiss against the widget's own drawing, one
@@ -37,7 +38,7 @@ QImage ServerPicture(QWidget* shown);
 
 // The widget's window mapped and framed by the window manager and painted, then the server's
 // picture of the widget compared with its own drawing until the two agree or a few seconds have
-// passed: PictureFaults of the last pair, each line starting with `name`. The two pictures of a
+// passed (the text cursor held still from the first call on, so that both pictures hold it): PictureFaults of the last pair, each line starting with `name`. The two pictures of a
 // widget with faults are left in the folder `keepIn` (<name>-own.png, <name>-desktop.png) when
 // one is named. Empty on a platform without a server's picture.
 QStringList DesktopPictureFaults(QWidget* shown, const QString& name, const QString& keepIn = QString());

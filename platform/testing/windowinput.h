@@ -63,8 +63,38 @@ inline void DragThroughWindow(QWidget* control, QPoint from, QPoint to, Qt::Mous
     QTest::mouseRelease(handle, button, Qt::NoModifier, end);
 }
 
+// Passes a wheel event on from the control under the point to the controls holding it until
+// one takes it (a row of a list to the list), as the toolkit does with the window system's own
+// wheel events: one made by a program it gives to the control under the point only.
+class TWheelPassedOn : public QObject {
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        auto* control = qobject_cast<QWidget*>(receiver);
+        if (event->type() != QEvent::Wheel || !control || FPassing)
+            return false;
+        FPassing = true;
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        QPointF at = wheel->position();
+        for (QWidget* w = control; w; w = w->parentWidget()) {
+            QWheelEvent passed(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                               wheel->modifiers(), wheel->phase(), wheel->inverted());
+            QCoreApplication::sendEvent(w, &passed);
+            if (passed.isAccepted() || w->isWindow())
+                break;
+            at += w->pos();
+        }
+        FPassing = false;
+        return true;
+    }
+
+private:
+    bool FPassing = false;
+};
+
 // Notches of the mouse wheel (120 each; negative: towards the user) over a point of the
-// control, handed to the control's window, which passes them on to the control under the point.
+// control, handed to the control's window, which passes them on to the control under the point
+// and on up to the one that takes them.
 inline void WheelThroughWindow(QWidget* control, QPoint at, int delta)
 {
     QWidget* top = control->window();
@@ -73,7 +103,10 @@ inline void WheelThroughWindow(QWidget* control, QPoint at, int delta)
     const QPointF point = control->mapTo(top, at);
     QWheelEvent wheel(point, handle->mapToGlobal(point), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
+    TWheelPassedOn passing;
+    QCoreApplication::instance()->installEventFilter(&passing);
     QGuiApplication::sendEvent(handle, &wheel);
+    QCoreApplication::instance()->removeEventFilter(&passing);
 }
 
 // The window's close box: the window system asks the window to close, as the box or Alt+F4 does.
