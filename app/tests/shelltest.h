@@ -42,8 +42,8 @@
 #include <gtest/gtest.h>
 
 // Answers the boxes from a list (Yes once it is used up), acts on each modal window through
-// the handler registered under its name, and answers the file choosers from their lists
-// (cancel once used up).
+// the handler registered under its name (after OnShown, which every one of them meets first),
+// and answers the file choosers from their lists (cancel once used up).
 class TShellTestDialogs : public Vcl::TDialogService {
 public:
     int MessageBox(const QString& text, const QString&, unsigned) override
@@ -55,6 +55,8 @@ public:
     {
         Modal << form.Name();
         return AnswerModal(form, [this](Vcl::TForm& shown) {
+            if (OnShown)
+                OnShown(shown);
             if (Handlers.contains(shown.Name()))
                 Handlers[shown.Name()](shown);
         });
@@ -66,6 +68,7 @@ public:
     QStringList Modal;
     QList<int> Answers;
     QMap<QString, std::function<void(Vcl::TForm&)>> Handlers;
+    std::function<void(Vcl::TForm&)> OnShown;
     QStringList OpenFiles;
     QStringList SaveFiles;
     // What the last file chooser was shown with.

@@ -45,9 +45,8 @@ QList<QRect> BlackAreas(const QImage& picture, int side)
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
-    QList<QRect> areas;
     if (w < side || h < side)
-        return areas;
+        return {};
     TSummedGrid unpainted(w, h);
     std::vector<char> cells(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
@@ -73,32 +72,42 @@ QList<QRect> BlackAreas(const QImage& picture, int side)
         for (int x = 0; x < w; ++x)
             covered[size_t(y) * w + x] =
                 squares.Count(std::max(0, x - side + 1), std::max(0, y - side + 1), x + 1, y + 1) > 0 ? 1 : 0;
+    return MarkedGroups(covered, w);
+}
+
+QList<QRect> MarkedGroups(const std::vector<char>& marks, int columns)
+{
+    const int count = int(marks.size());
+    std::vector<char> seen(marks.size(), 0);
     std::vector<int> stack;
-    for (int start = 0; start < w * h; ++start) {
-        if (covered[size_t(start)] != 1)
+    QList<QRect> groups;
+    for (int start = 0; start < count; ++start) {
+        if (!marks[size_t(start)] || seen[size_t(start)])
             continue;
-        int left = w, top = h, right = -1, bottom = -1;
-        covered[size_t(start)] = 2;
+        int left = columns, top = count, right = -1, bottom = -1;
+        seen[size_t(start)] = 1;
         stack.push_back(start);
         while (!stack.empty()) {
-            const int p = stack.back();
+            const int cell = stack.back();
             stack.pop_back();
-            const int x = p % w;
-            const int y = p / w;
+            const int x = cell % columns;
+            const int y = cell / columns;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
             bottom = std::max(bottom, y);
             const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-            for (const auto& n : next)
-                if (n[0] >= 0 && n[0] < w && n[1] >= 0 && n[1] < h && covered[size_t(n[1]) * w + n[0]] == 1) {
-                    covered[size_t(n[1]) * w + n[0]] = 2;
-                    stack.push_back(n[1] * w + n[0]);
+            for (const auto& [nx, ny] : next) {
+                const int n = ny * columns + nx;
+                if (nx >= 0 && nx < columns && ny >= 0 && n < count && marks[size_t(n)] && !seen[size_t(n)]) {
+                    seen[size_t(n)] = 1;
+                    stack.push_back(n);
                 }
+            }
         }
-        areas << QRect(QPoint(left, top), QPoint(right, bottom));
+        groups << QRect(QPoint(left, top), QPoint(right, bottom));
     }
-    return areas;
+    return groups;
 }
 
 } // namespace Testing

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QRect>
 
+#include <vector>
+
 class QImage;
 
 namespace Testing {
@@ -13,5 +15,10 @@ namespace Testing {
 // The bounding rectangles of the connected blocks made of squares of `side` x `side` unpainted
 // pixels, in the order their first pixels come line by line.
 QList<QRect> BlackAreas(const QImage& picture, int side = 12);
+
+// The bounding rectangles, in cells, of the groups of marked cells of a grid (`marks` non-zero,
+// `columns` cells a line, line by line), cells joined where they touch side by side, in the
+// order their first cells come.
+QList<QRect> MarkedGroups(const std::vector<char>& marks, int columns);
 
 } // namespace Testing

@@ -113,29 +113,8 @@ QList<QRect> DifferingAreas(const QImage& first, const QImage& second, int tile)
             differs[size_t(ty) * columns + tx] = 8 * unlike[size_t(tx)] >= pixels ? 1 : 0;
         }
     }
-    std::vector<int> stack;
-    for (int start = 0; start < columns * rows; ++start) {
-        if (differs[size_t(start)] != 1)
-            continue;
-        QRect area;
-        differs[size_t(start)] = 2;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const int t = stack.back();
-            stack.pop_back();
-            const int tx = t % columns;
-            const int ty = t / columns;
-            area |= QRect(tx * tile, ty * tile, tile, tile) & a.rect();
-            const int next[4][2] = {{tx - 1, ty}, {tx + 1, ty}, {tx, ty - 1}, {tx, ty + 1}};
-            for (const auto& n : next)
-                if (n[0] >= 0 && n[0] < columns && n[1] >= 0 && n[1] < rows &&
-                    differs[size_t(n[1]) * columns + n[0]] == 1) {
-                    differs[size_t(n[1]) * columns + n[0]] = 2;
-                    stack.push_back(n[1] * columns + n[0]);
-                }
-        }
-        areas << area;
-    }
+    for (const QRect& group : MarkedGroups(differs, columns))
+        areas << (QRect(group.topLeft() * tile, group.size() * tile) & a.rect());
     return areas;
 }
 

@@ -25,12 +25,12 @@
 #include "vat/register/newvatregisterwnd.h"
 
 #include <QHeaderView>
+#include <QMenuBar>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <ostream>
-#include <QMenuBar>
-#include <QTimer>
 
 // Texts as text in the failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -40,39 +40,15 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
-// Every window the program shows modally is looked at as it shows, before the road's step for
-// it (registered under its name) acts on it; a window without a step is closed by its box.
-class TDesktopRoadDialogs : public TShellTestDialogs {
-public:
-    explicit TDesktopRoadDialogs(const std::function<void(QWidget*, const QString&)>& look) : FLook(look) {}
-    Vcl::TModalResult ShowModal(Vcl::TForm& form) override
-    {
-        const QString name = form.Name();
-        const auto step = Handlers.value(name);
-        Handlers[name] = [this, step](Vcl::TForm& shown) {
-            FLook(&shown, shown.Name());
-            if (step)
-                step(shown);
-        };
-        const Vcl::TModalResult result = TShellTestDialogs::ShowModal(form);
-        if (step)
-            Handlers[name] = step;
-        else
-            Handlers.remove(name);
-        return result;
-    }
-
-private:
-    std::function<void(QWidget*, const QString&)> FLook;
-};
-
 class QmOnTheDesktop : public TBooksRoadTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
         TBooksRoadTest::SetUp();
-        Vcl::SetDialogService(&roadDialogs);
+        // Every window the program shows modally is looked at as it shows, before the road's
+        // step for it acts on it; a window without a step is closed by its box.
+        dialogs.OnShown = [this](Vcl::TForm& form) { Look(&form, form.Name()); };
         // The demo company of the year the test's clock stands in, with more entries a month
         // than the book window shows at once.
         Demodata::TDemoOptions demo;
@@ -82,12 +58,6 @@ protected:
         StartProgram();
         Look(wnd, QStringLiteral("QM510MOR18"));
     }
-    void TearDown() override
-    {
-        Vcl::SetDialogService(&dialogs);
-        TBooksRoadTest::TearDown();
-    }
-
     // The window as the desktop shows it now; `name` tells the window and the step.
     void Look(QWidget* window, const QString& name)
     {
@@ -96,7 +66,7 @@ protected:
     }
     void OnWindow(const char* name, const std::function<void(Vcl::TForm&)>& step)
     {
-        roadDialogs.Handlers[QString::fromLatin1(name)] = step;
+        dialogs.Handlers[QString::fromLatin1(name)] = step;
     }
     void Choose(const QStringList& menuPath) { Testing::ChooseFromMenuBar(wnd->MainMenu, menuPath); }
     // The window takes the keyboard, as after the user's click on it.
@@ -126,7 +96,6 @@ protected:
     }
 
     QStringList Faults;
-    TDesktopRoadDialogs roadDialogs{[this](QWidget* window, const QString& name) { Look(window, name); }};
 };
 
 // "Księga przychodów i rozchodów...": the book opened from the list by the keyboard, its month
@@ -173,7 +142,7 @@ TEST_F(QmOnTheDesktop, TheBookMonthAndAPurchaseWithItsVatLine)
     });
     Choose({QStringLiteral("Księga"), QStringLiteral("Księga przychodów i rozchodów...")});
     // The tip of the day shows over the book before the entry window.
-    EXPECT_EQ(roadDialogs.Modal, QStringList({"BooksListWnd", "BookWnd", "HTMLTipWnd", "BookItemWnd"}));
+    EXPECT_EQ(dialogs.Modal, QStringList({"BooksListWnd", "BookWnd", "HTMLTipWnd", "BookItemWnd"}));
     EXPECT_GT(entries, 15);
     EXPECT_GT(scrolled, 0);
     EXPECT_EQ(widened, 40);
@@ -191,9 +160,9 @@ TEST_F(QmOnTheDesktop, TheJpkVatAndVat7Dialogs)
     });
     Choose({QStringLiteral("Księga"), QStringLiteral("JPK"), QStringLiteral("JPK-VAT...")});
     Choose({QStringLiteral("Deklaracje"), QStringLiteral("VAT-7 / VAT-7K...")});
-    ASSERT_EQ(roadDialogs.Modal.size(), 3) << roadDialogs.Modal.join(u' ').toStdString();
-    EXPECT_EQ(roadDialogs.Modal.mid(0, 2), QStringList({"NewJpkVatWnd", "Vat7CreateWnd"}));
-    EXPECT_TRUE(roadDialogs.Modal[2].startsWith(QStringLiteral("Vat7"))) << roadDialogs.Modal[2].toStdString();
+    ASSERT_EQ(dialogs.Modal.size(), 3) << dialogs.Modal.join(u' ').toStdString();
+    EXPECT_EQ(dialogs.Modal.mid(0, 2), QStringList({"NewJpkVatWnd", "Vat7CreateWnd"}));
+    EXPECT_TRUE(dialogs.Modal[2].startsWith(QStringLiteral("Vat7"))) << dialogs.Modal[2].toStdString();
     EXPECT_EQ(ExitFromTheMenu(), 0);
     ExpectTheDesktopShowedEveryWindowAsDrawn();
 }
@@ -207,7 +176,7 @@ TEST_F(QmOnTheDesktop, AVatRegister)
         Testing::ClickThroughWindow(++shown == 1 ? dialog.BCreate : dialog.BCancel);
     });
     Choose({QStringLiteral("Księga"), QStringLiteral("Rejestry VAT...")});
-    EXPECT_EQ(roadDialogs.Modal, QStringList({"NewVatRegisterWnd", "VatRegisterWnd", "NewVatRegisterWnd"}));
+    EXPECT_EQ(dialogs.Modal, QStringList({"NewVatRegisterWnd", "VatRegisterWnd", "NewVatRegisterWnd"}));
     EXPECT_EQ(ExitFromTheMenu(), 0);
     ExpectTheDesktopShowedEveryWindowAsDrawn();
 }
@@ -242,7 +211,7 @@ TEST_F(QmOnTheDesktop, TheCustomersAndAFiltersValueList)
         Testing::ClickThroughWindow(picker.BCancel);
     });
     Choose({QStringLiteral("Słowniki"), QStringLiteral("Kontrahenci...")});
-    EXPECT_EQ(roadDialogs.Modal, QStringList({"CustomersListWnd", "CustomerWnd", "ListMultifilterPickerWnd"}));
+    EXPECT_EQ(dialogs.Modal, QStringList({"CustomersListWnd", "CustomerWnd", "ListMultifilterPickerWnd"}));
     EXPECT_EQ(customers, 1);
     EXPECT_EQ(values, QStringList{QStringLiteral("Hurtownia „Żak” Sp. z o.o.")});
     EXPECT_EQ(ExitFromTheMenu(), 0);
