@@ -44,6 +44,7 @@
 #include "ledger/windows/fixedassetsrecordwnd.h"
 #include "ledger/windows/payrollwnd.h"
 #include "ledger/windows/productsfilterwnd.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
@@ -75,9 +76,7 @@ public:
                 Faults << bare;
         Layoutcheck::ForEachPage(window, [&](const QString& pages) {
             const QString shot = name + (pages.isEmpty() ? QString() : u'-' + pages);
-            const QString folder = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/layout-%1dpi").arg(Dpi());
-            QDir().mkpath(folder);
-            window->grab().save(folder + u'/' + shot + QStringLiteral(".png"));
+            Testing::SaveScreenshot(window, QStringLiteral("layout-%1dpi/%2.png").arg(Dpi(), shot));
             for (const QString& fault : Layoutcheck::LayoutFaults(window)) {
                 const QString line = (pages.isEmpty() ? QString() : pages + QStringLiteral(" | ")) + fault;
                 if (!Faults.contains(line))

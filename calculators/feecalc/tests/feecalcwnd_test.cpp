@@ -11,6 +11,7 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/testing/inkpixels.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/colors.h"
@@ -160,8 +161,7 @@ TEST_F(FeecalcWndTest, GrossWithAllInsurancesFillsEveryPanel)
                                       "n/d", "690", "0,00", "124,20", "66,87 + 10,79", "57", "728,24"}));
     EXPECT_EQ(Column(2), QStringList({"1\u00a0206,10", "n/d", "n/d", "97,60", "65,00", "n/d", "18,00", "1,00",
                                       "24,50", "n/d", "n/d", "n/d", "n/d", "n/d", "n/d"}));
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/feecalc.png"));
+    Testing::SaveScreenshot(Wnd.get(), QStringLiteral("feecalc.png"));
 }
 
 // Contributions are the exact product of the amount and the rate rounded on its digits, so half

@@ -4,6 +4,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistview.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/screenmetrics.h"
 
@@ -545,9 +546,7 @@ TEST_F(SmartListViewLayout, ScreenshotOfAControlsModeList)
     auto* box = qobject_cast<QCheckBox*>(first->GetCell(3)->Control());
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isChecked());
-    const QPixmap shot = List.grab();
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/smartlistview.png")));
+    Testing::SaveScreenshot(&List, QStringLiteral("smartlistview.png"));
 }
 
 } // namespace
