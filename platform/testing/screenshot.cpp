@@ -1,5 +1,7 @@
 #include "platform/testing/screenshot.h"
 
+#include "platform/vcl/component.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPoint>
@@ -70,10 +72,14 @@ QString ClassName(const QObject* control)
     return QString::fromLatin1(status == 0 && name ? name.get() : mangled);
 }
 
-// Whether a control's name is one the program gave it, not one the toolkit gives its parts.
-bool OwnName(const QObject* control)
+// The name the program gave a control: the layer's name of its own controls, else the toolkit
+// object's name unless it is one the toolkit gives its parts. Empty when it has none.
+QString OwnName(const QWidget* control)
 {
-    return !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"));
+    const auto* component = dynamic_cast<const Vcl::TComponent*>(control);
+    if (component && !component->Name().isEmpty())
+        return component->Name();
+    return control->objectName().startsWith(QLatin1String("qt_")) ? QString() : control->objectName();
 }
 
 // The blank areas of one kind: one scan of the picture's lines, finding on each its runs of
@@ -134,13 +140,16 @@ QList<TBlankArea> BlankAreas(const QImage& source, int side)
 QString ControlName(const QWidget* control)
 {
     QString named = ClassName(control);
+    const QString own = OwnName(control);
+    if (!own.isEmpty())
+        return named + QStringLiteral(" \"%1\"").arg(own);
     if (!control->objectName().isEmpty())
         named += QStringLiteral(" \"%1\"").arg(control->objectName());
-    if (OwnName(control))
-        return named;
+    // The toolkit's parts of a control are named by the control they belong to: the nearest
+    // with a name, or a control of the layer.
     for (const QWidget* outer = control->parentWidget(); outer; outer = outer->parentWidget())
-        if (OwnName(outer))
-            return named + QStringLiteral(" in %1 \"%2\"").arg(ClassName(outer), outer->objectName());
+        if (!OwnName(outer).isEmpty() || dynamic_cast<const Vcl::TComponent*>(outer))
+            return named + QStringLiteral(" in ") + ControlName(outer);
     return named;
 }
 

@@ -35,7 +35,8 @@ struct TBlankArea {
 QList<TBlankArea> BlankAreas(const QImage& picture, int side = kBlankAreaSide);
 
 // A control as a message names it: its class as the program declares it and its name, and
-// when the program gave it no name, the nearest control it lies in that has one.
+// when the program gave it no name, the control of the layer it lies in, or the nearest one
+// with a name.
 QString ControlName(const QWidget* control);
 
 // What is amiss with a window's picture, one line for each blank area: the picture's name, the

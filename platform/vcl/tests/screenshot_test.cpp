@@ -1,9 +1,9 @@
 #include "platform/testing/screenshot.h"
+#include "platform/vcl/panel.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
-#include <QFrame>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -97,10 +97,10 @@ TEST(ScreenshotCheck, NamesEverySolidBlackOrUnpaintedAreaAndPassesStrokes)
 
 } // namespace
 
-// Classes as the layer declares its own: without a meta-object of their own.
+// Classes declared as the programs declare their own: without a meta-object of their own.
 namespace ScreenshotCheckTest {
 class TBookTestWnd : public QDialog {};
-class TRowsView : public QFrame {};
+class TRowsView : public Vcl::TPanel {};
 } // namespace ScreenshotCheckTest
 
 namespace {
@@ -113,7 +113,7 @@ TEST(ScreenshotCheck, AWindowsUnpaintedAreaFailsTheTestNamingTheWindowAndTheCont
     ScreenshotCheckTest::TBookTestWnd window;
     window.resize(400, 300);
     auto* rows = new ScreenshotCheckTest::TRowsView;
-    rows->setObjectName(QStringLiteral("ListView"));
+    rows->SetName(QStringLiteral("ListView"));
     (new QVBoxLayout(&window))->addWidget(rows);
     // The rows' room: it tells the toolkit it paints all of itself, and paints nothing.
     auto* viewport = new QWidget;
