@@ -130,7 +130,7 @@ void TSmartListColumns::DoListResized()
         board->resize(std::max(FList->VirtualClientWidth(), TotalWidth() + 2), board->height());
         if (FList->Header())
             FList->Header()->resize(board->width(), board->height());
-        if (FList->parentWidget() && board->isHidden())
-            board->show();
+        if (FList->parentWidget() && FList->HeaderClip()->isHidden())
+            FList->HeaderClip()->show();
     }
 }

@@ -115,7 +115,13 @@ void TSmartListView::SetShowColumnHeaders(bool value)
 
 void TSmartListView::BuildHeader()
 {
-    FHeaderBoard = new QWidget(this);
+    // The strip lies in a clip over the border's inside, as a classic child window lies in its
+    // parent's client area: wider than the view or scrolled across, it is seen only within the
+    // border. A clip and not a mask on the strip: the toolkit takes an opaque widget's mask,
+    // as far as it reaches, for what the widget covers, and left the rows beneath unpainted.
+    FHeaderClip = new QWidget(this);
+    FHeaderClip->setObjectName(QStringLiteral("HeaderClip"));
+    FHeaderBoard = new QWidget(FHeaderClip);
     FHeaderBoard->setObjectName(QStringLiteral("HeaderBoard"));
     FHeaderBoard->setAutoFillBackground(true);
     FHeaderBoard->setBackgroundRole(QPalette::Base);
@@ -135,13 +141,15 @@ void TSmartListView::BuildHeader()
     connect(FHeader, &QHeaderView::sectionClicked, this, [this](int section) { FColumns->OnSectionClick(section); });
     connect(FHeader, &QHeaderView::sectionResized, this, [this] { FColumns->OnHeaderResize(); });
     FHeader->show();
+    FHeaderBoard->show();
     if (parentWidget())
-        FHeaderBoard->show();
+        FHeaderClip->show();
 }
 
 void TSmartListView::RemoveHeader()
 {
-    delete FHeaderBoard;
+    delete FHeaderClip;
+    FHeaderClip = nullptr;
     FHeaderBoard = nullptr;
     FHeader = nullptr;
     FHeaderModel = nullptr;
@@ -696,12 +704,10 @@ void TSmartListView::PlaceHeader()
 {
     if (!FHeaderBoard)
         return;
-    // The row area has no scroll bars yet while the view is being made.
     const QRect inside = contentsRect();
-    FHeaderBoard->move(inside.left() - (FBarBoard ? ScrollX() : 0), inside.top());
-    // Seen only inside the border, as the rows are: the strip reaches past the view's edges
-    // when the columns are wider than the view or scrolled across.
-    FHeaderBoard->setMask(QRegion(inside.translated(-FHeaderBoard->pos())));
+    FHeaderClip->setGeometry(inside.left(), inside.top(), inside.width(), FHeaderBoard->height());
+    // The row area has no scroll bars yet while the view is being made.
+    FHeaderBoard->move(-(FBarBoard ? ScrollX() : 0), 0);
 }
 
 void TSmartListView::DoItemClicked(TSmartListItem* item)

@@ -179,6 +179,8 @@ public:
     TSmartListBarBoard* BarBoard() const { return FBarBoard; }
     QHeaderView* Header() const { return FHeader; }
     QWidget* HeaderBoard() const { return FHeaderBoard; }
+    // What holds the header strip: the inside of the border across, as high as the strip.
+    QWidget* HeaderClip() const { return FHeaderClip; }
     // Puts the header strip over its columns: inside the view's border, as far left as the rows
     // are scrolled across. The one placement of the strip, for a scroll, a resized column and a
     // new size alike.
@@ -225,6 +227,7 @@ private:
     bool FColumnClick = false;
     bool FAllowMultiCheck = true;
     TSmartListMultiSelWnd* FSmartListMultiSelWnd = nullptr;
+    QWidget* FHeaderClip = nullptr;
     QWidget* FHeaderBoard = nullptr;
     QHeaderView* FHeader = nullptr;
     QStandardItemModel* FHeaderModel = nullptr;

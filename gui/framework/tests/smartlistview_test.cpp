@@ -160,7 +160,7 @@ TEST_F(SmartListViewLayout, ASunkenClientEdgeTwoPixelsWide)
     QApplication::processEvents();
     EXPECT_EQ(List.frameShadow(), QFrame::Sunken);
     EXPECT_EQ(List.frameWidth(), 2);
-    EXPECT_EQ(List.HeaderBoard()->geometry().topLeft(), QPoint(2, 2));
+    EXPECT_EQ(List.HeaderBoard()->mapTo(&List, QPoint(0, 0)), QPoint(2, 2));
     EXPECT_EQ(List.HeaderBoard()->height(), 25);
     EXPECT_EQ(List.BarBoard()->geometry(), QRect(2, 27, 396, 271));
 }
@@ -189,7 +189,7 @@ TEST_F(SmartListViewLayout, AColumnResizedByDraggingKeepsTheHeaderOverItsColumns
     List.show();
     Fill(3);
     QApplication::processEvents();
-    ASSERT_EQ(List.HeaderBoard()->pos(), QPoint(2, 2));
+    ASSERT_EQ(List.HeaderBoard()->mapTo(&List, QPoint(0, 0)), QPoint(2, 2));
     for (const int scrolled : {0, 100}) {
         SCOPED_TRACE(scrolled);
         Name->SetWidth(150);
@@ -198,7 +198,7 @@ TEST_F(SmartListViewLayout, AColumnResizedByDraggingKeepsTheHeaderOverItsColumns
         Testing::DragThroughWindow(List.Header()->viewport(), QPoint(149, 12), QPoint(179, 12));
         QApplication::processEvents();
         EXPECT_EQ(Name->Width(), 180);
-        EXPECT_EQ(List.HeaderBoard()->pos(), QPoint(2 - scrolled, 2));
+        EXPECT_EQ(List.HeaderBoard()->mapTo(&List, QPoint(0, 0)), QPoint(2 - scrolled, 2));
 
         const QImage shown = List.grab().toImage();
         const int headerY = 2 + 12;
@@ -220,6 +220,60 @@ TEST_F(SmartListViewLayout, AColumnResizedByDraggingKeepsTheHeaderOverItsColumns
         }
         EXPECT_EQ(cellLine, expected);
         EXPECT_EQ(divider, cellLine);
+    }
+}
+
+// A header built again after the row area was made stands above the rows' area: clipped to the
+// border by a mask, the strip once kept the whole inside of the border from being painted, and
+// the rows and the room below them showed black.
+TEST_F(SmartListViewLayout, AHeaderBuiltAgainLeavesTheRowsAndTheRoomBelowThemDrawn)
+{
+    const std::pair<const char*, std::function<void(TSmartListView&)>> rebuilds[] = {
+        {"columns cleared and added again",
+         [](TSmartListView& list) {
+             list.Columns()->Clear();
+             list.Columns()->Add()->SetWidth(150);
+             list.Columns()->Add()->SetWidth(600);
+         }},
+        {"header hidden and shown again",
+         [](TSmartListView& list) {
+             list.Columns()->Columns(1)->SetWidth(600);
+             list.SetShowColumnHeaders(false);
+             list.SetShowColumnHeaders(true);
+         }},
+    };
+    for (const auto& [what, rebuild] : rebuilds) {
+        SCOPED_TRACE(what);
+        TSmartListView list;
+        list.resize(400, 300);
+        list.Columns()->Add()->SetWidth(150);
+        list.Columns()->Add()->SetWidth(120);
+        rebuild(list);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        for (int i = 0; i < 3; ++i)
+            list.Items()->Add()->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+        for (const int scrolled : {0, 100}) {
+            SCOPED_TRACE(scrolled);
+            list.HorzScrollBar()->setValue(scrolled);
+            QApplication::processEvents();
+            const QImage shown = list.grab().toImage();
+            const QColor window = list.palette().color(QPalette::Base);
+            const TSmartListItem* last = list.Items()->Items(2);
+            const int rows = list.BarBoard()->y() + last->Top() + last->Height();
+            // The room below the rows, across the whole inside of the border.
+            for (const QPoint at : {QPoint(10, rows + 20), QPoint(200, rows + 60), QPoint(390, 240)})
+                EXPECT_EQ(QColor(shown.pixel(at)), window) << at.x() << "," << at.y();
+            // A row: the window colour inside its cell, its grid line along its foot.
+            const int rowY = list.BarBoard()->y() + last->Top();
+            EXPECT_EQ(QColor(shown.pixel(120, rowY + 2)), window);
+            EXPECT_EQ(QColor(shown.pixel(120, rowY + last->Height() - 1)), list.GridLineColor());
+            // The header strip over the columns, within the border.
+            const int headerY = 2 + 12;
+            EXPECT_NE(QColor(shown.pixel(60, headerY)), window);
+            for (const int x : {0, 1, 398, 399})
+                EXPECT_EQ(shown.pixel(x, headerY), shown.pixel(x, rowY + 2)) << "border at " << x;
+        }
     }
 }
 
