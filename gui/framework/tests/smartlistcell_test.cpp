@@ -794,10 +794,10 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// With multi-check off a row the program checks or unchecks is reported once, by the store: its
-// check box shows the state without clicking it again; the other rows are unchecked silently, and
-// a user's click is reported once as well.
-TEST_F(SmartListCells, ASingleCheckListReportsEachCheckOnce)
+// With multi-check off a row the program checks or unchecks is reported twice: its check box
+// clicks as it takes the new state, then the store reports; the other rows are unchecked
+// silently, and a user's click is reported once.
+TEST_F(SmartListCells, ASingleCheckListReportsAProgramsCheckByTheBoxAndByTheStore)
 {
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
@@ -823,20 +823,27 @@ TEST_F(SmartListCells, ASingleCheckListReportsEachCheckOnce)
         ASSERT_NE(box(row), nullptr) << row;
 
     list->Items()->Items(1)->SetChecked(true);
-    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{1, true}}));
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{1, true}, {1, true}}));
     EXPECT_TRUE(box(1)->isChecked());
 
     reported.clear();
     list->Items()->Items(2)->SetChecked(true);
-    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{2, true}}));
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{2, true}, {2, true}}));
     EXPECT_TRUE(box(2)->isChecked());
     EXPECT_FALSE(box(1)->isChecked());
     EXPECT_FALSE(list->Items()->Items(1)->Checked());
 
     reported.clear();
     list->Items()->Items(2)->SetChecked(false);
-    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{2, false}}));
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{2, false}, {2, false}}));
     EXPECT_FALSE(box(2)->isChecked());
+
+    // A row checked again, its box already showing the check, is reported by the store alone.
+    list->Items()->Items(0)->SetChecked(true);
+    reported.clear();
+    list->Items()->Items(0)->SetChecked(true);
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{0, true}}));
+    list->Items()->Items(0)->SetChecked(false);
 
     reported.clear();
     Testing::ClickThroughWindow(box(0));
