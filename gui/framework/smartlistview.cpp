@@ -300,6 +300,18 @@ void TSmartListView::ArrangeBoards()
 
 // --- stacking and the row windows -------------------------------------------------------
 
+bool TSmartListView::Restack(int from)
+{
+    // Stacking places every row, also one whose place the program wrote.
+    if (!FManualTops) {
+        MarkUnstacked(from);
+        return false;
+    }
+    FManualTops = false;
+    MarkUnstacked(0);
+    return true;
+}
+
 void TSmartListView::MarkUnstacked(int index)
 {
     // From the row before: the stack's bottom is found again even when the last rows went.
@@ -572,16 +584,18 @@ int TSmartListView::RowHeight(const TSmartListItem* item) const
 void TSmartListView::DoItemsListChanged(int from)
 {
     if (AutoArrange)
-        MarkUnstacked(from);
+        Restack(from);
     UpdateBars();
     RaiseRowMoves();
 }
 
 void TSmartListView::DoItemAppended(TSmartListItem* item)
 {
+    bool restackedAll = false;
     if (AutoArrange) {
-        // Only the new row is placed: the rows above it keep their places.
-        MarkUnstacked(FItems->Count() - 1);
+        // Only the new row is placed: the rows above it keep their places, unless the program
+        // put one elsewhere.
+        restackedAll = Restack(FItems->Count() - 1);
         if (!FUnderUpdate)
             EnsureStacked();
     } else {
@@ -591,7 +605,7 @@ void TSmartListView::DoItemAppended(TSmartListItem* item)
     }
     if (!FUnderUpdate && isVisible()) {
         EnsureStacked();
-        if (item->ContentTop() < ScrollY() + RowAreaHeight() + 2 * item->Height() || FManualTops)
+        if (item->ContentTop() < ScrollY() + RowAreaHeight() + 2 * item->Height() || FManualTops || restackedAll)
             UpdateBars();
         else
             UpdateScrollRange();
@@ -602,7 +616,7 @@ void TSmartListView::DoItemAppended(TSmartListItem* item)
 void TSmartListView::DoItemVisibilityChanged()
 {
     if (AutoArrange)
-        MarkUnstacked(0);
+        Restack(0);
     UpdateBars();
     RaiseRowMoves();
 }
@@ -612,7 +626,7 @@ void TSmartListView::DoItemMoved(TSmartListItem* item)
     if (!item)
         FManualTops = true;
     else if (AutoArrange)
-        MarkUnstacked(std::max(0, item->Index() - 1));
+        Restack(std::max(0, item->Index() - 1));
     UpdateBars();
     RaiseRowMoves();
 }
@@ -628,15 +642,19 @@ void TSmartListView::DoItemShifted(TSmartListItem* item)
 
 void TSmartListView::DoItemSwapped(TSmartListItem* a, TSmartListItem* b)
 {
+    // Nothing is re-stacked: two shown rows exchange their places, every other row stays.
+    EnsureStacked();
     if (a->Visible() && b->Visible()) {
         const int ya = a->ContentTop();
         PlaceRow(a, b->ContentTop(), a->ContentLeft());
         PlaceRow(b, ya, b->ContentLeft());
-        if (a->Height() != b->Height())
-            MarkUnstacked(std::min(a->Index(), b->Index()));
-    } else if (AutoArrange) {
-        MarkUnstacked(std::min(a->Index(), b->Index()));
     }
+    // Rows of different heights, or a shown row changing places with a hidden one, leave the
+    // shown rows where no stack of the new order puts them: their places are their own until
+    // the rows are stacked again.
+    if (a->Visible() != b->Visible() || (a->Visible() && a->Height() != b->Height()))
+        FManualTops = true;
+    UpdateBars();
     RaiseRowMoves();
 }
 
@@ -794,7 +812,12 @@ void TSmartListView::Sort()
         compare(FItems->Items(0), FItems->Items(0));
         return;
     }
-    quickSort(0, FItems->Count() - 1);
+    {
+        // The row windows are bound to the rows in view once, when the rows stand sorted.
+        const bool updating = std::exchange(FUpdatingBars, true);
+        quickSort(0, FItems->Count() - 1);
+        FUpdatingBars = updating;
+    }
     UpdateBars();
     InvalidateAll();
 }

@@ -209,6 +209,9 @@ private:
     void PageKey(bool down, bool ctrl, TSmartListCell* selected);
     void TabKey(TSmartListCell* selected);
     void MarkUnstacked(int index);
+    // The rows from the index on are stacked anew, all of them when the program put a row
+    // elsewhere; true in that case.
+    bool Restack(int from);
     void UpdateScrollRange();
 
     std::unique_ptr<TSmartListItems> FItems;
