@@ -187,6 +187,30 @@ TEST_F(FeecalcWndTest, HalfAGroszGoesUp)
     }
 }
 
+// An amount typed with more decimals than a grosz's half is no half: it is rounded as typed, in
+// the field and in the gross the table shows, while a typed half still goes up.
+TEST_F(FeecalcWndTest, AnAmountTypedWithMoreDecimalsIsNoHalf)
+{
+    const struct {
+        const char* Typed;
+        const char* Shown;
+    } cases[] = {
+        {"2,3449999999", "2,34"},
+        {"2,3450000001", "2,35"},
+        {"1,005", "1,01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Testing::ClickThroughWindow(Wnd->EAmount);
+        Testing::KeyThroughWindow(Wnd.get(), Qt::Key_A, Qt::ControlModifier);
+        Testing::TypeThroughWindow(Wnd.get(), QString::fromUtf8(c.Typed));
+        Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Return);
+        EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+        EXPECT_EQ(Wnd->EAmount->text(), QString::fromUtf8(c.Shown));
+        EXPECT_EQ(Wnd->SalaryTableFrame->PGross->Caption(), QString::fromUtf8(c.Shown));
+    }
+}
+
 TEST_F(FeecalcWndTest, NetAndTotalCostTargets)
 {
     TickAll();
