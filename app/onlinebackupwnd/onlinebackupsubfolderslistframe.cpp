@@ -5,6 +5,7 @@
 #include "foundation/strutils.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TOnlineBackupSubfoldersListFrame, Vcl::TFrame::StaticClass())
@@ -63,6 +64,14 @@ void TOnlineBackupSubfoldersListFrame::SubfolderChosen(int index)
         FSelectedId = entry->FId;
     if (FOnChange)
         FOnChange(this);
+}
+
+void TOnlineBackupSubfoldersListFrame::changeEvent(QEvent* event)
+{
+    Vcl::TFrame::changeEvent(event);
+    // Told of its own flag's change and of its window's alike; the list takes the own flag.
+    if (event->type() == QEvent::EnabledChange)
+        CBSubfolders->setEnabled(Enabled());
 }
 
 void TOnlineBackupSubfoldersListFrame::FrameEnter()

@@ -35,6 +35,11 @@ public:
 
     Vcl::TComboBox* CBSubfolders;
 
+protected:
+    // Enabling or disabling the frame does the same to the list, so the list is drawn grey
+    // while the frame is disabled (inside a disabled container a control keeps its own look).
+    void changeEvent(QEvent* event) override;
+
 private:
     void FrameEnter();
     void SubfolderChosen(int index);

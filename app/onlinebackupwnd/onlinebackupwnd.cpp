@@ -257,9 +257,8 @@ void TOnlineBackupWnd::OnShellLoaded()
                                ARestore, ADelete, ALock, AUnlock, ADescription,
                                ACreatePassword, AResetPassword, AList, ARemindPassword, AHelp};
     for (size_t i = 0; i < std::size(actions); ++i) {
-        const QString hint = OnlineBackupWndText(kOnlineBackupWndCommands[i].HintKey);
-        actions[i]->Action()->setToolTip(hint);
-        actions[i]->Action()->setText(hint);
+        // A hint only: the action's caption would stand beside its button's picture.
+        actions[i]->Action()->setToolTip(OnlineBackupWndText(kOnlineBackupWndCommands[i].HintKey));
     }
     UpdateControls();
 }

@@ -30,6 +30,7 @@
 #include "ledger/windows/seqnotemplateswnd.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "platform/os/resources.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/updownplace.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
@@ -674,14 +675,11 @@ TEST_F(AppSettingsWndTest, ScreenshotOfEveryPage)
 {
     Settings()->SetCompanyFullName(QStringLiteral("Zakład Usług Różnych „Łączność”"));
     Settings()->SetCompanyCity(QStringLiteral("Źródła"));
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     RunSettings([](TAppSettingsWnd& dialog) {
         for (int i = 0; i < dialog.GetPageCount(); ++i) {
             dialog.SelectPage(dialog.GetPage(i));
-            const QImage shot = dialog.grab().toImage();
-            EXPECT_FALSE(shot.isNull());
-            shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/appsettingswnd_%1.png")
-                          .arg(dialog.GetPage(i)->Name().toLower()));
+            Testing::SaveScreenshot(&dialog,
+                                    QStringLiteral("appsettingswnd_%1.png").arg(dialog.GetPage(i)->Name().toLower()));
         }
         Click(dialog.BCancel);
     });

@@ -30,6 +30,7 @@
 #include "platform/os/files.h"
 #include "platform/os/resources.h"
 #include "platform/testing/ordinaryuser.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
@@ -136,8 +137,7 @@ protected:
     }
     static void Screenshot(QWidget* window, const char* name)
     {
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name));
+        Testing::SaveScreenshot(window, QString::fromLatin1(name));
     }
 
     TMainWndDialogs dialogs;

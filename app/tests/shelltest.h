@@ -24,6 +24,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -178,8 +179,7 @@ protected:
     void RunCommand(const char* action) { ASSERT_TRUE(wnd->FindAction(QString::fromLatin1(action))->Execute()); }
     static void Screenshot(QWidget* window, const char* name)
     {
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name));
+        Testing::SaveScreenshot(window, QString::fromLatin1(name));
     }
 
     TShellTestDialogs dialogs;

@@ -2,6 +2,8 @@
 
 #include "billvault/store/dbstorage.h"
 
+#include "datacore/basicdataobject.h"
+
 #include <memory>
 
 namespace Network {
@@ -93,6 +95,16 @@ void TDBServer::DoExtendedAction()
 Dbstorage::TDBStorage& TDBServer::InvoiceStore() const
 {
     return static_cast<Dbstorage::TDBStorage&>(FStorage);
+}
+
+void TDBServer::LoadObjectTree(TBasicDataObject& object)
+{
+    try {
+        InvoiceStore().LoadObject(object);
+        InvoiceStore().RetrieveObjectTree(object);
+    } catch (uint32_t code) {
+        RaiseDirectError(code);
+    }
 }
 
 TDBServer* GetDBServer()

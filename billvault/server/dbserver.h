@@ -117,6 +117,10 @@ private:
     // The object of "objecttype" read from "objectxml"; null after a failure reply.
     std::unique_ptr<TBasicDataObject> RequestObjectFromXml();
     std::unique_ptr<TBasicDataObject> LoadListedObject(uint16_t type, uint32_t id, bool tree);
+    // Loads the object of the id set in it with its sub-objects, as a data object's load does
+    // through this server: an id (or a table) the store lacks ends in EDatabaseError with the
+    // store's code, which the data-access client keeps as its last error code.
+    void LoadObjectTree(TBasicDataObject& object);
     // Runs a value query of the engine; false after a failure reply with the code it raised.
     bool RunValueQuery(Dbstorage::TQueryData& query);
     void ReplyDatesRange(unsigned firstType, unsigned lastType);

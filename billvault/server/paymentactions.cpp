@@ -22,7 +22,6 @@
 #include "invoices/model/paymentreceipt.h"
 #include "invoices/model/remittanceform.h"
 #include "storage/globalcontainer.h"
-#include "storage/storeerror.h"
 
 #include <memory>
 #include <vector>
@@ -127,16 +126,13 @@ void TDBServer::DoSettleDocuments()
         const Dbstorage::TGlobalContainer* table = objectType ? store.FindContainer(objectType) : nullptr;
         if (!table)
             continue;
-        // Loading a document the store does not hold fails as every load does: the request
-        // answers store code 14 and nothing is recorded for it (documents settled before it in
-        // the list stay settled, in memory).
-        if (!table->FindById(uint32_t(ids[i])))
-            Dbstorage::RaiseStoreError(Dbstorage::ErrorObjectNotStored);
         std::unique_ptr<TBasicDataObject> document(TDataObjectFactory::CreateByType(objectType, false));
         if (!document)
             continue;
         document->SetId(uint32_t(ids[i]));
-        store.RetrieveObjectTree(*document);
+        // Loading a document the store does not hold fails as every load does, and nothing is
+        // recorded for it (documents settled before it in the list stay settled, in memory).
+        LoadObjectTree(*document);
         const TSettledDocument parts = SettlingPartsOf(*document, documentType);
         if (!parts.Data)
             continue;
@@ -168,7 +164,9 @@ void TDBServer::DoDetachInvoicePayments()
     }
     Dbstorage::TDBStorage& store = InvoiceStore();
     invoice->SetId(FPostArray.GetUInt("id"));
-    store.RetrieveObjectTree(*invoice);
+    // An invoice the store does not hold fails as every load does: nothing to detach is no
+    // success.
+    LoadObjectTree(*invoice);
     uint32_t link = 0;
     bool detached = false;
     // The document keeps what it showed of the invoice and no longer names it.

@@ -1,5 +1,6 @@
 #include "calculators/interest/interestrates.h"
 
+#include "calculators/shell/rounddecimals.h"
 #include "platform/os/files.h"
 
 #include <QFile>
@@ -30,17 +31,15 @@ qint64 RateFieldNumber(QStringView text)
 // rate that is a whole number of millionths (read from a file, typed with four decimals of a
 // percent) is held in binary only nearly, and its product with a million may fall just short
 // of that number (0.000249 gives 248.99999999999997), so the product is taken as the whole
-// number it lies within a rounding error of. Reading the text, the percent's scaling and this
-// product round once each, which keeps such a product within 2 units in the last place of its
-// number; 4 leave a margin. Every other product is cut down.
+// number it lies within the binary error of. Every other product is cut down.
 bool RateMillionths(double rate, int width, qint64& millionths)
 {
     if (!std::isfinite(rate) || rate < 0)
         return false;
     const double product = rate * 1000000.0;
-    const double nearest = std::round(product);
-    const double unit = std::nextafter(nearest, HUGE_VAL) - nearest;
-    const double scaled = std::fabs(product - nearest) <= 4 * unit ? nearest : std::floor(product);
+    double scaled = 0;
+    if (!WholeWithinBinaryError(product, scaled))
+        scaled = std::floor(product);
     qint64 limit = 1;
     for (int i = 0; i < width; ++i)
         limit *= 10;

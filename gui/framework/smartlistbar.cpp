@@ -461,9 +461,11 @@ void TSmartListBar::PlaceCell(int column)
             return;
         const int free = std::max(0, (width - int(buttons.size()) * size) / 2);
         const int offset = col->Alignment() == taCenter ? free : col->Alignment() == taRightJustify ? 2 * free : 0;
+        // The row's buttons stand at its top, whatever its height; only editors and the edit
+        // button are centred in a taller row.
         int x = left + offset;
         for (QToolButton* b : buttons) {
-            b->setGeometry(x, centredTop(size), size, size);
+            b->setGeometry(x, 0, size, size);
             x += size;
         }
         return;

@@ -62,13 +62,17 @@ void TSmartListColumns::Delete(TSmartListColumn* column)
     if (index < 0)
         return;
     column->UnlinkSection();
+    // The column goes once the rows have dropped its value and cell: their cells still name it.
+    std::unique_ptr<TSmartListColumn> owned = std::move(FColumns[index]);
     FColumns.erase(FColumns.begin() + index);
-    if (QHeaderView* header = FList->Header()) {
+    if (QHeaderView* header = FList->Header())
         header->model()->removeColumn(index);
+    FList->DoColumnDeleted(index);
+    // The columns after it take the sections they now stand over. Linking lays out the rows,
+    // which by now hold one cell per column.
+    if (FList->Header())
         for (int i = index; i < Count(); ++i)
             FColumns[i]->LinkSection(i);
-    }
-    FList->DoColumnDeleted(index);
     DoListResized();
 }
 
@@ -130,7 +134,7 @@ void TSmartListColumns::DoListResized()
         board->resize(std::max(FList->VirtualClientWidth(), TotalWidth() + 2), board->height());
         if (FList->Header())
             FList->Header()->resize(board->width(), board->height());
-        if (FList->parentWidget() && board->isHidden())
-            board->show();
+        if (FList->parentWidget() && FList->HeaderClip()->isHidden())
+            FList->HeaderClip()->show();
     }
 }

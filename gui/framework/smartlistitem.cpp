@@ -60,16 +60,11 @@ void TSmartListItem::SetValues(int index, const TSmartListValue& value)
         return; // the user is typing this value: writing it back would move the caret
     TSmartListView* view = List();
     TSmartListColumn* column = view->Columns()->Columns(index);
-    if (!view->AllowMultiCheck() && column->DataType() == dtCheck) {
-        // With multi-check off the check column is the list's one choice, which the list keeps
-        // itself: the row's check box takes the state with the value, without the click that
-        // would store and report it again, and the program's check is reported once, below.
-        StoreSilently(index, value);
-        if (value == TSmartListValue(true))
-            ApplySingleCheck(index);
-    } else {
-        FValues[index] = value;
-    }
+    FValues[index] = value;
+    if (!view->AllowMultiCheck() && column->DataType() == dtCheck && value == TSmartListValue(true))
+        ApplySingleCheck(index);
+    // A check box given another state clicks, as the user's click does: the row stores and
+    // reports the value through it, before the report below.
     ShowValue(index);
     if (column->DataType() == dtCheck)
         column->DoCheckChanged();

@@ -54,7 +54,8 @@ void TSmartListMultiSelWnd::DoShow()
 
 void TSmartListMultiSelWnd::BOKClick()
 {
-    if (Column() && Item() && Column()->Dictionary().Count() > 0) {
+    // Every column owns a dictionary, an empty one too: with no entries the value becomes 0.
+    if (Column() && Item()) {
         const int index = Column()->Index();
         const TSmartListDictionary& dictionary = Column()->Dictionary();
         int value = 0;

@@ -115,7 +115,13 @@ void TSmartListView::SetShowColumnHeaders(bool value)
 
 void TSmartListView::BuildHeader()
 {
-    FHeaderBoard = new QWidget(this);
+    // The strip lies in a clip over the border's inside, as a classic child window lies in its
+    // parent's client area: wider than the view or scrolled across, it is seen only within the
+    // border. A clip and not a mask on the strip: the toolkit takes an opaque widget's mask,
+    // as far as it reaches, for what the widget covers, and left the rows beneath unpainted.
+    FHeaderClip = new QWidget(this);
+    FHeaderClip->setObjectName(QStringLiteral("HeaderClip"));
+    FHeaderBoard = new QWidget(FHeaderClip);
     FHeaderBoard->setObjectName(QStringLiteral("HeaderBoard"));
     FHeaderBoard->setAutoFillBackground(true);
     FHeaderBoard->setBackgroundRole(QPalette::Base);
@@ -135,13 +141,15 @@ void TSmartListView::BuildHeader()
     connect(FHeader, &QHeaderView::sectionClicked, this, [this](int section) { FColumns->OnSectionClick(section); });
     connect(FHeader, &QHeaderView::sectionResized, this, [this] { FColumns->OnHeaderResize(); });
     FHeader->show();
+    FHeaderBoard->show();
     if (parentWidget())
-        FHeaderBoard->show();
+        FHeaderClip->show();
 }
 
 void TSmartListView::RemoveHeader()
 {
-    delete FHeaderBoard;
+    delete FHeaderClip;
+    FHeaderClip = nullptr;
     FHeaderBoard = nullptr;
     FHeader = nullptr;
     FHeaderModel = nullptr;
@@ -291,6 +299,18 @@ void TSmartListView::ArrangeBoards()
 }
 
 // --- stacking and the row windows -------------------------------------------------------
+
+bool TSmartListView::Restack(int from)
+{
+    // Stacking places every row, also one whose place the program wrote.
+    if (!FManualTops) {
+        MarkUnstacked(from);
+        return false;
+    }
+    FManualTops = false;
+    MarkUnstacked(0);
+    return true;
+}
 
 void TSmartListView::MarkUnstacked(int index)
 {
@@ -564,16 +584,18 @@ int TSmartListView::RowHeight(const TSmartListItem* item) const
 void TSmartListView::DoItemsListChanged(int from)
 {
     if (AutoArrange)
-        MarkUnstacked(from);
+        Restack(from);
     UpdateBars();
     RaiseRowMoves();
 }
 
 void TSmartListView::DoItemAppended(TSmartListItem* item)
 {
+    bool restackedAll = false;
     if (AutoArrange) {
-        // Only the new row is placed: the rows above it keep their places.
-        MarkUnstacked(FItems->Count() - 1);
+        // Only the new row is placed: the rows above it keep their places, unless the program
+        // put one elsewhere.
+        restackedAll = Restack(FItems->Count() - 1);
         if (!FUnderUpdate)
             EnsureStacked();
     } else {
@@ -583,7 +605,7 @@ void TSmartListView::DoItemAppended(TSmartListItem* item)
     }
     if (!FUnderUpdate && isVisible()) {
         EnsureStacked();
-        if (item->ContentTop() < ScrollY() + RowAreaHeight() + 2 * item->Height() || FManualTops)
+        if (item->ContentTop() < ScrollY() + RowAreaHeight() + 2 * item->Height() || FManualTops || restackedAll)
             UpdateBars();
         else
             UpdateScrollRange();
@@ -594,7 +616,7 @@ void TSmartListView::DoItemAppended(TSmartListItem* item)
 void TSmartListView::DoItemVisibilityChanged()
 {
     if (AutoArrange)
-        MarkUnstacked(0);
+        Restack(0);
     UpdateBars();
     RaiseRowMoves();
 }
@@ -604,7 +626,7 @@ void TSmartListView::DoItemMoved(TSmartListItem* item)
     if (!item)
         FManualTops = true;
     else if (AutoArrange)
-        MarkUnstacked(std::max(0, item->Index() - 1));
+        Restack(std::max(0, item->Index() - 1));
     UpdateBars();
     RaiseRowMoves();
 }
@@ -620,15 +642,19 @@ void TSmartListView::DoItemShifted(TSmartListItem* item)
 
 void TSmartListView::DoItemSwapped(TSmartListItem* a, TSmartListItem* b)
 {
+    // Nothing is re-stacked: two shown rows exchange their places, every other row stays.
+    EnsureStacked();
     if (a->Visible() && b->Visible()) {
         const int ya = a->ContentTop();
         PlaceRow(a, b->ContentTop(), a->ContentLeft());
         PlaceRow(b, ya, b->ContentLeft());
-        if (a->Height() != b->Height())
-            MarkUnstacked(std::min(a->Index(), b->Index()));
-    } else if (AutoArrange) {
-        MarkUnstacked(std::min(a->Index(), b->Index()));
     }
+    // Rows of different heights, or a shown row changing places with a hidden one, leave the
+    // shown rows where no stack of the new order puts them: their places are their own until
+    // the rows are stacked again.
+    if (a->Visible() != b->Visible() || (a->Visible() && a->Height() != b->Height()))
+        FManualTops = true;
+    UpdateBars();
     RaiseRowMoves();
 }
 
@@ -696,12 +722,10 @@ void TSmartListView::PlaceHeader()
 {
     if (!FHeaderBoard)
         return;
-    // The row area has no scroll bars yet while the view is being made.
     const QRect inside = contentsRect();
-    FHeaderBoard->move(inside.left() - (FBarBoard ? ScrollX() : 0), inside.top());
-    // Seen only inside the border, as the rows are: the strip reaches past the view's edges
-    // when the columns are wider than the view or scrolled across.
-    FHeaderBoard->setMask(QRegion(inside.translated(-FHeaderBoard->pos())));
+    FHeaderClip->setGeometry(inside.left(), inside.top(), inside.width(), FHeaderBoard->height());
+    // The row area has no scroll bars yet while the view is being made.
+    FHeaderBoard->move(-(FBarBoard ? ScrollX() : 0), 0);
 }
 
 void TSmartListView::DoItemClicked(TSmartListItem* item)
@@ -788,7 +812,12 @@ void TSmartListView::Sort()
         compare(FItems->Items(0), FItems->Items(0));
         return;
     }
-    quickSort(0, FItems->Count() - 1);
+    {
+        // The row windows are bound to the rows in view once, when the rows stand sorted.
+        const bool updating = std::exchange(FUpdatingBars, true);
+        quickSort(0, FItems->Count() - 1);
+        FUpdatingBars = updating;
+    }
     UpdateBars();
     InvalidateAll();
 }

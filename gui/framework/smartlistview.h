@@ -179,6 +179,8 @@ public:
     TSmartListBarBoard* BarBoard() const { return FBarBoard; }
     QHeaderView* Header() const { return FHeader; }
     QWidget* HeaderBoard() const { return FHeaderBoard; }
+    // What holds the header strip: the inside of the border across, as high as the strip.
+    QWidget* HeaderClip() const { return FHeaderClip; }
     // Puts the header strip over its columns: inside the view's border, as far left as the rows
     // are scrolled across. The one placement of the strip, for a scroll, a resized column and a
     // new size alike.
@@ -207,6 +209,9 @@ private:
     void PageKey(bool down, bool ctrl, TSmartListCell* selected);
     void TabKey(TSmartListCell* selected);
     void MarkUnstacked(int index);
+    // The rows from the index on are stacked anew, all of them when the program put a row
+    // elsewhere; true in that case.
+    bool Restack(int from);
     void UpdateScrollRange();
 
     std::unique_ptr<TSmartListItems> FItems;
@@ -225,6 +230,7 @@ private:
     bool FColumnClick = false;
     bool FAllowMultiCheck = true;
     TSmartListMultiSelWnd* FSmartListMultiSelWnd = nullptr;
+    QWidget* FHeaderClip = nullptr;
     QWidget* FHeaderBoard = nullptr;
     QHeaderView* FHeader = nullptr;
     QStandardItemModel* FHeaderModel = nullptr;

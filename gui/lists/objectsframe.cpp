@@ -70,7 +70,6 @@ TObjectsFrame::TObjectsFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     SBPick->SetCaption(QDX_LngStrW("OBJECTSFRAME", "SBPick"));
     SBPick->setFont(ObjectsFrameButtonFont());
     SBPick->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    SBPick->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SBPick->setGeometry(104, 180 - 27, 127, 27);
     Vcl::SetAnchors(SBPick, Vcl::akLeft | Vcl::akBottom);
     connect(BAdd, &QPushButton::clicked, this, [this] { BAddClick(); });

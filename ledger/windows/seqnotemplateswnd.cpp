@@ -102,7 +102,8 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(Vcl::TComponent* owner, QWidget* parent)
     buttons->addWidget(BOK);
     buttons->addWidget(BCancel);
     outer->addLayout(buttons);
-    SetCancelButton(BCancel);
+    // The dialog's design names no Cancel button: Esc does nothing here, and only a click on
+    // "Anuluj" takes the edits back.
 
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
     connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });

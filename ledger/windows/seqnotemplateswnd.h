@@ -1,9 +1,9 @@
 #pragma once
 // The templates of automatic document numbering, one per document kind: prefix, suffix and
 // the least number of counter digits, with the number the next document of the kind dated
-// today would get. The window edits a working copy of the templates; "Anuluj" (or Esc) returns
-// every template to its state when the window was shown, while the close box leaves the
-// edits in the copy.
+// today would get. The window edits a working copy of the templates; "Anuluj" returns every
+// template to its state when the window was shown, while the close box leaves the edits in the
+// copy. Esc does nothing here.
 #include "foundation/windows/baseform.h"
 
 #include <memory>

@@ -136,7 +136,17 @@ qint64 FilesProcessStartSeconds()
 
 QString TempFolder()
 {
-    return QDir::tempPath();
+    const QString found = QDir::tempPath();
+    if (!found.isEmpty())
+        return found;
+    // The toolkit answers an empty path for a $TMPDIR that does not exist, and every
+    // temporary name made in it would then be relative: a file in the working directory,
+    // written there without a word. The folder named is answered, made absolute, so that
+    // making a file in it fails as in any folder that cannot be written.
+    QString named = qEnvironmentVariable("TMPDIR");
+    if (named.isEmpty())
+        named = QStringLiteral("/tmp");
+    return QDir::cleanPath(QDir(named).absolutePath());
 }
 
 QString CreatePrivateTempFile(const QString& folder, const QString& prefix, const QString& suffix)

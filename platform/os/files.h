@@ -9,7 +9,8 @@
 
 namespace Platform {
 
-// The folder for temporary files ($TMPDIR or /tmp).
+// The folder for temporary files ($TMPDIR or /tmp), an absolute path, also when the folder
+// does not exist: a file cannot then be made in it.
 QString TempFolder();
 
 // Creates a new empty file only the user can read and write (mkstemp, mode 0600) in

@@ -1,12 +1,12 @@
 #include "platform/testing/desktoppicture.h"
 
-#include "platform/testing/blackareas.h"
-#include "platform/vcl/component.h"
+#include "platform/testing/screenshot.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QRegion>
 #include <QScreen>
 #include <QStyleHints>
@@ -20,16 +20,52 @@
 namespace Testing {
 namespace {
 
-QString NameOf(const QWidget* widget)
-{
-    if (auto* component = dynamic_cast<const Vcl::TComponent*>(widget); component && !component->Name().isEmpty())
-        return component->Name();
-    return widget->objectName();
-}
-
 QString RectText(const QRect& r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString ControlUnder(QWidget* shown, const QRect& area)
+{
+    QWidget* control = shown->childAt(area.center());
+    return ControlName(control ? control : shown);
+}
+
+// The bounding rectangles, in cells, of the groups of marked cells of a grid (`columns` cells a
+// line, line by line), cells joined where they touch side by side.
+QList<QRect> MarkedGroups(const std::vector<char>& marks, int columns)
+{
+    const int count = int(marks.size());
+    std::vector<char> seen(marks.size(), 0);
+    std::vector<int> stack;
+    QList<QRect> groups;
+    for (int start = 0; start < count; ++start) {
+        if (!marks[size_t(start)] || seen[size_t(start)])
+            continue;
+        int left = columns, top = count, right = -1, bottom = -1;
+        seen[size_t(start)] = 1;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int cell = stack.back();
+            stack.pop_back();
+            const int x = cell % columns;
+            const int y = cell / columns;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& [nx, ny] : next) {
+                const int n = ny * columns + nx;
+                if (nx >= 0 && nx < columns && ny >= 0 && n < count && marks[size_t(n)] && !seen[size_t(n)]) {
+                    seen[size_t(n)] = 1;
+                    stack.push_back(n);
+                }
+            }
+        }
+        groups << QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    return groups;
 }
 
 // The part of the widget the user can see: on the screen, and not under another window of the
@@ -46,17 +82,15 @@ QRegion ShowingPart(QWidget* shown)
 // only what shows is compared.
 QImage OnlyWhatShows(const QImage& picture, QWidget* shown)
 {
-    QImage result = picture.convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = shown->devicePixelRatioF();
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRegion hidden = QRegion(shown->rect()) - ShowingPart(shown);
-    for (const QRect& r : hidden) {
-        const QRect pixels = QRect(QPoint(int(r.left() * ratio), int(r.top() * ratio)),
-                                   QSize(int(r.width() * ratio), int(r.height() * ratio))) &
-                             result.rect();
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(result.scanLine(y)) + pixels.left(), pixels.width(),
-                        qRgb(255, 0, 255));
-    }
+    if (hidden.isEmpty())
+        return result;
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.scale(shown->devicePixelRatioF(), shown->devicePixelRatioF());
+    for (const QRect& r : hidden)
+        painter.fillRect(r, QColor(255, 0, 255));
     return result;
 }
 
@@ -67,34 +101,12 @@ bool OnX11Desktop()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-QString ControlUnder(QWidget* shown, const QRect& area)
-{
-    QWidget* control = shown->childAt(area.center());
-    if (!control)
-        control = shown;
-    auto* component = dynamic_cast<const Vcl::TComponent*>(control);
-    const QString kind = component ? component->ClassName() : QString::fromLatin1(control->metaObject()->className());
-    QStringList holders;
-    if (control != shown)
-        for (const QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
-            if (!NameOf(up).isEmpty())
-                holders.prepend(NameOf(up));
-            if (up == shown)
-                break;
-        }
-    return QStringLiteral("%1 \"%2\"").arg(kind, NameOf(control)) +
-           (holders.isEmpty() ? QString() : QStringLiteral(" in ") + holders.join(u'/'));
-}
-
 QList<QRect> DifferingAreas(const QImage& first, const QImage& second, int tile)
 {
     const QImage a = first.convertToFormat(QImage::Format_RGB32);
     const QImage b = second.convertToFormat(QImage::Format_RGB32);
-    QList<QRect> areas;
-    if (a.size() != b.size()) {
-        areas << QRect(QPoint(), a.size().expandedTo(b.size()));
-        return areas;
-    }
+    if (a.size() != b.size())
+        return {QRect(QPoint(), a.size().expandedTo(b.size()))};
     const int columns = (a.width() + tile - 1) / tile;
     const int rows = (a.height() + tile - 1) / tile;
     std::vector<char> differs(size_t(columns) * rows, 0);
@@ -113,6 +125,7 @@ QList<QRect> DifferingAreas(const QImage& first, const QImage& second, int tile)
             differs[size_t(ty) * columns + tx] = 8 * unlike[size_t(tx)] >= pixels ? 1 : 0;
         }
     }
+    QList<QRect> areas;
     for (const QRect& group : MarkedGroups(differs, columns))
         areas << (QRect(group.topLeft() * tile, group.size() * tile) & a.rect());
     return areas;
@@ -121,18 +134,20 @@ QList<QRect> DifferingAreas(const QImage& first, const QImage& second, int tile)
 QStringList PictureFaults(QWidget* shown, const QImage& own, const QImage& server)
 {
     QStringList faults;
-    const QList<QRect> ownBlack = BlackAreas(own);
-    const QList<QRect> serverBlack = BlackAreas(server);
-    auto meets = [](const QList<QRect>& areas, const QRect& area) {
-        return std::any_of(areas.begin(), areas.end(), [&area](const QRect& other) { return other.intersects(area); });
+    const QList<TBlankArea> ownBlank = BlankAreas(own);
+    const QList<TBlankArea> serverBlank = BlankAreas(server.convertToFormat(QImage::Format_RGB32));
+    auto meets = [](const QList<TBlankArea>& areas, const QRect& area) {
+        return std::any_of(areas.begin(), areas.end(), [&area](const TBlankArea& other) { return other.Area.intersects(area); });
     };
-    for (const QRect& area : serverBlack)
+    for (const TBlankArea& blank : serverBlank)
         faults << QStringLiteral("black on the desktop%1 at %2 under %3")
-                      .arg(meets(ownBlack, area) ? QStringLiteral(" and in its own drawing") : QString(),
-                           RectText(area), ControlUnder(shown, area));
-    for (const QRect& area : ownBlack)
-        if (!meets(serverBlack, area))
-            faults << QStringLiteral("black in its own drawing at %1 under %2").arg(RectText(area), ControlUnder(shown, area));
+                      .arg(meets(ownBlank, blank.Area) ? QStringLiteral(", blank in its own drawing") : QString(),
+                           RectText(blank.Area), ControlUnder(shown, blank.Area));
+    for (const TBlankArea& blank : ownBlank)
+        if (!meets(serverBlank, blank.Area))
+            faults << QStringLiteral("%1 in its own drawing at %2 under %3")
+                          .arg(blank.Unpainted ? QStringLiteral("unpainted") : QStringLiteral("black"), RectText(blank.Area),
+                               ControlUnder(shown, blank.Area));
     for (const QRect& area : DifferingAreas(own, server))
         faults << QStringLiteral("the desktop shows other than its own drawing at %1 under %2 (unpainted or stale)")
                       .arg(RectText(area), ControlUnder(shown, area));
@@ -141,8 +156,6 @@ QStringList PictureFaults(QWidget* shown, const QImage& own, const QImage& serve
 
 QImage ServerPicture(QWidget* shown)
 {
-    // The server holds nothing of a part past the screen's edges: only the part on it is read,
-    // and the rest left black.
     QWidget* top = shown->window();
     const qreal ratio = top->devicePixelRatioF();
     const QRect part(shown->mapTo(top, QPoint()), shown->size());
@@ -155,22 +168,19 @@ QImage ServerPicture(QWidget* shown)
                             ->grabWindow(top->winId(), onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height())
                             .toImage()
                             .convertToFormat(QImage::Format_RGB32);
-    const QPoint at = (onScreen.topLeft() - part.topLeft()) * ratio;
-    for (int y = 0; y < read.height() && at.y() + y < picture.height(); ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(read.constScanLine(y)),
-                    std::min(read.width(), picture.width() - at.x()),
-                    reinterpret_cast<QRgb*>(picture.scanLine(at.y() + y)) + at.x());
+    QPainter painter(&picture);
+    painter.drawImage((onScreen.topLeft() - part.topLeft()) * ratio, read);
     return picture;
 }
 
 QStringList DesktopPictureFaults(QWidget* shown, const QString& name, const QString& keepIn)
 {
+    if (!OnX11Desktop() || !shown->isVisible())
+        return {};
     // The window manager maps and frames a window in its own time, and the program paints it
     // after; on a loaded machine either may take a while.
     constexpr int kExposeMs = 10000;
     constexpr int kAgreeMs = 3000;
-    if (!OnX11Desktop() || !shown->isVisible())
-        return {};
     // A blinking text cursor would be in one picture and not in the other: it is held still.
     if (QGuiApplication::styleHints()->cursorFlashTime() != 0)
         QGuiApplication::styleHints()->setCursorFlashTime(0);
@@ -185,7 +195,7 @@ QStringList DesktopPictureFaults(QWidget* shown, const QString& name, const QStr
     do {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        own = OnlyWhatShows(shown->grab().toImage(), shown);
+        own = OnlyWhatShows(WindowPicture(shown), shown);
         server = OnlyWhatShows(ServerPicture(shown), shown);
         if (DifferingAreas(own, server).isEmpty())
             break;

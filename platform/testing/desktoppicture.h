@@ -3,7 +3,8 @@
 // the picture a screenshot takes (QScreen::grabWindow reads it back), which is only what the
 // program flushed to it: a part the program never painted there stays black or keeps what stood
 // there before, though the window's own drawing (QWidget::grab) may show it right. Both pictures
-// are compared, and each is looked over for areas nothing painted (BlackAreas).
+// are compared, and each is looked over for the blank areas of the screenshot check
+// (screenshot.h).
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -18,10 +19,6 @@ namespace Testing {
 // platform's picture is the program's own drawing).
 bool OnX11Desktop();
 
-// The control the user sees at the middle of the area of the widget: its class and name, then
-// the names of the controls holding it up to the widget.
-QString ControlUnder(QWidget* shown, const QRect& area);
-
 // The areas where two pictures of one size differ: squares of `tile` pixels with at least an
 // eighth of their pixels unlike, joined where they touch. A part left unpainted, or stale (rows
 // or a text where they stood before), changes that much of each square it covers; a single line
@@ -29,18 +26,20 @@ QString ControlUnder(QWidget* shown, const QRect& area);
 QList<QRect> DifferingAreas(const QImage& first, const QImage& second, int tile = 8);
 
 // What the desktop's picture of the widget shows amiss against the widget's own drawing, one
-// line an area, each naming the control under it: an area nothing painted in either picture,
-// and an area where the two differ. Empty when all is well.
+// line an area, each naming the control under it: a blank area in either picture, and an area
+// where the two differ. Empty when all is well.
 QStringList PictureFaults(QWidget* shown, const QImage& own, const QImage& server);
 
-// What the X server holds of the widget: its window's picture, the widget's part of it.
+// What the X server holds of the widget: its window's picture, the widget's part of it (black
+// where it lies past the screen's edges, of which the server holds nothing).
 QImage ServerPicture(QWidget* shown);
 
 // The widget's window mapped and framed by the window manager and painted, then the server's
 // picture of the widget compared with its own drawing until the two agree or a few seconds have
-// passed (the text cursor held still from the first call on, so that both pictures hold it): PictureFaults of the last pair, each line starting with `name`. The two pictures of a
-// widget with faults are left in the folder `keepIn` (<name>-own.png, <name>-desktop.png) when
-// one is named. Empty on a platform without a server's picture.
+// passed (the text cursor held still from the first call on, so that both pictures hold it):
+// PictureFaults of the last pair, each line starting with `name`. The two pictures of a widget
+// with faults are left in the folder `keepIn` (<name>-own.png, <name>-desktop.png) when one is
+// named. Empty on a platform without a server's picture.
 QStringList DesktopPictureFaults(QWidget* shown, const QString& name, const QString& keepIn = QString());
 
 } // namespace Testing

@@ -1012,6 +1012,18 @@ TSpeedButton::TSpeedButton(TComponent* owner, QWidget* parent)
     // A speed button is drawn on its parent and never takes the focus, by Tab or by a click:
     // the control the user works in keeps it.
     setFocusPolicy(Qt::NoFocus);
+    // The classic speed button draws its caption beside its glyph; the toolkit's tool button
+    // shows only the picture of one that has both.
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
+void TSpeedButton::initStyleOption(QStyleOptionToolButton* option) const
+{
+    QToolButton::initStyleOption(option);
+    // A glyph without a caption stands centred, as the toolkit draws a picture alone (beside an
+    // empty text it would be drawn at the left edge).
+    if (option->toolButtonStyle == Qt::ToolButtonTextBesideIcon && option->text.isEmpty())
+        option->toolButtonStyle = Qt::ToolButtonIconOnly;
 }
 
 TToolButton::TToolButton(TComponent* owner, QWidget* parent)

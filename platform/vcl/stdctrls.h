@@ -71,7 +71,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A speed button: it never takes the focus.
+// A speed button: it never takes the focus. Given a glyph and a caption it shows both, the
+// caption beside the glyph; a glyph or a caption alone stands centred.
 class VCL_EXPORT TSpeedButton : public QToolButton, public TGraphicControl {
     VCL_CLASS(TSpeedButton)
 public:
@@ -79,6 +80,9 @@ public:
     QWidget* Widget() override { return this; }
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
+
+protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override;
 };
 
 // A toolbar button: neither windowed nor one of the captioned controls.

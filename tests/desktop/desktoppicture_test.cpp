@@ -1,7 +1,6 @@
 // The check of what the desktop shows, on windows whose faults are known: a window drawn as it
 // should be passes; a control the server never got the painting of, or one painted black, fails
 // naming the control.
-#include "platform/testing/blackareas.h"
 #include "platform/testing/desktoppicture.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
@@ -12,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -71,11 +72,18 @@ struct TPictureCase {
     const char* Name;
     // Adds the control of the case to the window (none for a window drawn as it should be).
     std::function<void(Vcl::TForm&)> AddControl;
-    // What the fault names; empty: no fault.
-    const char* Fault;
+    // How each fault the check finds begins, one a fault (none: the window passes), and the
+    // control every one of them names (its class and name).
+    std::vector<const char*> Faults;
+    const char* Control;
     // Acts on the window once the desktop shows it as it should.
     std::function<void(Vcl::TForm&)> AfterShown = nullptr;
 };
+
+void PrintTo(const TPictureCase& picture, std::ostream* out)
+{
+    *out << picture.Name;
+}
 
 class DesktopPicture : public ::testing::TestWithParam<TPictureCase> {};
 
@@ -105,40 +113,41 @@ TEST_P(DesktopPicture, ShowsWhatTheWindowDraws)
         GetParam().AfterShown(window);
     }
     const QStringList faults = Testing::DesktopPictureFaults(&window, QStringLiteral("PictureWnd"));
-    const QString expected = QString::fromLatin1(GetParam().Fault);
-    if (expected.isEmpty()) {
-        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    } else {
-        ASSERT_FALSE(faults.isEmpty());
-        for (const QString& fault : faults)
-            EXPECT_TRUE(fault.startsWith(QStringLiteral("PictureWnd: ")) && fault.contains(expected))
-                << fault.toStdString();
+    ASSERT_EQ(faults.size(), qsizetype(GetParam().Faults.size())) << faults.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < faults.size(); ++i) {
+        EXPECT_TRUE(faults[i].startsWith(QStringLiteral("PictureWnd: ") + QString::fromUtf8(GetParam().Faults[size_t(i)])))
+            << faults[i].toStdString();
+        EXPECT_TRUE(faults[i].contains(QString::fromUtf8(GetParam().Control)))
+            << faults[i].toStdString();
     }
 }
 
 const TPictureCase kPictureCases[] = {
-    {"DrawnAsItShouldBe", nullptr, ""},
+    {"DrawnAsItShouldBe", nullptr, {}, ""},
     {"AControlTheServerNeverGotThePaintingOf",
      [](Vcl::TForm& window) {
          auto* control = new TDrawnOnlyInItsOwnPicture(&window);
          control->setObjectName(QStringLiteral("Chart"));
-         control->setGeometry(200, 48, 200, 140);
+         control->setGeometry(200, 88, 200, 120);
      },
-     "\"Chart\""},
+     {"black on the desktop at (200,88 200x120)", "the desktop shows other than its own drawing at (200,88 200x120)"},
+     "TDrawnOnlyInItsOwnPicture \"Chart\""},
     {"AControlPaintedBlack",
      [](Vcl::TForm& window) {
          auto* control = new TPaintedBlack(&window);
          control->setObjectName(QStringLiteral("Rows"));
          control->setGeometry(16, 90, 300, 100);
      },
-     "black on the desktop and in its own drawing at (16,90 300x100) under QWidget \"Rows\""},
+     {"black on the desktop, blank in its own drawing at (16,90 300x100)"},
+     "TPaintedBlack \"Rows\""},
     {"AControlLeftStale",
      [](Vcl::TForm& window) {
          auto* control = new TForgetsToRepaint(&window);
          control->setObjectName(QStringLiteral("Total"));
-         control->setGeometry(16, 200, 220, 20);
+         control->setGeometry(16, 200, 224, 24);
      },
-     "under QWidget \"Total\" in PictureWnd (unpainted or stale)",
+     {"the desktop shows other than its own drawing at"},
+     "TForgetsToRepaint \"Total\"",
      [](Vcl::TForm& window) {
          window.findChild<TForgetsToRepaint*>(QStringLiteral("Total"))->SetText(QStringLiteral("Razem: 98 765,43 zł"));
      }},

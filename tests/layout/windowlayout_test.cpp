@@ -45,6 +45,7 @@
 #include "ledger/windows/payrollwnd.h"
 #include "ledger/windows/productsfilterwnd.h"
 #include "platform/testing/desktoppicture.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
@@ -81,11 +82,9 @@ public:
                 // On a desktop's X server: what it shows of the page against the page's own
                 // drawing; the two pictures of a page shown amiss are kept.
                 faults << Testing::DesktopPictureFaults(
-                    window, shot, QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/desktop-%1dpi").arg(Dpi()));
+                    window, shot, Testing::ScreenshotFolder() + QStringLiteral("/desktop-%1dpi").arg(Dpi()));
             } else {
-                const QString folder = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/layout-%1dpi").arg(Dpi());
-                QDir().mkpath(folder);
-                window->grab().save(folder + u'/' + shot + QStringLiteral(".png"));
+                Testing::SaveScreenshot(window, QStringLiteral("layout-%1dpi/%2.png").arg(Dpi(), shot));
             }
             for (const QString& fault : faults) {
                 const QString line = (pages.isEmpty() ? QString() : pages + QStringLiteral(" | ")) + fault;

@@ -13,6 +13,7 @@
 #include "app/onlinebackupwnd/onlinebackupsubfolderslistframe.h"
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
 #include "platform/os/ansicodec.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/comctrls.h"
@@ -183,8 +184,7 @@ TEST_F(OnlineBackupWndTest, SizesTypesAndStatesAreShownAsTheServiceGaveThem)
         EXPECT_EQ(Column(2), QStringList({"1K", "2K", "1024K"}));
     }
 
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/onlinebackupwnd.png"));
+    Testing::SaveScreenshot(wnd.get(), QStringLiteral("onlinebackupwnd.png"));
 }
 
 TEST_F(OnlineBackupWndTest, ASubfolderListsOnlyItsArchivesAndAVanishedOneListsAll)

@@ -22,7 +22,9 @@
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "ledger/model/dbstorage.h"
 #include "platform/os/resources.h"
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/windowinput.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -184,6 +186,67 @@ TEST_F(OnlineBackupWndModal, RefreshingShowsSubfolderNamesWithTheirPolishLetters
     QComboBox* subfolders = wnd->OnlineBackupSubfoldersListFrame->CBSubfolders;
     ASSERT_EQ(subfolders->count(), 2);
     EXPECT_EQ(subfolders->itemText(1), QStringLiteral("Faktury żółć"));
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+}
+
+// The subfolder list is enabled and disabled with its frame: while the window is disconnected
+// it is disabled itself and drawn grey beside the grey labels, not as the list of a connected
+// window; connecting gives it back its choices and its look.
+TEST_F(OnlineBackupWndModal, TheSubfolderListIsEnabledAndDisabledWithItsFrame)
+{
+    // How far from black the arrow and the text of an enabled list are drawn.
+    constexpr int kObDarkInk = 100;
+    Client->FSessionId.clear();
+    // The service's greeting at the log-in is read and closed.
+    dialogs.OnModal = [](Vcl::TForm& form) {
+        if (auto* message = dynamic_cast<TOnlineBackupUserMessageWnd*>(&form))
+            Testing::ClickThroughWindow(message->BClose);
+        // A window still open would keep the test waiting for good.
+        if (form.ModalResult() == Vcl::mrNone) {
+            ADD_FAILURE() << form.Name().toStdString() << " is still open";
+            form.SetModalResult(Vcl::mrCancel);
+        }
+    };
+    wnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+    Vcl::TComboBox* subfolders = wnd->OnlineBackupSubfoldersListFrame->CBSubfolders;
+    EXPECT_FALSE(wnd->OnlineBackupSubfoldersListFrame->Enabled());
+    EXPECT_FALSE(subfolders->Enabled());
+    EXPECT_FALSE(wnd->LSubDirs->Enabled());
+    const QImage disconnected = subfolders->grab().toImage();
+
+    // Connected to a folder without subfolders: the list is as empty, and enabled.
+    Server->AddReply(Obtest::AccountReply("S2"));
+    Server->AddReply(Obtest::ServiceReply({"<remotefolder><structure/></remotefolder>"}));
+    Testing::ClickThroughWindow(wnd->SBConnect);
+    ASSERT_TRUE(Onlinebackup::GetOnlineBackup()->IsConnected());
+    EXPECT_EQ(dialogs.Modal, QStringList{"OnlineBackupUserMessageWnd"});
+    EXPECT_TRUE(subfolders->Enabled());
+    EXPECT_TRUE(subfolders->isEnabled());
+    EXPECT_EQ(subfolders->count(), 0);
+    // Its drop-down arrow is drawn dark now, light grey while disconnected.
+    const QList<QPoint> arrow = Testing::InkPixels(subfolders, Vcl::clBlack, kObDarkInk);
+    ASSERT_FALSE(arrow.isEmpty());
+    for (const QPoint& at : arrow)
+        EXPECT_FALSE(Testing::NearColour(disconnected.pixelColor(at), Vcl::clBlack, kObDarkInk))
+            << at.x() << "," << at.y();
+
+    // With subfolders the list shows them in the window's text colour.
+    Server->AddReply(Obtest::ServiceReply(
+        {"<remotefolder><structure><subfolder id=\"0\" name=\"\" parent=\"-1\"/>"
+         "<subfolder id=\"3\" name=\"Firma A\" parent=\"0\"/></structure></remotefolder>"}));
+    Testing::ClickThroughWindow(wnd->SBRefresh);
+    ASSERT_EQ(subfolders->count(), 2);
+    EXPECT_EQ(subfolders->currentText(), QStringLiteral("Wszystko"));
+    EXPECT_GT(Testing::InkPixels(subfolders, Vcl::clBlack, kObDarkInk).size(), arrow.size());
+
+    // Disconnected again: disabled itself, drawn as at the start.
+    Server->AddReply(Obtest::ServiceReply({"OK"}));
+    Testing::ClickThroughWindow(wnd->SBDisconnect);
+    ASSERT_FALSE(Onlinebackup::GetOnlineBackup()->IsConnected());
+    EXPECT_FALSE(subfolders->Enabled());
+    EXPECT_TRUE(Testing::InkPixels(subfolders, Vcl::clBlack, kObDarkInk).isEmpty());
+    EXPECT_TRUE(subfolders->grab().toImage() == disconnected);
     EXPECT_TRUE(dialogs.Boxes.isEmpty());
 }
 

@@ -13,6 +13,7 @@
 #include "invoices/model/regularinvoice.h"
 #include "invoices/model/regularinvoicerecordslist.h"
 #include "invoices/model/remittanceform.h"
+#include "storage/dataobjectrequests.h"
 #include "storage/globalcontainer.h"
 
 #include <gtest/gtest.h>
@@ -74,17 +75,6 @@ TEST_F(PaymentActions, SettlingStoresOnePaymentOfWhatIsDue)
     EXPECT_TRUE(Payments().empty());
     EXPECT_FALSE(FlagOf(data));
 
-    // An invoice the store does not hold cannot be loaded: the store's code 14 reaches the
-    // requester as the failure of its request, and nothing is recorded.
-    uint32_t raised = 0;
-    try {
-        Settle(QStringLiteral("999"), QStringLiteral("1"));
-    } catch (uint32_t code) {
-        raised = code;
-    }
-    EXPECT_EQ(raised, 14u);
-    EXPECT_TRUE(Payments().empty());
-
     // A goods-dispatched note's type is not settled; the invoice is.
     EXPECT_EQ(Settle(id + QStringLiteral(";") + id, QStringLiteral("18;1")), "OK");
     EXPECT_TRUE(FlagOf(data));
@@ -98,6 +88,55 @@ TEST_F(PaymentActions, SettlingStoresOnePaymentOfWhatIsDue)
     // Settled with nothing left: no second payment.
     EXPECT_EQ(Settle(id, QStringLiteral("1")), "OK");
     EXPECT_EQ(Payments().size(), 1u);
+}
+
+// A document the store does not hold ends either action as its load ends: EDatabaseError with
+// the server's text of code 14, the code kept as the client's last error. A document settled
+// before it in the list stays settled; nothing is detached.
+TEST_F(PaymentActions, ADocumentTheStoreLacksEndsTheActionAsItsLoadDoes)
+{
+    const QString id = QString::number(AddInvoice(true));
+    const QString invoiceType = QString::number(InvoiceType);
+    Network::TDatabaseClient& client = Network::GetDatabaseClient();
+    QString loadsText;
+    client.SetLastErrorCode(0);
+    try {
+        Zoreradarod::TRegularInvoice missing;
+        missing.SetId(999);
+        Network::TDataObjectRequests::Load(missing, 0);
+    } catch (const Network::EDatabaseError& error) {
+        loadsText = error.Message();
+    }
+    ASSERT_EQ(client.LastErrorCode(), 14);
+
+    const struct {
+        const char* Action;
+        QList<std::pair<QByteArray, QString>> Fields;
+        std::size_t Payments;
+    } cases[] = {
+        {"detach", {{"exaction", "12"}, {"id", "999"}, {"objecttype", invoiceType}}, 0},
+        {"settle", {{"exaction", "13"}, {"id", id + QStringLiteral(";999")}, {"documenttype", "1;1"}}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Action);
+        client.SetLastErrorCode(0);
+        QString shown;
+        bool failed = false;
+        try {
+            AskExtended(c.Fields);
+        } catch (const Network::EDatabaseError& error) {
+            failed = true;
+            shown = error.Message();
+        } catch (...) {
+            ADD_FAILURE() << "not a failed request";
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(client.LastErrorCode(), 14);
+        EXPECT_EQ(shown, loadsText);
+        EXPECT_EQ(Payments().size(), c.Payments);
+        EXPECT_EQ(FStore->FindContainer(51)->FindIndex(823)->Count(InvoiceDataId), 1u);
+        EXPECT_EQ(FStore->FindContainer(52)->FindIndex(842)->Count(InvoiceDataId), 1u);
+    }
 }
 
 TEST_F(PaymentActions, ASettledDocumentWithSomethingLeftGetsTheRest)

@@ -5,6 +5,7 @@
 #include "calculators/currencies/tests/currenciestestenv.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/testing/inkpixels.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/comctrls.h"
@@ -131,8 +132,7 @@ TEST_F(CurrencyPickerTest, SortsByNameInPolishOrderOrByCode)
     // Two thirds of the list's width for the name, one third for the code.
     EXPECT_GT(CurrencySelectWnd->List->columnWidth(0), 180);
     EXPECT_NEAR(CurrencySelectWnd->List->columnWidth(0), 2 * CurrencySelectWnd->List->columnWidth(1), 3);
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    CurrencySelectWnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/currencies_picker.png"));
+    Testing::SaveScreenshot(CurrencySelectWnd, QStringLiteral("currencies_picker.png"));
 
     QHeaderView* header = CurrencySelectWnd->List->header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));

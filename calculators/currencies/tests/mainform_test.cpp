@@ -12,6 +12,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/resources.h"
 #include "platform/testing/loopbackhttpsserver.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/stdctrls.h"
@@ -233,8 +234,7 @@ TEST_F(CurrenciesWndTest, ARetrievedRateShowsWithPolishTextOnScreen)
     EXPECT_EQ(Wnd->LNBPRate->Caption(), "1,2473 : 100");
     EXPECT_EQ(Wnd->LCustomRateDenominator->Caption(), " : 100");
     EXPECT_EQ(Wnd->EResultAmountLabel->Caption(), "Wartość w HUF:");
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/currencies.png"));
+    Testing::SaveScreenshot(Wnd.get(), QStringLiteral("currencies.png"));
 }
 
 TEST_F(CurrenciesWndTest, PickingACurrencyFirstRetrievesTodaysRate)

@@ -5,6 +5,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/testing/inkpixels.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/comctrls.h"
@@ -105,8 +106,7 @@ TEST_F(DepreciationWndTest, DecliningScheduleRowForRow)
     EXPECT_EQ(Row(4), QStringList({"2022", "1\u00a0296,00", "166,67", "8", "0,00"}));
     EXPECT_EQ(Wnd->EInitialValue->text(), "10\u00a0000,0000");
     EXPECT_EQ(Wnd->EAnnualRate->text(), "20,0000");
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/depreciation.png"));
+    Testing::SaveScreenshot(Wnd.get(), QStringLiteral("depreciation.png"));
     // The same inputs again give the same table, not a doubled one.
     Wnd->BCalc->click();
     EXPECT_EQ(Wnd->TableList->topLevelItemCount(), 5);

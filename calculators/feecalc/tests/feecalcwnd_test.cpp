@@ -11,6 +11,7 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/testing/inkpixels.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/colors.h"
@@ -160,8 +161,7 @@ TEST_F(FeecalcWndTest, GrossWithAllInsurancesFillsEveryPanel)
                                       "n/d", "690", "0,00", "124,20", "66,87 + 10,79", "57", "728,24"}));
     EXPECT_EQ(Column(2), QStringList({"1\u00a0206,10", "n/d", "n/d", "97,60", "65,00", "n/d", "18,00", "1,00",
                                       "24,50", "n/d", "n/d", "n/d", "n/d", "n/d", "n/d"}));
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/feecalc.png"));
+    Testing::SaveScreenshot(Wnd.get(), QStringLiteral("feecalc.png"));
 }
 
 // Contributions are the exact product of the amount and the rate rounded on its digits, so half
@@ -184,6 +184,30 @@ TEST_F(FeecalcWndTest, HalfAGroszGoesUp)
         Calc(c.Typed, 0);
         EXPECT_EQ(Wnd->EAmount->text(), QString::fromUtf8(c.Shown));
         EXPECT_EQ(Column(1).mid(3, 2), QStringList({QString::fromUtf8(c.Retirement), QString::fromUtf8(c.Disability)}));
+    }
+}
+
+// An amount typed with more decimals than a grosz's half is no half: it is rounded as typed, in
+// the field and in the gross the table shows, while a typed half still goes up.
+TEST_F(FeecalcWndTest, AnAmountTypedWithMoreDecimalsIsNoHalf)
+{
+    const struct {
+        const char* Typed;
+        const char* Shown;
+    } cases[] = {
+        {"2,3449999999", "2,34"},
+        {"2,3450000001", "2,35"},
+        {"1,005", "1,01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Testing::ClickThroughWindow(Wnd->EAmount);
+        Testing::KeyThroughWindow(Wnd.get(), Qt::Key_A, Qt::ControlModifier);
+        Testing::TypeThroughWindow(Wnd.get(), QString::fromUtf8(c.Typed));
+        Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Return);
+        EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+        EXPECT_EQ(Wnd->EAmount->text(), QString::fromUtf8(c.Shown));
+        EXPECT_EQ(Wnd->SalaryTableFrame->PGross->Caption(), QString::fromUtf8(c.Shown));
     }
 }
 

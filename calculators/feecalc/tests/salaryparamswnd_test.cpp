@@ -7,6 +7,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
@@ -86,8 +87,7 @@ TEST_F(SalaryParamsWndTest, ShowsTheActiveSetOnThreePages)
     }
     EXPECT_EQ(headers, 3);
     Wnd->PGCParams->setCurrentIndex(1);
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/feecalc_params.png"));
+    Testing::SaveScreenshot(Wnd.get(), QStringLiteral("feecalc_params.png"));
     Wnd->PGCParams->setCurrentIndex(0);
     EXPECT_EQ(Close(), Vcl::mrCancel); // nothing changed
 }

@@ -10,6 +10,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/testing/inkpixels.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/comctrls.h"
@@ -277,8 +278,7 @@ TEST_F(InterestRatesWndTest, TheArrearsEditorShowsTheTaxArrearsTable)
         EXPECT_EQ(arrears.ListView->columnWidth(column), int(0.3 * w)) << column;
     EXPECT_EQ(arrears.ListView->topLevelItem(89)->text(2), "dzień");
     EXPECT_EQ(arrears.ListView->topLevelItem(89)->text(1), "0,3200");
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    arrears.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/interestrates.png"));
+    Testing::SaveScreenshot(&arrears, QStringLiteral("interestrates.png"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/panel.h"
@@ -94,8 +95,7 @@ protected:
     }
     static void SaveScreenshot(QWidget& wnd, const char* name)
     {
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        wnd.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name));
+        Testing::SaveScreenshot(&wnd, QString::fromLatin1(name));
     }
 
     QTemporaryDir Root;

@@ -4,6 +4,7 @@
 #include "calculators/shell/calcfonts.h"
 #include "calculators/shell/tests/calclaunch.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -51,10 +52,9 @@ TEST_F(MileageWndTest, StartsInStatutoryModeWithACarAbove900)
     EXPECT_TRUE(Wnd->LMileage->Caption().isEmpty());
     EXPECT_EQ(Calcshell::CalcTextColour(Wnd->LMileage), Vcl::clMaroon);
     EXPECT_EQ(Wnd->BCalculate->text(), "OBLICZ");
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     Type(Wnd->EDistance, "1234,5");
     Wnd->BCalculate->click();
-    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/mileage.png"));
+    Testing::SaveScreenshot(Wnd.get(), QStringLiteral("mileage.png"));
 }
 
 TEST_F(MileageWndTest, TheVehicleListIsNavyArialOpenOrClosed)

@@ -10,6 +10,7 @@
 #include "foundation/windows/openurl.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/exception.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/memo.h"
@@ -94,8 +95,7 @@ TEST_F(CalcShellTest, AboutBoxTextsLinkAndTerms)
     EXPECT_EQ(gCalcShellOpened[0].toString(), Calcshell::MyApp()->MyWWW());
     EXPECT_EQ(Calcshell::CalcTextColour(about.LWebsite), Vcl::clPurple);
 
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    about.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/calc_about.png"));
+    Testing::SaveScreenshot(&about, QStringLiteral("calc_about.png"));
 
     // The terms window, opened twice, shows its text from the first line each time.
     QStringList firstLines;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 struct RoundDecimalsCase {
@@ -25,9 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalsTable,
                                            RoundDecimalsCase{-2.5, 0, -2}, RoundDecimalsCase{25 * 0.1382, 2, 3.45},
                                            RoundDecimalsCase{0.12345, 4, 0.1235}, RoundDecimalsCase{0, 2, 0}));
 
-// Amounts that are exact decimals are rounded on their digits, halves going up for both signs
-// as RoundDecimals takes them; any other
-// value as RoundDecimals rounds it.
+// Amounts that are exact decimals, within the binary error of one, are rounded on their digits,
+// halves going up for both signs as RoundDecimals takes them; any other value, an amount typed
+// with more decimals too, as RoundDecimals rounds it.
 class RoundAmountTable : public ::testing::TestWithParam<RoundDecimalsCase> {};
 
 TEST_P(RoundAmountTable, ExactDecimalsRoundOnTheirDigits)
@@ -42,6 +45,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundAmountTable,
                                            RoundDecimalsCase{-2.5, 0, -2}, RoundDecimalsCase{-1.015, 2, -1.01}, RoundDecimalsCase{2.3449, 2, 2.34},
                                            RoundDecimalsCase{3002.92 * 0.0976, 2, 293.08},
                                            RoundDecimalsCase{1.0 / 3, 2, 0.33},
-                                           RoundDecimalsCase{0.123456, 4, 0.1235}));
+                                           RoundDecimalsCase{0.123456, 4, 0.1235},
+                                           RoundDecimalsCase{2.3449999999, 2, 2.34},
+                                           RoundDecimalsCase{-2.3449999999, 2, -2.34},
+                                           RoundDecimalsCase{2.3450000001, 2, 2.35},
+                                           RoundDecimalsCase{1.23449999, 3, 1.234},
+                                           // a sum of exact decimals whose double lies below the half
+                                           RoundDecimalsCase{3495.23 - 786.78 - 723.33 - 0.005, 2, 1985.12}));
+
+// A decimal scaled to whole units is the whole number it lies within 4 units in the last place
+// of; anything further off has more decimals than the scaling keeps.
+TEST(WholeWithinBinaryError, AFewUnitsInTheLastPlaceAndNoMore)
+{
+    const double whole = 23450;
+    const double ulp = std::nextafter(whole, HUGE_VAL) - whole;
+    const struct {
+        double scaled;
+        bool near;
+        double whole;
+    } cases[] = {
+        {whole, true, whole},
+        {whole + 4 * ulp, true, whole},
+        {whole - 4 * ulp, true, whole},
+        {whole + 5 * ulp, false, 0},
+        {2.3449999999 * 10000, false, 0}, // typed with ten decimals: 23449.999999000003
+        {1.005 * 10000, true, 10050},
+        {0.000249 * 1000000, true, 249},  // 248.99999999999997
+        {-0.7 * 0.01 * 1000000, true, -7000},
+        {0.0512345 * 1000000, false, 0},
+        {0, true, 0},
+        {std::numeric_limits<double>::quiet_NaN(), false, 0},
+        {std::numeric_limits<double>::infinity(), false, 0},
+    };
+    for (const auto& c : cases) {
+        double found = -1;
+        EXPECT_EQ(WholeWithinBinaryError(c.scaled, found), c.near) << c.scaled;
+        EXPECT_EQ(found, c.near ? c.whole : -1) << c.scaled;
+    }
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/tests/calclaunch.h"
 #include "calculators/shell/calcfonts.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QDir>
@@ -65,8 +66,7 @@ TEST_F(VerifiersWndTest, RegonAndPeselAndTheirLinesApart)
     Type(Wnd->EPESEL, "11111111117");
     Wnd->BPESEL->click();
     EXPECT_FALSE(Valid(Wnd->LPESEL));
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/verifiers.png"));
+    Testing::SaveScreenshot(Wnd.get(), QStringLiteral("verifiers.png"));
 
     // Typing in one field empties its own line only.
     Type(Wnd->EPESEL, "11111111116");

@@ -4,6 +4,7 @@
 
 #include "foundation/myapplication.h"
 #include "foundation/windows/openurl.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/image.h"
@@ -101,8 +102,7 @@ TEST_F(AboutWndTest, ACustomTitleReplacesTheProductNameAndRendersPolishLetters)
         EXPECT_TRUE(QFontMetrics(wnd.LTitle->font()).inFontUcs4(ch.unicode())) << QString(ch).toStdString();
 
     const QImage shot = wnd.grab().toImage();
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/aboutwnd.png"));
+    Testing::SaveScreenshot(shot, QStringLiteral("aboutwnd.png"), &wnd);
     const QRect title(wnd.LTitle->mapTo(&wnd, QPoint(0, 0)), wnd.LTitle->size());
     EXPECT_GT(InkIn(shot, title), 100);
     // The title's letters with their marks draw differently from the same letters without.
@@ -321,8 +321,7 @@ TEST_F(AboutWndTest, TheSplashPictureFillsTheWindowUnderItsTwoLines)
     // The picture shows in the window, the lines standing over it without a ground of their own.
     splash.SetLabel(QDX_LngStrW("INIT", "InitializingApplication"));
     const QImage shot = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/splashwnd.png"));
+    Testing::SaveScreenshot(shot, QStringLiteral("splashwnd.png"), &splash);
     ASSERT_EQ(shot.size(), picture.size());
     EXPECT_GT(InkIn(picture, QRect(0, 0, 480, 200)), 10000);
     for (const QPoint& at : {QPoint(90, 95), QPoint(300, 100), QPoint(240, 296)})

@@ -10,6 +10,7 @@
 #include "ledger/model/dbserver.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"
+#include "platform/testing/screenshot.h"
 #include "storage/databaseerror.h"
 #include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"
@@ -435,9 +436,7 @@ TEST_F(MemoFrame, RemarksWndLeavesAScreenshotWithAPolishStoredText)
     wnd.show();
     QApplication::processEvents();
     EXPECT_EQ(wnd.DictFrame->CBDictionary->WindowText(), QStringLiteral("Zażółć gęślą jaźń – zapłacono przelewem"));
-    const QString folder = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(wnd.grab().save(folder + QStringLiteral("/remarkswnd.png")));
+    Testing::SaveScreenshot(&wnd, QStringLiteral("remarkswnd.png"));
     EXPECT_EQ(RemarksWnd(), RemarksWnd());
 }
 

@@ -2,6 +2,7 @@
 
 #include "customertestwnd.h"
 #include "editwndtestfixture.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/dialogservice.h"
 
@@ -102,9 +103,7 @@ TEST_F(ObjectBaseWndEx, ReadOnlyObjectIsMarkedAndCannotBeSaved)
     const int result = Open(wnd, [&](TCustomerTestWnd& w) {
         w.SetModalResult(Vcl::mrOk); // OK from elsewhere than the disabled button
         stayedOpen = w.isVisible() && w.ModalResult() == Vcl::mrNone;
-        const QImage shot = w.grab().toImage();
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/objectbasewndex.png"));
+        Testing::SaveScreenshot(&w, QStringLiteral("objectbasewndex.png"));
     });
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(result, Vcl::mrCancel);

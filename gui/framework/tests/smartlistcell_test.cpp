@@ -332,6 +332,40 @@ TEST_F(SmartListCells, ActionButtonsLayOutByAlignment)
     EXPECT_EQ(row->Bar()->ActionButtons(0)[0]->x(), 0);
 }
 
+// In a row taller than its buttons the row's buttons stand at its top, while an editor and a
+// cell's edit button are centred in it.
+TEST_F(SmartListCells, RowButtonsStandAtTheRowsTopWhereEditorsAreCentred)
+{
+    for (int ppi : {96, 120}) {
+        SCOPED_TRACE(ppi);
+        Vcl::SetScreenPixelsPerInch(ppi);
+        TSmartListView list;
+        list.resize(500, 200);
+        TSmartListColumn* text = list.Columns()->Add();
+        text->SetWidth(120);
+        text->SetShowEditButton(true);
+        TSmartListColumn* actions = list.Columns()->Add();
+        actions->SetDataType(dtActions);
+        actions->SetWidth(120);
+        list.UserActions()->Add()->Caption = QStringLiteral("Akcja");
+        const int size = list.ButtonSize();
+        list.SetItemHeight(size + 10);
+        list.show();
+        TSmartListItem* row = list.Items()->Add();
+        ASSERT_NE(row->Bar(), nullptr);
+        ASSERT_EQ(row->Height(), size + 10);
+        std::vector<QToolButton*> buttons = row->Bar()->ActionButtons(1);
+        ASSERT_EQ(buttons.size(), 4u);
+        for (size_t i = 0; i < buttons.size(); ++i)
+            EXPECT_EQ(buttons[i]->geometry(), QRect(120 + int(i) * size, 0, size, size)) << i;
+        ASSERT_NE(row->Bar()->EditButton(0), nullptr);
+        EXPECT_EQ(row->Bar()->EditButton(0)->y(), 5);
+        QWidget* editor = row->Bar()->Editor(0);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->y(), (size + 10 - editor->height()) / 2);
+    }
+}
+
 TEST_F(SmartListCells, UserActionAndDeleteButtonsActOnTheirRow)
 {
     TRecordingDialogService dialogs;
@@ -568,14 +602,21 @@ INSTANTIATE_TEST_SUITE_P(Table, SmartListComboLists,
                              return name.toStdString();
                          });
 
+// A bit-set column that shows its edit button, which opens the list's multi-select dialog.
+TSmartListColumn* AddBitSetColumn(TSmartListView& list)
+{
+    TSmartListColumn* bits = list.Columns()->Add();
+    bits->SetDataType(dtBitSet);
+    bits->SetShowEditButton(true);
+    return bits;
+}
+
 TEST_F(SmartListCells, BitSetDialogStoresTheSelectedBits)
 {
     TRecordingDialogService dialogs;
     TSmartListView list;
     list.resize(300, 200);
-    TSmartListColumn* bits = list.Columns()->Add();
-    bits->SetDataType(dtBitSet);
-    bits->SetShowEditButton(true);
+    TSmartListColumn* bits = AddBitSetColumn(list);
     bits->SetCaption(QStringLiteral("Cechy"));
     bits->Dictionary().Add(1, QStringLiteral("A"));
     bits->Dictionary().Add(2, QStringLiteral("B"));
@@ -616,6 +657,41 @@ TEST_F(SmartListCells, BitSetDialogStoresTheSelectedBits)
     };
     row->Bar()->EditButton(0)->click();
     EXPECT_EQ(row->Values(0).AsInt(), 0);
+}
+
+// A bit-set column whose dictionary has no entries: its dialog shows no lines, OK stores 0 and
+// Anuluj stores nothing. The edit button and the dialog's buttons are clicked through the windows.
+TEST_F(SmartListCells, BitSetDialogOfAnEmptyDictionaryStoresZeroOnOk)
+{
+    TRecordingDialogService dialogs;
+    TSmartListView list;
+    list.resize(300, 200);
+    AddBitSetColumn(list);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    TSmartListItem* row = list.Items()->Add();
+    row->SetValues(0, TSmartListValue(5));
+    int events = 0;
+    list.OnValueChanged = [&](TSmartListView*, TSmartListItem*, int) { ++events; };
+    int lines = -1;
+    bool cancel = false;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        auto& wnd = static_cast<TSmartListMultiSelWnd&>(form);
+        lines = wnd.ListBox->Count();
+        Testing::ClickThroughWindow(cancel ? wnd.BCancel : wnd.BOK);
+    };
+    ASSERT_NE(row->Bar()->EditButton(0), nullptr);
+    Testing::ClickThroughWindow(row->Bar()->EditButton(0));
+    EXPECT_EQ(lines, 0);
+    EXPECT_EQ(row->Values(0), TSmartListValue(0));
+    EXPECT_EQ(events, 1);
+
+    row->SetValues(0, TSmartListValue(3));
+    events = 0;
+    cancel = true;
+    Testing::ClickThroughWindow(row->Bar()->EditButton(0));
+    EXPECT_EQ(row->Values(0), TSmartListValue(3));
+    EXPECT_EQ(events, 0);
 }
 
 TEST_F(SmartListCells, EditDialogWithoutTheButtonShownGivesNoButton)
@@ -718,10 +794,10 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// With multi-check off a row the program checks or unchecks is reported once, by the store: its
-// check box shows the state without clicking it again; the other rows are unchecked silently, and
-// a user's click is reported once as well.
-TEST_F(SmartListCells, ASingleCheckListReportsEachCheckOnce)
+// With multi-check off a row the program checks or unchecks is reported twice: its check box
+// clicks as it takes the new state, then the store reports; the other rows are unchecked
+// silently, and a user's click is reported once.
+TEST_F(SmartListCells, ASingleCheckListReportsAProgramsCheckByTheBoxAndByTheStore)
 {
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
@@ -747,20 +823,27 @@ TEST_F(SmartListCells, ASingleCheckListReportsEachCheckOnce)
         ASSERT_NE(box(row), nullptr) << row;
 
     list->Items()->Items(1)->SetChecked(true);
-    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{1, true}}));
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{1, true}, {1, true}}));
     EXPECT_TRUE(box(1)->isChecked());
 
     reported.clear();
     list->Items()->Items(2)->SetChecked(true);
-    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{2, true}}));
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{2, true}, {2, true}}));
     EXPECT_TRUE(box(2)->isChecked());
     EXPECT_FALSE(box(1)->isChecked());
     EXPECT_FALSE(list->Items()->Items(1)->Checked());
 
     reported.clear();
     list->Items()->Items(2)->SetChecked(false);
-    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{2, false}}));
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{2, false}, {2, false}}));
     EXPECT_FALSE(box(2)->isChecked());
+
+    // A row checked again, its box already showing the check, is reported by the store alone.
+    list->Items()->Items(0)->SetChecked(true);
+    reported.clear();
+    list->Items()->Items(0)->SetChecked(true);
+    EXPECT_EQ(reported, (std::vector<std::pair<int, bool>>{{0, true}}));
+    list->Items()->Items(0)->SetChecked(false);
 
     reported.clear();
     Testing::ClickThroughWindow(box(0));

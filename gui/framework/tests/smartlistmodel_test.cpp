@@ -132,9 +132,8 @@ TEST_F(SmartListModel, SingleCheckUnchecksTheOthersSilently)
     List.Items()->Items(2)->SetChecked(true);
     EXPECT_EQ(List.Items()->CheckedCount(), 1);
     EXPECT_EQ(List.Items()->Checked(), List.Items()->Items(2));
-    // The store reports the row once (its check box takes the state without a click); the
-    // others stay silent.
-    EXPECT_EQ(Log, QStringList{QStringLiteral("value 2/2")});
+    // The row's check box clicks as it is checked, then the store reports; the others stay silent.
+    EXPECT_EQ(Log, (QStringList{QStringLiteral("value 2/2"), QStringLiteral("value 2/2")}));
 }
 
 TEST_F(SmartListModel, HeaderCheckBoxShowsCheckedOnlyWhenEveryRowIs)

@@ -4,6 +4,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistview.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/screenmetrics.h"
 
@@ -160,7 +161,7 @@ TEST_F(SmartListViewLayout, ASunkenClientEdgeTwoPixelsWide)
     QApplication::processEvents();
     EXPECT_EQ(List.frameShadow(), QFrame::Sunken);
     EXPECT_EQ(List.frameWidth(), 2);
-    EXPECT_EQ(List.HeaderBoard()->geometry().topLeft(), QPoint(2, 2));
+    EXPECT_EQ(List.HeaderBoard()->mapTo(&List, QPoint(0, 0)), QPoint(2, 2));
     EXPECT_EQ(List.HeaderBoard()->height(), 25);
     EXPECT_EQ(List.BarBoard()->geometry(), QRect(2, 27, 396, 271));
 }
@@ -189,7 +190,7 @@ TEST_F(SmartListViewLayout, AColumnResizedByDraggingKeepsTheHeaderOverItsColumns
     List.show();
     Fill(3);
     QApplication::processEvents();
-    ASSERT_EQ(List.HeaderBoard()->pos(), QPoint(2, 2));
+    ASSERT_EQ(List.HeaderBoard()->mapTo(&List, QPoint(0, 0)), QPoint(2, 2));
     for (const int scrolled : {0, 100}) {
         SCOPED_TRACE(scrolled);
         Name->SetWidth(150);
@@ -198,7 +199,7 @@ TEST_F(SmartListViewLayout, AColumnResizedByDraggingKeepsTheHeaderOverItsColumns
         Testing::DragThroughWindow(List.Header()->viewport(), QPoint(149, 12), QPoint(179, 12));
         QApplication::processEvents();
         EXPECT_EQ(Name->Width(), 180);
-        EXPECT_EQ(List.HeaderBoard()->pos(), QPoint(2 - scrolled, 2));
+        EXPECT_EQ(List.HeaderBoard()->mapTo(&List, QPoint(0, 0)), QPoint(2 - scrolled, 2));
 
         const QImage shown = List.grab().toImage();
         const int headerY = 2 + 12;
@@ -223,6 +224,60 @@ TEST_F(SmartListViewLayout, AColumnResizedByDraggingKeepsTheHeaderOverItsColumns
     }
 }
 
+// A header built again after the row area was made stands above the rows' area: clipped to the
+// border by a mask, the strip once kept the whole inside of the border from being painted, and
+// the rows and the room below them showed black.
+TEST_F(SmartListViewLayout, AHeaderBuiltAgainLeavesTheRowsAndTheRoomBelowThemDrawn)
+{
+    const std::pair<const char*, std::function<void(TSmartListView&)>> rebuilds[] = {
+        {"columns cleared and added again",
+         [](TSmartListView& list) {
+             list.Columns()->Clear();
+             list.Columns()->Add()->SetWidth(150);
+             list.Columns()->Add()->SetWidth(600);
+         }},
+        {"header hidden and shown again",
+         [](TSmartListView& list) {
+             list.Columns()->Columns(1)->SetWidth(600);
+             list.SetShowColumnHeaders(false);
+             list.SetShowColumnHeaders(true);
+         }},
+    };
+    for (const auto& [what, rebuild] : rebuilds) {
+        SCOPED_TRACE(what);
+        TSmartListView list;
+        list.resize(400, 300);
+        list.Columns()->Add()->SetWidth(150);
+        list.Columns()->Add()->SetWidth(120);
+        rebuild(list);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        for (int i = 0; i < 3; ++i)
+            list.Items()->Add()->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+        for (const int scrolled : {0, 100}) {
+            SCOPED_TRACE(scrolled);
+            list.HorzScrollBar()->setValue(scrolled);
+            QApplication::processEvents();
+            const QImage shown = list.grab().toImage();
+            const QColor window = list.palette().color(QPalette::Base);
+            const TSmartListItem* last = list.Items()->Items(2);
+            const int rows = list.BarBoard()->y() + last->Top() + last->Height();
+            // The room below the rows, across the whole inside of the border.
+            for (const QPoint at : {QPoint(10, rows + 20), QPoint(200, rows + 60), QPoint(390, 240)})
+                EXPECT_EQ(QColor(shown.pixel(at)), window) << at.x() << "," << at.y();
+            // A row: the window colour inside its cell, its grid line along its foot.
+            const int rowY = list.BarBoard()->y() + last->Top();
+            EXPECT_EQ(QColor(shown.pixel(120, rowY + 2)), window);
+            EXPECT_EQ(QColor(shown.pixel(120, rowY + last->Height() - 1)), list.GridLineColor());
+            // The header strip over the columns, within the border.
+            const int headerY = 2 + 12;
+            EXPECT_NE(QColor(shown.pixel(60, headerY)), window);
+            for (const int x : {0, 1, 398, 399})
+                EXPECT_EQ(shown.pixel(x, headerY), shown.pixel(x, rowY + 2)) << "border at " << x;
+        }
+    }
+}
+
 TEST_F(SmartListViewLayout, AColumnKeepsTheWidthWrittenWhateverItsCaptionAndFont)
 {
     // A caption wider than its column is cut by the header; the column does not grow.
@@ -241,6 +296,37 @@ TEST_F(SmartListViewLayout, AColumnKeepsTheWidthWrittenWhateverItsCaptionAndFont
     EXPECT_EQ(List.Columns()->TotalWidth(), 180);
     Name->SetCaption(QStringLiteral("Nazwa towaru lub usługi, bardzo długa"));
     EXPECT_EQ(Name->Width(), 150);
+}
+
+// Shows the list with a text column and a column of row buttons, and adds the rows.
+void ShowListWithRowButtons(TSmartListView& list, int rows)
+{
+    list.resize(400, 300);
+    list.Columns()->Add()->SetWidth(150);
+    TSmartListColumn* buttons = list.Columns()->Add();
+    buttons->SetDataType(dtActions);
+    buttons->SetWidth(90);
+    list.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+    for (int i = 0; i < rows; ++i)
+        list.Items()->Add()->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+}
+
+// Every shown row stands right below the shown row before it, its window with it.
+void ExpectStacked(TSmartListView& list)
+{
+    int y = 0;
+    for (int i = 0; i < list.Items()->Count(); ++i) {
+        TSmartListItem* row = list.Items()->Items(i);
+        if (!row->Visible())
+            continue;
+        EXPECT_EQ(row->Top(), y) << i;
+        EXPECT_NE(row->Bar(), nullptr) << i;
+        if (row->Bar())
+            EXPECT_EQ(row->Bar()->y(), y) << i;
+        y += row->Height();
+    }
+    EXPECT_EQ(list.ContentHeight(), y);
 }
 
 // Each row window that takes another place tells the owner once, as a scroll does; stacking
@@ -290,15 +376,7 @@ TEST_F(SmartListViewLayout, OnScrolledOnceForEveryRowWindowThatMoves)
     };
     for (const Case& c : cases) {
         TSmartListView list;
-        list.resize(400, 300);
-        list.Columns()->Add()->SetWidth(150);
-        TSmartListColumn* buttons = list.Columns()->Add();
-        buttons->SetDataType(dtActions);
-        buttons->SetWidth(90);
-        list.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-        for (int i = 0; i < 5; ++i)
-            list.Items()->Add()->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+        ShowListWithRowButtons(list, 5);
         int scrolled = 0;
         list.OnScrolled = [&](void* sender) {
             EXPECT_EQ(sender, &list);
@@ -306,6 +384,181 @@ TEST_F(SmartListViewLayout, OnScrolledOnceForEveryRowWindowThatMoves)
         };
         c.act(list, *list.Items());
         EXPECT_EQ(scrolled, c.scrolled) << c.what;
+    }
+}
+
+// A column deleted while rows are shown takes its value and cell out of every row: the rows keep
+// one value and one editor per column, each under its own column and header section. The list's
+// text and amount columns and a Boolean one; the parameter is the column deleted.
+class SmartListColumnDeletion : public SmartListViewLayout, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SmartListColumnDeletion, TakesTheColumnsValueAndCellOutOfEveryShownRow)
+{
+    const int deleted = GetParam();
+    Amount->SetCaption(QStringLiteral("Kwota"));
+    TSmartListColumn* flag = List.Columns()->Add();
+    flag->SetDataType(dtBool);
+    flag->SetWidth(60);
+    flag->SetCaption(QStringLiteral("Znacznik"));
+    List.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&List));
+    Fill(3);
+    for (int i = 0; i < 3; ++i)
+        List.Items()->Items(i)->SetValues(2, TSmartListValue(i == 1));
+    // What each column shows in row i: its caption, its value and the text of its editor (a
+    // check box shows "checked" or nothing).
+    struct Shown {
+        QString Caption;
+        std::function<TSmartListValue(int)> Value;
+        std::function<QString(int)> Text;
+    };
+    std::vector<Shown> kept = {
+        {QStringLiteral("Nazwa"), [](int i) { return TSmartListValue(QStringLiteral("Pozycja %1").arg(i)); },
+         [](int i) { return QStringLiteral("Pozycja %1").arg(i); }},
+        {QStringLiteral("Kwota"), [](int i) { return TSmartListValue(Currency::FromRaw(i * 10000)); },
+         [](int i) { return QStringLiteral("%1,00").arg(i); }},
+        {QStringLiteral("Znacznik"), [](int i) { return TSmartListValue(i == 1); },
+         [](int i) { return i == 1 ? QStringLiteral("checked") : QString(); }},
+    };
+    kept.erase(kept.begin() + deleted);
+
+    EXPECT_NO_THROW(List.Columns()->Columns(deleted)->Delete());
+
+    ASSERT_EQ(List.Columns()->Count(), 2);
+    ASSERT_EQ(List.Header()->count(), 2);
+    for (int c = 0; c < 2; ++c)
+        EXPECT_EQ(List.Header()->model()->headerData(c, Qt::Horizontal).toString(), kept[c].Caption);
+    for (int i = 0; i < 3; ++i) {
+        TSmartListItem* row = List.Items()->Items(i);
+        ASSERT_EQ(row->CellCount(), 2) << i;
+        ASSERT_NE(row->Bar(), nullptr) << i;
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(row->Values(c), kept[c].Value(i)) << i << "/" << c;
+            QWidget* editor = row->Bar()->Editor(c);
+            ASSERT_NE(editor, nullptr) << i << "/" << c;
+            QString text;
+            if (auto* box = qobject_cast<QCheckBox*>(editor))
+                text = box->isChecked() ? QStringLiteral("checked") : QString();
+            else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+                text = edit->text();
+            EXPECT_EQ(text, kept[c].Text(i)) << i << "/" << c;
+            const TSmartListColumn* column = List.Columns()->Columns(c);
+            EXPECT_GE(editor->x(), column->Left()) << i << "/" << c;
+            EXPECT_LE(editor->geometry().right(), column->Left() + column->Width()) << i << "/" << c;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachColumn, SmartListColumnDeletion, ::testing::Values(0, 1, 2));
+
+// A row whose Top the program wrote is stacked with the others again by every change of the list
+// that stacks the rows while AutoArrange is on; with it off the row stays where it was put. Four
+// rows of a shown list, the second put below the others; the buttons are clicked through the
+// window.
+TEST_F(SmartListViewLayout, ARowPutElsewhereByItsTopIsStackedAgainByTheListsChanges)
+{
+    auto click = [](QToolButton* button) {
+        ASSERT_NE(button, nullptr);
+        Testing::ClickThroughWindow(button);
+    };
+    struct Case {
+        const char* What;
+        bool AutoArrange;
+        std::function<void(TSmartListItems&)> Act;
+    };
+    const Case cases[] = {
+        {"a row added", true, [](TSmartListItems& rows) { rows.Add(); }},
+        {"the last row deleted by its button", true,
+         [&](TSmartListItems& rows) { click(rows.Items(3)->Bar()->DeleteButton(1)); }},
+        {"the last row hidden", true, [](TSmartListItems& rows) { rows.Items(3)->SetVisible(false); }},
+        {"the last row moved up by its button", true,
+         [&](TSmartListItems& rows) { click(rows.Items(3)->Bar()->UpButton(1)); }},
+        {"the first row moved down by its button", true,
+         [&](TSmartListItems& rows) { click(rows.Items(0)->Bar()->DownButton(1)); }},
+        {"a row added without AutoArrange", false, [](TSmartListItems& rows) { rows.Add(); }},
+        {"the last row deleted without AutoArrange", false, [](TSmartListItems& rows) { rows.Delete(rows.Items(3)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TSmartListView list;
+        ShowListWithRowButtons(list, 4);
+        const int h = list.Items()->Items(0)->Height();
+        TSmartListItem* put = list.Items()->Items(1);
+        put->SetTop(6 * h + 7);
+        ASSERT_EQ(put->Top(), 6 * h + 7);
+        list.AutoArrange = c.AutoArrange;
+
+        c.Act(*list.Items());
+
+        if (c.AutoArrange)
+            ExpectStacked(list);
+        else
+            EXPECT_EQ(put->Top(), 6 * h + 7);
+    }
+}
+
+// Swapping two rows stacks nothing again: two shown rows exchange their row windows' tops and
+// every other row stays where it stands, also when the two differ in height or one of them is
+// hidden. The next change that stacks the rows puts them in their new order.
+TEST_F(SmartListViewLayout, SwappedRowsExchangeTheirTopsAndNoOtherRowMoves)
+{
+    struct Case {
+        const char* What;
+        int Hidden; // a row hidden before the swap, or -1
+        int Lower;  // a row whose cell has no editor, so it is lower than the others, or -1
+        int First;
+        int Second;
+    };
+    const Case cases[] = {
+        {"two shown rows", 2, -1, 0, 3},
+        {"a shown row and a hidden one", 2, -1, 0, 2},
+        {"a hidden row and the last", 2, -1, 2, 3},
+        {"a lower row and a higher one", -1, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TSmartListView list;
+        list.resize(400, 300);
+        list.Columns()->Add()->SetWidth(150);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        std::vector<TSmartListItem*> rows;
+        for (int i = 0; i < 4; ++i) {
+            rows.push_back(list.Items()->Add());
+            rows.back()->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+        }
+        if (c.Hidden >= 0)
+            rows[c.Hidden]->SetVisible(false);
+        if (c.Lower >= 0) {
+            rows[c.Lower]->GetCell(0)->SetEditable(false);
+            ASSERT_NE(rows[c.Lower]->Height(), rows[(c.Lower + 1) % 4]->Height());
+        }
+        std::vector<int> tops;
+        for (TSmartListItem* row : rows)
+            tops.push_back(row->Top());
+        int moved = 0;
+        if (c.First != c.Hidden && c.Second != c.Hidden) {
+            std::swap(tops[c.First], tops[c.Second]);
+            moved = 2;
+        }
+        int scrolled = 0;
+        list.OnScrolled = [&](void*) { ++scrolled; };
+
+        list.Items()->Swap(rows[c.First], rows[c.Second]);
+
+        EXPECT_EQ(rows[c.First]->Index(), c.Second);
+        EXPECT_EQ(rows[c.Second]->Index(), c.First);
+        for (int i = 0; i < 4; ++i) {
+            if (i == c.Hidden)
+                continue;
+            EXPECT_EQ(rows[i]->Top(), tops[i]) << i;
+            ASSERT_NE(rows[i]->Bar(), nullptr) << i;
+            EXPECT_EQ(rows[i]->Bar()->y(), tops[i]) << i;
+        }
+        EXPECT_EQ(scrolled, moved); // each row window that moves is told as a scroll, nothing else
+
+        list.Items()->Add();
+        ExpectStacked(list);
     }
 }
 
@@ -545,9 +798,7 @@ TEST_F(SmartListViewLayout, ScreenshotOfAControlsModeList)
     auto* box = qobject_cast<QCheckBox*>(first->GetCell(3)->Control());
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isChecked());
-    const QPixmap shot = List.grab();
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/smartlistview.png")));
+    Testing::SaveScreenshot(&List, QStringLiteral("smartlistview.png"));
 }
 
 } // namespace

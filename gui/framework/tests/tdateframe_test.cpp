@@ -4,6 +4,7 @@
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/datetime.h"
 #include "platform/os/clock.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/testing/windowinput.h"
@@ -348,9 +349,7 @@ TEST_F(DateFrame, LeavesAScreenshotShowingADate)
     frame.SetDate(EncodeDate(2019, 6, 15));
     frame.show();
     QApplication::processEvents();
-    const QString folder = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(frame.grab().save(folder + QStringLiteral("/dateframe.png")));
+    Testing::SaveScreenshot(&frame, QStringLiteral("dateframe.png"));
 }
 
 } // namespace

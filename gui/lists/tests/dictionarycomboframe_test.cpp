@@ -14,6 +14,7 @@
 #include "ledger/model/customersdiritem.h"
 #include "platform/testing/classicorder.h"
 #include "platform/testing/dropdownentries.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/panel.h"
@@ -376,9 +377,7 @@ TEST_F(MultilingualEditorTest, WithoutLanguagesOneDefaultRow)
         TSmartListItem* row = editor->MultiLingualDictionaryEditFrame->ListView->Items()->Items(0);
         EXPECT_FALSE(editor->MultiLingualDictionaryEditFrame->ListView->Columns()->Columns(0)->Editable());
         row->DoValueChanged(TSmartListValue(QStringLiteral("Żółć i Syn")), 1);
-        const QImage shot = editor->grab().toImage();
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/multilingualdictionaryeditwnd.png"));
+        Testing::SaveScreenshot(editor, QStringLiteral("multilingualdictionaryeditwnd.png"));
         QTest::mouseClick(editor->BCancel, Qt::LeftButton);
     };
     EXPECT_EQ(editor->ShowModal(), Vcl::mrCancel);

@@ -14,6 +14,7 @@
 #include "ledger/model/dbserver.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -341,8 +342,7 @@ TEST_F(CustomersListTest, MdiWindowShowsHeaderFiltersAndPolishCaptions)
                                      QStringLiteral("NIP")}));
     frame->SelectOnlyRowAt(1);
     QApplication::processEvents();
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(main.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/objectlistwnd_mdi.png")));
+    Testing::SaveScreenshot(&main, QStringLiteral("objectlistwnd_mdi.png"));
     // The switch back discards the window.
     GetXDI()->SetMode(0);
     EXPECT_EQ(customers, nullptr);

@@ -2,6 +2,7 @@
 
 #include "embeddedlists.h"
 #include "gui/framework/smartlistbar.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -365,9 +366,7 @@ TEST_F(ObjectsFrameTest, SaveReachesTheDataFileAndCancelRestores)
         Frame()->PickObjects();
         Row(3)->DoValueChanged(TSmartListValue(true), 0); // the user checks the row
         QTest::mouseClick(Frame()->BUp, Qt::LeftButton);
-        const QImage shot = wnd->grab().toImage();
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/objectscheckframe.png"));
+        Testing::SaveScreenshot(wnd.get(), QStringLiteral("objectscheckframe.png"));
         QTest::mouseClick(wnd->BSave, Qt::LeftButton);
     };
     ASSERT_EQ(wnd->ShowModal(), Vcl::mrOk);

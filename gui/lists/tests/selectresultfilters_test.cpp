@@ -12,6 +12,7 @@
 #include "platform/os/ansicodec.h"
 #include "platform/os/filenames.h"
 #include "platform/testing/classicorder.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/screenmetrics.h"
@@ -434,9 +435,7 @@ TEST_F(SelectResultFiltersTest, AUserFiltersByTheHeaderButton)
             if (row->text(0) == QStringLiteral("Nowakowska Żaneta"))
                 row->setCheckState(0, Qt::Unchecked);
         }
-        const QString shots = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots");
-        QDir().mkpath(shots);
-        picker->grab().save(shots + QStringLiteral("/listmultifilterpickerwnd.png"));
+        Testing::SaveScreenshot(picker, QStringLiteral("listmultifilterpickerwnd.png"));
         QTest::mouseClick(picker->BOK, Qt::LeftButton);
     };
     QTest::mouseClick(window->SpeedButton, Qt::LeftButton);
@@ -446,7 +445,7 @@ TEST_F(SelectResultFiltersTest, AUserFiltersByTheHeaderButton)
     EXPECT_EQ(Names(), QStringList({kOddName, "Kovalsky Łukasz"}));
     EXPECT_TRUE(window->IsActive());
     EXPECT_NE(window->SpeedButton->icon().pixmap(9, 9).toImage(), glyphBefore);
-    Frame.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/selectresultfilters.png"));
+    Testing::SaveScreenshot(&Frame, QStringLiteral("selectresultfilters.png"));
 
     // "Żaden" and then Cancel leave everything as it was.
     dialogs.OnModal = [&](Vcl::TForm&) {

@@ -4,6 +4,7 @@
 #include "datacore/selectresult.h"
 #include "foundation/numbers.h"
 #include "foundation/windows/tests/windowtestfixture.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/imagelist.h"
 #include "platform/vcl/panel.h"
 #include "platform/testing/windowinput.h"
@@ -643,9 +644,7 @@ TEST_F(SelectResultFrameTest, ScreenshotWithPolishLettersSumsAndMarks)
     Frame.SelectOnlyRowAt(0);
     Frame.AddRowAtToSelection(2);
     QApplication::processEvents();
-    const QImage shot = Frame.grab().toImage();
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/selectresultframe.png")));
+    Testing::SaveScreenshot(&Frame, QStringLiteral("selectresultframe.png"));
     EXPECT_TRUE(Frame.SumPanel->isVisible());
 }
 

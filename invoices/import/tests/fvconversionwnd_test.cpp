@@ -10,6 +10,7 @@
 #include "invoices/import/fvsettingswnd.h"
 #include "ledger/windows/bookaccountframe.h"
 #include "ledger/windows/vatqualificationframe.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/updownplace.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
@@ -53,8 +54,7 @@ protected:
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void Screenshot(QWidget& widget, const char* name)
     {
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        widget.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name));
+        Testing::SaveScreenshot(&widget, QString::fromLatin1(name));
     }
 
     std::unique_ptr<TFvConversionWnd> window;

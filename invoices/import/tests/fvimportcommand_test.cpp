@@ -18,6 +18,7 @@
 #include "ledger/model/customer.h"
 #include "ledger/windows/customerslistwnd.h"
 #include "gui/lists/selectresultframe.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -165,9 +166,8 @@ TEST_F(FvImportCommandTest, TheTickedDocumentsBecomeEntriesOfTheMonthInTheStoreA
     EXPECT_EQ(first->GetVatRecord()->GetItems()->GetVatSum(), Currency::FromRaw(523000));
     EXPECT_EQ(first->Position.GetValue(), 1);
     EXPECT_EQ(EntriesOnDisk(), QStringList({"FV 1/03/2024", "FW 1/03/2024", "RR 1/03/2024"}));
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     frame->resize(1200, 300);
-    frame->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/bookitemsframe-imported.png"));
+    Testing::SaveScreenshot(frame.get(), QStringLiteral("bookitemsframe-imported.png"));
 }
 
 // The import only adds entries to the month: their recipients stay on the entries and reach

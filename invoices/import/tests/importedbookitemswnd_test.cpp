@@ -15,6 +15,7 @@
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "platform/testing/classicorder.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -107,9 +108,8 @@ TEST_F(ImportedBookItemsWndTest, ShowsEveryEntryUntickedInItsColumns)
     EXPECT_FALSE(Column(5).at(0).isEmpty());
     EXPECT_EQ(window->GetCheckedCount(), 0);
     EXPECT_FALSE(window->BImport->isEnabled());
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     Tick(0, true);
-    window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/importedbookitemswnd.png"));
+    Testing::SaveScreenshot(window.get(), QStringLiteral("importedbookitemswnd.png"));
 }
 
 TEST_F(ImportedBookItemsWndTest, AtItsDesignSizeTheListFitsItsViewWithoutASideScrollBar)
@@ -123,8 +123,7 @@ TEST_F(ImportedBookItemsWndTest, AtItsDesignSizeTheListFitsItsViewWithoutASideSc
     EXPECT_FALSE(list->HorzScrollBar()->isVisible());
     TSmartListColumn* last = list->Columns()->Columns(list->Columns()->Count() - 1);
     EXPECT_LE(last->Left() + last->Width(), list->RowAreaWidth());
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/importedbookitemswnd-designsize.png"));
+    Testing::SaveScreenshot(window.get(), QStringLiteral("importedbookitemswnd-designsize.png"));
 }
 
 // None of the frame's buttons is shown, so its list takes the frame's whole height, and the

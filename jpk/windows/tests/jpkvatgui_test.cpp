@@ -27,8 +27,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -242,32 +244,45 @@ TEST_F(JpkVatGuiTest, TheDialogStandsInTheMiddleOfTheDesktopFrameIncludedAtEachS
 
 TEST_F(JpkVatGuiTest, AConfirmationFileThatCannotBeWrittenEndsTheRunWithTheWritesOwnError)
 {
-    // The temporary folder is a file: no confirmation file can be made in it. The run ends
-    // before the confirmation is shown, with the error of the writing as it stands, for the
-    // application to show; nothing is saved.
+    // No confirmation file can be made in the temporary folder: a file stands in its place, or
+    // the folder is missing. The run ends before the confirmation is shown, with the error of
+    // the writing as it stands, for the application to show; nothing is saved, and nothing is
+    // written into the working directory instead.
     const QString notAFolder = FolderPath + QStringLiteral("/tmp");
     QFile blocker(notAFolder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    QTemporaryDir work;
+    const QString previousDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
     const QByteArray savedTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(notAFolder));
-    const auto restore = qScopeGuard([&savedTemp] { qputenv("TMPDIR", savedTemp); });
+    const auto restore = qScopeGuard([&savedTemp, &previousDir] {
+        qputenv("TMPDIR", savedTemp);
+        QDir::setCurrent(previousDir);
+    });
     QFile unnamed{QString()};
     ASSERT_FALSE(unnamed.open(QIODevice::WriteOnly));
-    script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) {
-        ChooseMonth(Dialog(form), 3, 2019);
-        Testing::ClickThroughWindow(Dialog(form).BCreate);
-    });
-    TJpkVatGui gui;
-    QString shown;
-    try {
-        gui.Execute(nullptr);
-    } catch (const Exception& error) {
-        shown = error.Message();
+    for (const QString& temp : {notAFolder, FolderPath + QStringLiteral("/missing")}) {
+        SCOPED_TRACE(temp.toStdString());
+        qputenv("TMPDIR", QFile::encodeName(temp));
+        script.Modal.clear();
+        script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) {
+            ChooseMonth(Dialog(form), 3, 2019);
+            Testing::ClickThroughWindow(Dialog(form).BCreate);
+        });
+        TJpkVatGui gui;
+        QString shown;
+        try {
+            gui.Execute(nullptr);
+        } catch (const Exception& error) {
+            shown = error.Message();
+        }
+        EXPECT_EQ(shown, unnamed.errorString());
+        EXPECT_EQ(script.Modal, QStringList({QStringLiteral("NewJpkVatWnd")}));
+        EXPECT_TRUE(script.SaveChoices.isEmpty());
+        EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(FolderPath + QStringLiteral("/missing")));
     }
-    EXPECT_EQ(shown, unnamed.errorString());
-    EXPECT_EQ(script.Modal, QStringList({QStringLiteral("NewJpkVatWnd")}));
-    EXPECT_TRUE(script.SaveChoices.isEmpty());
 }
 
 TEST_F(JpkVatGuiTest, TheDialogAndTheReportStandOverTheMainWindowOnlyWhileTheRunLasts)

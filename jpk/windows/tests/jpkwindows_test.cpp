@@ -8,6 +8,7 @@
 #include "jpk/windows/jpktaxofficeframe.h"
 #include "jpk/windows/jpkworkflow.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/panel.h"
@@ -538,8 +539,7 @@ TEST_F(JpkWindowsTest, TheConfirmationShowsTheFileAsATreeThatFoldsOnAClickAndIsL
             return -1;
         };
         EXPECT_EQ(firstInk(kCode) - firstInk(kName), view->IndentWidth());
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(form.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/jpkxmlconfirmwnd.png")));
+        Testing::SaveScreenshot(&form, QStringLiteral("jpkxmlconfirmwnd.png"));
         // A click on the header's mark folds it; the file stays as it was given.
         Testing::ClickThroughWindowAt(view->viewport(), view->MarkRect(kHeader).center());
         EXPECT_EQ(confirm.ShownText(), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n- <JPK>\n+ <Naglowek>\n"

@@ -3,6 +3,7 @@
 #include "foundation/mysettings.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
+#include "platform/testing/screenshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,8 +138,7 @@ int JpkWindowsFixture::JpkFileMode(const QString& path)
 
 void JpkWindowsFixture::Screenshot(QWidget& window, const char* name)
 {
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    window.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name));
+    Testing::SaveScreenshot(&window, QString::fromLatin1(name));
 }
 
 } // namespace Jpkwndtest

@@ -10,6 +10,7 @@
 #include "ledger/model/partner.h"
 #include "ledger/model/partnerslist.h"
 #include "ledger/windows/partnerslistframe.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 #include "ledger/windows/annualbookreportwnd.h"
@@ -56,8 +57,7 @@ class AnnualReportTest : public BookWindowsFixture {
 protected:
     static void Screenshot(QWidget& window, const char* name)
     {
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(window.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name)));
+        Testing::SaveScreenshot(&window, QString::fromLatin1(name));
     }
     void SetUp() override
     {

@@ -13,6 +13,7 @@
 #include "ledger/windows/booksummarywnd.h"
 #include "ledger/windows/bookwnd.h"
 #include "ledger/windows/companyframe.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -148,8 +149,7 @@ TEST_F(BooksListTest, ANewBookFromAprilIsStoredWithItsEarlierMonthsNotApplicable
     list.resize(900, 400);
     list.show();
     QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(list.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/bookslistwnd.png")));
+    Testing::SaveScreenshot(&list, QStringLiteral("bookslistwnd.png"));
 }
 
 // The sums panel under the grid has its lowered bevel along its foot only: no dark line over
@@ -452,8 +452,7 @@ TEST_F(BooksListTest, TheSummaryShowsEachAmountWithATrailingBlank)
     EXPECT_EQ(wnd->Captions[12]->Caption(), QStringLiteral("      Dochód (a - b)"));
     wnd->show();
     QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/booksummarywnd.png")));
+    Testing::SaveScreenshot(wnd, QStringLiteral("booksummarywnd.png"));
     wnd->hide();
     // Closing needs nothing stored.
     dialogs.OnModal = [wnd](Vcl::TForm&) { QTest::mouseClick(wnd->BClose, Qt::LeftButton); };

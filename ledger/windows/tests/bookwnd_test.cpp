@@ -18,6 +18,7 @@
 #include "ledger/windows/bookmonthsframe.h"
 #include "ledger/windows/bookwnd.h"
 #include "platform/os/filenames.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -533,8 +534,7 @@ TEST_F(BookWndTest, ScreenshotOfAMonthWithEntries)
     Wnd()->show();
     Wnd()->resize(1250, 640);
     QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(Wnd()->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/bookwnd.png")));
+    Testing::SaveScreenshot(Wnd(), QStringLiteral("bookwnd.png"));
     EXPECT_EQ(Frame()->SumText(7), QStringLiteral("200,00 "));
     EXPECT_EQ(Frame()->SumText(13), QStringLiteral("100,00 "));
     Wnd()->hide();

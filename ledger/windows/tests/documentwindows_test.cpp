@@ -21,6 +21,7 @@
 #include "storage/dbservercore.h"
 #include "storage/networkclient.h"
 
+#include <QApplication>
 #include <QIODevice>
 #include <QTest>
 #include <QWindow>
@@ -251,8 +252,8 @@ TEST_F(SeqNoTemplates, PaddingFollowsItsBoxAndTheExampleAsksTheStore)
     EXPECT_EQ(back.getPointer(2)->Padding(), 4u);
 }
 
-// Only "Anuluj" (and Esc, which is its key) takes the edits back; the close box ends the
-// dialog with Cancel and leaves them in the working templates.
+// Only "Anuluj" takes the edits back; the close box ends the dialog with Cancel and leaves
+// them in the working templates.
 TEST_F(SeqNoTemplates, OnlyAnulujReturnsTheEditedTemplatesTheCloseBoxKeepsThem)
 {
     struct TCase {
@@ -262,7 +263,6 @@ TEST_F(SeqNoTemplates, OnlyAnulujReturnsTheEditedTemplatesTheCloseBoxKeepsThem)
     };
     const TCase cases[] = {
         {"close box", [](TSeqNoTemplatesWnd& w) { Testing::CloseBoxThroughWindow(&w); }, "WEW/"},
-        {"Esc", [](TSeqNoTemplatesWnd& w) { Testing::KeyThroughWindow(&w, Qt::Key_Escape); }, "DW/"},
         {"Anuluj", [](TSeqNoTemplatesWnd& w) { Testing::ClickThroughWindow(w.BCancel); }, "DW/"},
     };
     for (const TCase& c : cases) {
@@ -276,6 +276,59 @@ TEST_F(SeqNoTemplates, OnlyAnulujReturnsTheEditedTemplatesTheCloseBoxKeepsThem)
             c.Close(wnd);
         };
         EXPECT_EQ(wnd.ShowModal(), Vcl::mrCancel);
+        TSeqNoTemplates back;
+        wnd.GetTemplates(back);
+        EXPECT_EQ(back.getPointer(0)->Prefix(), QString::fromLatin1(c.Prefix));
+        EXPECT_EQ(back.getPointer(1)->Prefix(), QStringLiteral("DW/"));
+    }
+}
+
+// The dialog has no Cancel button of its design: Esc, wherever the focus stands, leaves it
+// open with the template as the user typed it, and afterwards its two buttons end it as ever.
+TEST_F(SeqNoTemplates, EscLeavesTheDialogOpenWhereverTheFocusIsAndItsButtonsStillWork)
+{
+    struct TCase {
+        const char* Button;
+        std::function<QWidget*(TSeqNoTemplatesWnd&)> Target;
+        Vcl::TModalResult Result;
+        const char* Prefix;
+    };
+    const TCase cases[] = {
+        {"OK", [](TSeqNoTemplatesWnd& w) { return w.BOK; }, Vcl::mrOk, "WEW/"},
+        {"Anuluj", [](TSeqNoTemplatesWnd& w) { return w.BCancel; }, Vcl::mrCancel, "DW/"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Button);
+        wnd.SetTemplates(templates);
+        QStringList reached;
+        dialogs.OnModal = [&](Vcl::TForm&) {
+            wnd.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&wnd));
+            Pick(0);
+            Testing::ClickThroughWindow(wnd.EPrefix);
+            Type(wnd.EPrefix, QStringLiteral("WEW/"));
+            const QString example = wnd.EExample->text();
+            // Esc on each control Tab reaches, round to the prefix again.
+            do {
+                auto* control = dynamic_cast<Vcl::TComponent*>(QApplication::focusWidget());
+                ASSERT_NE(control, nullptr);
+                reached << control->Name();
+                Testing::KeyThroughWindow(&wnd, Qt::Key_Escape);
+                EXPECT_TRUE(wnd.isVisible()) << control->Name().toStdString();
+                EXPECT_EQ(wnd.ModalResult(), Vcl::mrNone) << control->Name().toStdString();
+                Testing::KeyThroughWindow(&wnd, Qt::Key_Tab);
+            } while (!wnd.EPrefix->hasFocus() && reached.size() < 20);
+            EXPECT_EQ(wnd.CBDocumentType->ItemIndex(), 0);
+            EXPECT_EQ(wnd.EPrefix->text(), QStringLiteral("WEW/"));
+            EXPECT_EQ(wnd.EExample->text(), example);
+            TSeqNoTemplates working;
+            wnd.GetTemplates(working);
+            EXPECT_EQ(working.getPointer(0)->Prefix(), QStringLiteral("WEW/"));
+            Testing::ClickThroughWindow(c.Target(wnd));
+        };
+        EXPECT_EQ(wnd.ShowModal(), c.Result);
+        for (const char* name : {"CBDocumentType", "EPrefix", "ESuffix", "CBLPadding", "BOK", "BCancel"})
+            EXPECT_TRUE(reached.contains(QString::fromLatin1(name))) << name;
         TSeqNoTemplates back;
         wnd.GetTemplates(back);
         EXPECT_EQ(back.getPointer(0)->Prefix(), QString::fromLatin1(c.Prefix));

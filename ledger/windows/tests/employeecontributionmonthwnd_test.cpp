@@ -18,6 +18,7 @@
 #include "ledger/windows/employeecontributionmonthsframe.h"
 #include "ledger/windows/employeecontributionmonthwnd.h"
 #include "ledger/windows/incidentalsalaryitemsframe.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -87,7 +88,6 @@ void ExpectSheetColumns(TSmartListView* list, const std::vector<TSheetColumn>& w
 
 TEST_F(MonthSheet, ComputeFillsEveryBoxOfAContractOfEmploymentAndCancelRestoresTheMonth)
 {
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     const int result = Open([&](TEmployeeContributionMonthWnd& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Składniki wynagrodzenia za miesiąc marzec 2024r."));
         EXPECT_EQ(w.EAmount->text(), QString());
@@ -110,7 +110,7 @@ TEST_F(MonthSheet, ComputeFillsEveryBoxOfAContractOfEmploymentAndCancelRestoresT
             {w.LNetAmount, 3550.20},     {w.LEmployerGrossAmount, 6037.00}};
         for (const auto& [label, amount] : labels)
             EXPECT_EQ(label->text(), SheetMoney(amount)) << label->Name().toStdString();
-        w.grab().toImage().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/employeecontributionmonthwnd.png"));
+        Testing::SaveScreenshot(&w, QStringLiteral("employeecontributionmonthwnd.png"));
         w.BCancel->click();
     });
     EXPECT_EQ(result, Vcl::mrCancel);

@@ -16,6 +16,7 @@
 #include "ledger/windows/equipmentrecorditemwnd.h"
 #include "ledger/windows/equipmentrecordwnd.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/stdctrls.h"
@@ -271,7 +272,6 @@ TEST_F(EquipmentRecordWindow, AClickOnTheRowOpensItsItemAndTheRowShowsTheEdit)
         editor.ELiquidationReason->setText(QStringLiteral("zniszczenie"));
         editor.BOK->click();
     };
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     Open([&](TEquipmentRecordWnd& w) {
         TSmartListItem* row = Row(w, 0);
         ASSERT_NE(row->Bar(), nullptr);
@@ -281,7 +281,7 @@ TEST_F(EquipmentRecordWindow, AClickOnTheRowOpensItsItemAndTheRowShowsTheEdit)
         Testing::ClickThroughWindow(row->Bar());
         EXPECT_EQ(Cell(w, 0, 7), QStringLiteral("10.01.2024"));
         EXPECT_EQ(Cell(w, 0, 8), QStringLiteral("zniszczenie"));
-        w.grab().toImage().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/equipmentrecordwnd.png"));
+        Testing::SaveScreenshot(&w, QStringLiteral("equipmentrecordwnd.png"));
         w.BCancel->click();
     });
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("EquipmentRecordWnd"), QStringLiteral("EquipmentRecordItemWnd")}));
@@ -291,7 +291,6 @@ TEST_F(EquipmentRecordWindow, AtItsDesignSizeTheListFitsItsView)
 {
     StoreItem("Biurko narożne z nadstawką", 12, 0);
     StoreItem("Regał", 3, 0);
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     Open([&](TEquipmentRecordWnd& w) {
         QApplication::processEvents();
         EXPECT_EQ(w.width(), 900);
@@ -300,7 +299,7 @@ TEST_F(EquipmentRecordWindow, AtItsDesignSizeTheListFitsItsView)
         EXPECT_LE(list->Columns()->TotalWidth(), list->RowAreaWidth());
         EXPECT_EQ(list->HorzScrollBar()->maximum(), 0);
         EXPECT_FALSE(list->HorzScrollBar()->isVisible());
-        w.grab().toImage().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/equipmentrecordwnd-designsize.png"));
+        Testing::SaveScreenshot(&w, QStringLiteral("equipmentrecordwnd-designsize.png"));
         w.BCancel->click();
     });
 }

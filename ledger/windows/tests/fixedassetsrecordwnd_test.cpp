@@ -19,6 +19,7 @@
 #include "ledger/windows/fixedassetsrecordwnd.h"
 #include "ledger/windows/fixedassetwnd.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
@@ -320,11 +321,8 @@ TEST_F(FixedAssetsRecordWindow, Screenshot)
         a.InitialValue.SetValue(Currency::FromRaw(450000000));
         a.Rate.SetValue(0.2);
     });
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     Open([&](TFixedAssetsRecordWnd& w) {
-        const QImage shot = w.grab().toImage();
-        EXPECT_FALSE(shot.isNull());
-        shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/fixedassetsrecordwnd.png"));
+        Testing::SaveScreenshot(&w, QStringLiteral("fixedassetsrecordwnd.png"));
         w.BCancel->click();
     });
 }

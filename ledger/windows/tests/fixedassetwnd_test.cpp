@@ -21,6 +21,7 @@
 #include "ledger/windows/nextdepreciationyearwnd.h"
 #include "ledger/windows/recalculatedepreciationwnd.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -475,12 +476,9 @@ TEST_F(FixedAssetWindow, ScreenshotWithThePlanGrid)
     asset->Symbol.SetValue(QStringLiteral("742"));
     BookYear(PlanYear(2019));
     PlanYear(2020);
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     Open([&](TFixedAssetWnd& w) {
         w.PageControl->setCurrentWidget(w.TSPlan);
-        const QImage shot = w.grab().toImage();
-        EXPECT_FALSE(shot.isNull());
-        shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/fixedassetwnd.png"));
+        Testing::SaveScreenshot(&w, QStringLiteral("fixedassetwnd.png"));
         w.BCancel->click();
     });
 }

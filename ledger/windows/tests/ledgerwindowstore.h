@@ -9,6 +9,7 @@
 #include "ledger/model/dbstorage.h"
 #include "ledger/windows/databasesaving.h"
 #include "ledgerwindowtest.h"
+#include "platform/testing/screenshot.h"
 #include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"
 
@@ -82,8 +83,7 @@ protected:
     }
     static void Screenshot(QWidget* window, const char* name)
     {
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name));
+        Testing::SaveScreenshot(window, QString::fromLatin1(name));
     }
 
     Dbstorage::TDBStorage store;

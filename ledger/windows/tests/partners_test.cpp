@@ -16,6 +16,7 @@
 #include "ledger/windows/partnersframe.h"
 #include "ledger/windows/partnerslistframe.h"
 #include "ledger/windows/partnerwnd.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -278,8 +279,7 @@ TEST_F(PartnersTest, TheCompanyFrameOfAStoredPartnershipShowsPolishLettersWithIt
     EXPECT_FALSE(frame.RBPerson->isEnabled());
     EXPECT_FALSE(frame.EFirstName->isEnabled());
     EXPECT_EQ(frame.ECity->text(), QStringLiteral("Łódź"));
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    frame.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/companyframe.png"));
+    Testing::SaveScreenshot(&frame, QStringLiteral("companyframe.png"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ledger/windows/receipttypecomboframe.h"
 #include "ledger/windows/seqnoframe.h"
 #include "ledger/windows/seqnotemplateswnd.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/memo.h"
@@ -587,14 +588,13 @@ TEST_F(ReceiptEditors, TheDateFieldsKeepTheirButtonsWholeWidthAndCutThemAtTheirL
 
 TEST_F(ReceiptEditors, ScreenshotsOfTheEditors)
 {
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     dialogs.OnModal = [&](Vcl::TForm&) {
         TInternalReceiptWnd& w = Internal();
         FillInternal(QStringLiteral("DW/3/06/2021"), QStringLiteral("Zakup makulatury od osoby prywatnej"),
                      QStringLiteral("1 250,00"));
         w.MRemarks->setPlainText(QStringLiteral("Płatne gotówką, odbiór własny."));
         w.resize(560, 460);
-        EXPECT_TRUE(w.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/internalreceiptwnd.png")));
+        Testing::SaveScreenshot(&w, QStringLiteral("internalreceiptwnd.png"));
         QTest::mouseClick(w.BCancel, Qt::LeftButton);
     };
     EXPECT_EQ(NewInternalReceipt(1, nullptr), 0u);
@@ -606,7 +606,7 @@ TEST_F(ReceiptEditors, ScreenshotsOfTheEditors)
         Type(w.EPaymentReceipt, QStringLiteral("WB 14/06/2021"));
         Type(w.EAmount, QStringLiteral("830,00"));
         w.resize(640, 420);
-        EXPECT_TRUE(w.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/costupdatereceiptwnd.png")));
+        Testing::SaveScreenshot(&w, QStringLiteral("costupdatereceiptwnd.png"));
         QTest::mouseClick(w.BCancel, Qt::LeftButton);
     };
     EXPECT_EQ(NewCostUpdateReceipt(4, nullptr), 0u);

@@ -17,6 +17,7 @@
 #include "ledger/windows/stocktakingtableslistwnd.h"
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "platform/os/ansicodec.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/menus.h"
@@ -120,8 +121,7 @@ TEST_F(StockTakingTest, TheTableListsLiveStockTakingEntriesOnlyByDate)
         EXPECT_EQ(alignment, Vcl::taLeftJustify);
     window.resize(900, 400);
     window.show();
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    window.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/stocktakingtableslistwnd.png"));
+    Testing::SaveScreenshot(&window, QStringLiteral("stocktakingtableslistwnd.png"));
 
     const QString savedName = Settings()->CompanyFullName();
     const QString savedVatid = Settings()->CompanyVatid();

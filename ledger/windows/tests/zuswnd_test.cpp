@@ -16,6 +16,7 @@
 #include "ledger/windows/contributionmonthsframe.h"
 #include "ledger/windows/partnerslistframe.h"
 #include "ledger/windows/zuswnd.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/scrollbarlook.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
@@ -286,8 +287,7 @@ TEST_F(ZusWndTest, APartnershipWithoutPartnersOffersNothingToEditAndOkStoresNoth
                                                              wnd->CBSettleLoss, wnd->ELoss, wnd->LMethod})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     dialogs.OnModal = [&](Vcl::TForm&) {
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/zuswnd.png"));
+        Testing::SaveScreenshot(wnd, QStringLiteral("zuswnd.png"));
         QTest::mouseClick(wnd->BOK, Qt::LeftButton);
     };
     EXPECT_EQ(wnd->ShowModal(), Vcl::mrOk);

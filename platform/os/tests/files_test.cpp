@@ -392,6 +392,46 @@ TEST(TempFiles, ArePrivateAndUnique)
     EXPECT_TRUE(CreatePrivateTempFile(dir.filePath(QStringLiteral("missing"))).isEmpty());
 }
 
+// The temporary folder is the one $TMPDIR names, made absolute, whether it exists or not: a
+// missing one makes no temporary file anywhere, least of all in the working directory.
+TEST(TempFiles, TheFolderIsTheOneNamedEvenWhenItIsMissing)
+{
+    QTemporaryDir work;
+    const QString workPath = QDir(work.path()).canonicalPath();
+    const QString previousDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workPath));
+    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray old = qgetenv("TMPDIR");
+    struct Case {
+        const char* Named;
+        QString Folder;
+        bool Makes;
+    } const cases[] = {
+        {"", QStringLiteral("/tmp"), true},
+        {"present", workPath + QStringLiteral("/present"), true},
+        {"missing", workPath + QStringLiteral("/missing"), false},
+        {"missing/../absent/", workPath + QStringLiteral("/absent"), false},
+    };
+    ASSERT_TRUE(QDir(workPath).mkdir(QStringLiteral("present")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Named);
+        qputenv("TMPDIR", c.Named);
+        EXPECT_EQ(TempFolder(), c.Folder);
+        const QString made = CreatePrivateTempFile();
+        EXPECT_EQ(made.isEmpty(), !c.Makes);
+        if (!made.isEmpty()) {
+            EXPECT_EQ(QFileInfo(made).absolutePath(), c.Folder);
+            QFile::remove(made);
+        }
+        EXPECT_EQ(QDir(workPath).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+    if (wasSet)
+        qputenv("TMPDIR", old);
+    else
+        qunsetenv("TMPDIR");
+    QDir::setCurrent(previousDir);
+}
+
 TEST(DataRoot, ComesFromTheEnvironmentAndIsPrivate)
 {
     QTemporaryDir dir;

@@ -1,5 +1,6 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/programlook.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 
 #include <QAbstractButton>
@@ -96,8 +97,7 @@ TEST_F(ToolkitTranslationTest, QuestionBoxesSpeakPolishWhateverTheLocale)
             QStringList shown;
             OnNextModal([&](QWidget* box) {
                 if (c.Flags == (Vcl::MB_YESNO | Vcl::MB_ICONQUESTION)) {
-                    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-                    box->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/questionbox.png"));
+                    Testing::SaveScreenshot(box, QStringLiteral("questionbox.png"));
                 }
                 QAbstractButton* press = nullptr;
                 for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
@@ -200,8 +200,7 @@ TEST_F(FileDialogTest, TheSaveDialogSpeaksPolishAndOpensInTheDocumentsFolder)
         EXPECT_EQ(WithoutMnemonic(dialog->labelText(QFileDialog::Accept)), QStringLiteral("Zapisz"));
         EXPECT_EQ(WithoutMnemonic(dialog->labelText(QFileDialog::Reject)), QStringLiteral("Anuluj"));
         EXPECT_EQ(dialog->directory().absolutePath(), Documents());
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        dialog->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/savefiledialog.png"));
+        Testing::SaveScreenshot(dialog, QStringLiteral("savefiledialog.png"));
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     ASSERT_TRUE(Vcl::DialogService().ChooseSaveFile(choice));

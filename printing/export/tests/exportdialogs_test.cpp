@@ -13,6 +13,7 @@
 #include "gui/framework/charsetframe.h"
 #include "gui/framework/reportformat.h"
 #include "gui/framework/tests/fakeprintingservices.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -87,8 +88,7 @@ protected:
     }
     static void Screenshot(QWidget& wnd, const char* name)
     {
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        wnd.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/%1.png").arg(QString::fromLatin1(name)));
+        Testing::SaveScreenshot(&wnd, QStringLiteral("%1.png").arg(QString::fromLatin1(name)));
     }
 
     ExportSaveService Dialogs;

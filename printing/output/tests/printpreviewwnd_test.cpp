@@ -7,6 +7,7 @@
 
 #include "platform/testing/inkpixels.h"
 #include "platform/testing/scrollbarlook.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/scrollbox.h"
@@ -111,8 +112,7 @@ TEST_F(PrintPreviewTest, ShowsThePagesAndPagesThroughThem)
         w.BPreviousClick();
         EXPECT_EQ(w.CurrentPage(), 0);
 
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        w.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/printpreviewwnd.png"));
+        Testing::SaveScreenshot(&w, QStringLiteral("printpreviewwnd.png"));
         w.BPrint->click();
     });
     EXPECT_EQ(result, 1);
@@ -560,8 +560,7 @@ TEST_F(PrintPreviewTest, ThePdfPreviewKeepsThePdfPaperAndSaves)
             EXPECT_EQ(w.PageHeight(), 793);
             EXPECT_EQ(w.LPageNumber->Caption(), QStringLiteral("Strona 1 z 2"));
             EXPECT_EQ(w.Caption(), QStringLiteral("Podgląd wydruku [Faktura 3/2026]"));
-            QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-            w.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/pdfpreviewwnd.png"));
+            Testing::SaveScreenshot(&w, QStringLiteral("pdfpreviewwnd.png"));
             w.BPrint->click();
         },
         pdf);

@@ -3,6 +3,7 @@
 
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
+#include "platform/testing/screenshot.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -17,8 +18,7 @@ class SignatureDialogsTest : public WindowTestFixture {
 protected:
     static void Screenshot(QWidget& wnd, const char* name)
     {
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        wnd.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/%1.png").arg(QString::fromLatin1(name)));
+        Testing::SaveScreenshot(&wnd, QStringLiteral("%1.png").arg(QString::fromLatin1(name)));
     }
 
     TRecordingDialogService Dialogs;

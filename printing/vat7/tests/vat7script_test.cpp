@@ -18,6 +18,7 @@
 #include "ledger/model/vat7_v15.h"
 #include "ledger/model/vat7_v16.h"
 #include "ledger/model/vat7_v17.h"
+#include "platform/testing/screenshot.h"
 #include "printing/markup/folioviewer.h"
 #include "printing/markup/markuplines.h"
 #include "printing/output/printoutput.h"
@@ -545,8 +546,7 @@ TEST_F(Vat7ScriptTest, FilledFormsLookAsTheReviewedPageImages)
         const QList<QImage> pages = Vat7PageImages(Vat7Document(printout.Make()), folder);
         ASSERT_EQ(pages.size(), 2) << form.Name;
         for (int page = 0; page < 2; ++page) {
-            QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-            pages[page].save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/vat7form-%1-%2.png").arg(form.Body).arg(page + 1));
+            Testing::SaveScreenshot(pages[page], QStringLiteral("vat7form-%1-%2.png").arg(form.Body).arg(page + 1));
             const QString reference =
                 QStringLiteral(QM_TEST_DATA_DIR "/forms/%1-%2.png").arg(form.Body).arg(page + 1);
             if (write) {

@@ -14,6 +14,7 @@
 #include "ledger/model/vat7database.h"
 #include "gui/framework/tests/dateframeparts.h"
 #include "ledger/windows/companyframe.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/scrollbarlook.h"
 #include "platform/testing/updownplace.h"
 #include "platform/testing/windowinput.h"
@@ -473,9 +474,7 @@ TEST_F(Vat7DeclarationWndTest, AFixtureBookFillsTheBoxesAndTotalsOfForm17)
     for (int page = 0; page < window.PageControl->count(); ++page) {
         window.PageControl->setCurrentIndex(page);
         QApplication::processEvents();
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(window.grab().toImage().save(
-            QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/vat7_v17wnd_page%1.png").arg(page + 1)));
+        Testing::SaveScreenshot(&window, QStringLiteral("vat7_v17wnd_page%1.png").arg(page + 1));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
 #include "gui/lists/selectresultframe.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
@@ -314,9 +315,7 @@ TEST_F(VatRegisterWndTest, ScreenshotOfAPurchaseRegister)
     wnd.show();
     wnd.SelectResultFrame->FitColumnsToWidth();
     wnd.SelectResultFrame->SelectAll();
-    const QImage shot = wnd.grab().toImage();
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/vatregisterwnd.png")));
+    Testing::SaveScreenshot(&wnd, QStringLiteral("vatregisterwnd.png"));
     wnd.hide();
 }
 
@@ -340,8 +339,7 @@ TEST_F(VatRegisterWndTest, At96DotsPerInchTheColumnsFillTheListWithoutASideScrol
             total += list->isColumnHidden(c) ? 0 : list->ColumnWidth(c);
         EXPECT_LE(total, list->viewport()->width());
         EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(wnd.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/vatregisterwnd-96dpi.png")));
+        Testing::SaveScreenshot(&wnd, QStringLiteral("vatregisterwnd-96dpi.png"));
         wnd.hide();
     }
     Vcl::SetScreenPixelsPerInch(0);

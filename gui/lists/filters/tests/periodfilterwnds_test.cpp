@@ -9,6 +9,7 @@
 #include "gui/lists/filters/panelperiodfilterwnd.h"
 #include "platform/os/clock.h"
 #include "platform/testing/inkpixels.h"
+#include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
@@ -450,8 +451,7 @@ TEST_F(PeriodFilterTest, ThePeriodTreeAsTheBookkeeperSeesIt)
     EXPECT_EQ(Changes, 1);
     EXPECT_EQ(window.GetSelectedKind(), TPanelPeriodFilterWnd::pkMonth);
     EXPECT_EQ(window.GetValue(0), QStringLiteral("%1-03-01").arg(year->text(0)));
-    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(frame.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/panelperiodfilterwnd.png")));
+    Testing::SaveScreenshot(&frame, QStringLiteral("panelperiodfilterwnd.png"));
 }
 
 TEST_F(PeriodFilterTest, TheMonthListComesFromTheColumnsDates)
