@@ -19,6 +19,7 @@
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/timer.h"
 #include "tools/demodata/demodata.h"
 #include "vat/declaration/vat7createwnd.h"
 #include "vat/entry/vatitemsframe.h"
@@ -57,6 +58,16 @@ protected:
         Demodata::WriteDemoCompany(demo);
         StartProgram();
         Look(wnd, QStringLiteral("QM510MOR18"));
+        // The main window's first activation shows a hint page in the tip window a moment
+        // later, looked at and closed by its box like any window without a step. It is waited
+        // for here, so that it comes before the road and not at a moment of its own within it.
+        wnd->activateWindow();
+        for (int waited = 0; waited < 1000 && !wnd->ActivateTimer->Enabled(); waited += 20)
+            QTest::qWait(20);
+        for (int waited = 0; waited < 5000 && wnd->ActivateTimer->Enabled(); waited += 20)
+            QTest::qWait(20);
+        ASSERT_FALSE(wnd->ActivateTimer->Enabled());
+        dialogs.Modal.clear();
     }
     // The window as the desktop shows it now; `name` tells the window and the step.
     void Look(QWidget* window, const QString& name)
@@ -141,8 +152,7 @@ TEST_F(QmOnTheDesktop, TheBookMonthAndAPurchaseWithItsVatLine)
         Testing::ClickThroughWindow(entry.BCancel);
     });
     Choose({QStringLiteral("Księga"), QStringLiteral("Księga przychodów i rozchodów...")});
-    // The tip of the day shows over the book before the entry window.
-    EXPECT_EQ(dialogs.Modal, QStringList({"BooksListWnd", "BookWnd", "HTMLTipWnd", "BookItemWnd"}));
+    EXPECT_EQ(dialogs.Modal, QStringList({"BooksListWnd", "BookWnd", "BookItemWnd"}));
     EXPECT_GT(entries, 15);
     EXPECT_GT(scrolled, 0);
     EXPECT_EQ(widened, 40);
