@@ -28,6 +28,7 @@
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/timer.h"
 #include "storage/globalcontainer.h"
 
 #include <QAbstractButton>
@@ -174,6 +175,18 @@ protected:
         // A clock a test fixed must not reach the next test's start.
         Platform::ResetClock();
         Leave();
+    }
+    // The main window activated, and the hint page its first activation shows a moment later
+    // in the tip window waited for: it then comes before what the test does next, never at a
+    // moment of its own within it. False when the page's timer did not run out.
+    bool AwaitFirstActivationHint()
+    {
+        wnd->activateWindow();
+        for (int waited = 0; waited < 1000 && !wnd->ActivateTimer->Enabled(); waited += 20)
+            QTest::qWait(20);
+        for (int waited = 0; waited < 5000 && wnd->ActivateTimer->Enabled(); waited += 20)
+            QTest::qWait(20);
+        return !wnd->ActivateTimer->Enabled();
     }
     static QString Root() { return Platform::DataRoot(); }
     void RunCommand(const char* action) { ASSERT_TRUE(wnd->FindAction(QString::fromLatin1(action))->Execute()); }

@@ -19,7 +19,6 @@
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/timer.h"
 #include "tools/demodata/demodata.h"
 #include "vat/declaration/vat7createwnd.h"
 #include "vat/entry/vatitemsframe.h"
@@ -58,15 +57,9 @@ protected:
         Demodata::WriteDemoCompany(demo);
         StartProgram();
         Look(wnd, QStringLiteral("QM510MOR18"));
-        // The main window's first activation shows a hint page in the tip window a moment
-        // later, looked at and closed by its box like any window without a step. It is waited
-        // for here, so that it comes before the road and not at a moment of its own within it.
-        wnd->activateWindow();
-        for (int waited = 0; waited < 1000 && !wnd->ActivateTimer->Enabled(); waited += 20)
-            QTest::qWait(20);
-        for (int waited = 0; waited < 5000 && wnd->ActivateTimer->Enabled(); waited += 20)
-            QTest::qWait(20);
-        ASSERT_FALSE(wnd->ActivateTimer->Enabled());
+        // The hint page of the first activation comes before the road, looked at and closed by
+        // its box like any window without a step.
+        ASSERT_TRUE(AwaitFirstActivationHint());
         dialogs.Modal.clear();
     }
     // The window as the desktop shows it now; `name` tells the window and the step.

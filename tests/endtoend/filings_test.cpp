@@ -289,12 +289,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     };
     wnd->resize(1024, 640);
     wnd->show();
-    wnd->activateWindow();
-    for (int waited = 0; waited < 1000 && !wnd->ActivateTimer->Enabled(); waited += 20)
-        QTest::qWait(20);
-    for (int waited = 0; waited < 5000 && wnd->ActivateTimer->Enabled(); waited += 20)
-        QTest::qWait(20);
-    EXPECT_FALSE(wnd->ActivateTimer->Enabled());
+    EXPECT_TRUE(AwaitFirstActivationHint());
     EXPECT_EQ(dialogs.Modal, QStringList{QStringLiteral("HTMLTipWnd")});
     EXPECT_EQ(welcome, QStringLiteral("welcome.html"));
     Screenshot(wnd, "filings_mainwnd.png");
