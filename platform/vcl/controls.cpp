@@ -411,6 +411,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
 void TForm::FrameTold()
 {
     NoteFrame(*this);
+    ApplyConstraints();
     if (!FCentredBeforeFrame)
         return;
     const QRect placed = *FCentredBeforeFrame;
@@ -756,10 +757,12 @@ std::optional<QSize> TForm::FrameExtent()
         return sub->size() - sub->contentsRect().size();
     if (!isWindow())
         return QSize(0, 0);
-    // Before its first showing a window has no frame yet, so nothing to tell its client by.
-    if (!windowHandle())
+    // Before the window system has framed the window there is nothing to tell its client by:
+    // a window bounded by a frame still being made would grow by as much as that frame lacks.
+    const std::optional<QMargins> frame = ReportedFrame(*this);
+    if (!frame)
         return std::nullopt;
-    return frameGeometry().size() - size();
+    return QSize(frame->left() + frame->right(), frame->top() + frame->bottom());
 }
 
 void TForm::ApplyConstraints()

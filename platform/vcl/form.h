@@ -205,8 +205,8 @@ private:
     // The window's handle in the window system, whose mapping the form hears of.
     QPointer<QWindow> FWatchedHandle;
     void WatchWindowSystem();
-    // The window is mapped: its frame is known, and a place taken by a frame expected is put
-    // right by it.
+    // The window is mapped: its frame is known, its bounds are applied by it, and a place
+    // taken by a frame expected is put right by it.
     void FrameTold();
     // Where ShowModal last put the window.
     std::optional<QPoint> FPlacedAt;
@@ -231,7 +231,8 @@ private:
     // The client's least and greatest sizes from the constraints and the frame as it stands
     // now; the frame is known only once the window is shown, and may change after.
     void ApplyConstraints();
-    // The frame's width and height around the client; none before the window first shows.
+    // The frame's width and height around the client; none until the window system has
+    // framed the window (see ReportedFrame).
     std::optional<QSize> FrameExtent();
 };
 

@@ -59,6 +59,11 @@ std::optional<QMargins> ReportedFrame(const QWidget& window)
     // Not mapped yet, and nothing told: the frame is still to come.
     if (frame.isNull() && !handle->isExposed())
         return std::nullopt;
+    // A frame smaller than nothing is no frame yet: while an X11 window manager frames a
+    // window, the frame it has made may still be a pixel wide, so that the window seems to
+    // stand past its own frame's edges.
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return std::nullopt;
     return frame;
 }
 

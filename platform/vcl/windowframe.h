@@ -23,8 +23,9 @@ using TWindowFrameReport = std::function<QMargins(const QWindow& window)>;
 VCL_EXPORT void SetWindowFrameReport(TWindowFrameReport report);
 
 // The frame round a window on its own as the window system has given it: none yet while it has
-// no handle, or while a window that gets a frame has not been mapped with one; empty margins
-// for a window drawn without a frame (borderless, or mapped where nothing frames it).
+// no handle, while a window that gets a frame has not been mapped with one, or while the
+// window system tells a frame with a side below nothing (one it is still making); empty
+// margins for a window drawn without a frame (borderless, or mapped where nothing frames it).
 std::optional<QMargins> ReportedFrame(const QWidget& window);
 
 // The frame the window has or will have: the reported one; before that the one the window

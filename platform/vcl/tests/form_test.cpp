@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -893,6 +894,47 @@ TEST(FormConstraints, BoundTheWholeWindowFrameIncluded)
     form.resize(100, 50);
     EXPECT_EQ(form.size(), QSize(100, 50));
     EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+// An X11 window manager framing a window late: while it makes the frame, the frame window is
+// still a pixel wide and high, so the frame it tells reaches from the client's corner to that
+// pixel, its right and bottom sides below nothing. A window bounded meanwhile keeps its size
+// and takes its bounds from the frame it is given at last.
+TEST(FormConstraints, AFrameStillBeingMadeBoundsNothingAndTheWindowKeepsItsSize)
+{
+    struct TReportGiven {
+        ~TReportGiven() { Vcl::SetWindowFrameReport(nullptr); }
+    } windowManager;
+    bool framing = true;
+    std::optional<QMargins> beingMade;
+    const QMargins frame(4, 24, 4, 4);
+    Vcl::SetWindowFrameReport([&](const QWindow& window) {
+        if (!framing)
+            return frame;
+        // Measured once, as the toolkit keeps what it measured until the frame changes.
+        if (!beingMade)
+            beingMade = QMargins(0, 0, 1 - window.width(), 1 - window.height());
+        return *beingMade;
+    });
+    Vcl::TForm form;
+    form.resize(938, 560);
+    form.SetConstraints({800, 500, 0, 0});
+    form.show();
+    QCoreApplication::processEvents();
+    // The window manager places the client inside the frame it makes.
+    form.move(form.pos() + QPoint(4, 24));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), QSize(938, 560));
+    EXPECT_LE(form.minimumWidth(), 938);
+    EXPECT_LE(form.minimumHeight(), 560);
+    // The frame made: the bounds are the whole window's, frame included.
+    framing = false;
+    form.move(form.pos() + QPoint(1, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), QSize(938, 560));
+    EXPECT_EQ(form.minimumSize(), QSize(792, 472));
+    form.resize(1, 1);
+    EXPECT_EQ(form.size(), QSize(792, 472));
 }
 
 // A window that takes no width under 200.
