@@ -42,6 +42,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QValidator>
 #include <QWindow>
@@ -611,13 +612,47 @@ void TForm::showEvent(QShowEvent* event)
         FPlacingOverOpener = false;
         ApplyConstraints();
         HoldSize();
+        // As the platform's Show: the window takes the activation (the window system may hand
+        // it over only once the window is mapped).
+        const Qt::WindowType kind = windowType();
+        if (isWindow() && isVisible() && !testAttribute(Qt::WA_ShowWithoutActivating) && kind != Qt::Popup
+            && kind != Qt::ToolTip && kind != Qt::SplashScreen && !DisabledByModal(this))
+            activateWindow();
     }
+}
+
+bool TForm::HasNoBoxes() const
+{
+    return isWindow() && (FBorderIcons & biSystemMenu) == 0;
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous() && HasNoBoxes() && isMinimized()) {
+        // Once the window system is done with its own change, which a change of the window's
+        // state within it would cross.
+        QTimer::singleShot(0, this, [this] { UndoMinimise(); });
+    }
+}
+
+void TForm::UndoMinimise()
+{
+    if (!isVisible() || !isMinimized() || !HasNoBoxes())
+        return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }
 
 void TForm::closeEvent(QCloseEvent* event)
 {
     // Nothing closes unless every step lets it.
     event->ignore();
+    // The window has no close box (whatever the window manager draws) and no system menu to
+    // close it by: only the program closes it.
+    if (event->spontaneous() && HasNoBoxes())
+        return;
     if (FModalResult == mrNone)
         FModalResult = mrCancel;
     TCloseAction action = caHide;
@@ -691,7 +726,7 @@ void TForm::SetFormStyle(TFormStyle style)
             ApplyConstraints();
             sub->show();
         }
-    } else if (style == fsNormal && sub) {
+    } else if (style != fsMDIChild && sub) {
         const bool visible = Visible();
         if (QMdiArea* area = sub->mdiArea())
             area->removeSubWindow(this);
@@ -699,6 +734,13 @@ void TForm::SetFormStyle(TFormStyle style)
         sub->deleteLater();
         ApplyBorderIcons();
         ApplyConstraints();
+        if (visible)
+            show();
+    }
+    const bool onTop = style == fsStayOnTop;
+    if (isWindow() && windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        const bool visible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
         if (visible)
             show();
     }

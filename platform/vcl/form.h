@@ -14,9 +14,10 @@ class QWindow;
 
 namespace Vcl {
 
-// How a window stands: on its own, as a child in the main window's MDI client area, or as
-// the main window that frames that area (the window shows the area itself).
-enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm };
+// How a window stands: on its own, as a child in the main window's MDI client area, as the
+// main window that frames that area (the window shows the area itself), or on its own over
+// every other window.
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 // The buttons of the window's frame, one bit each.
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
@@ -112,7 +113,8 @@ public:
 
     TFormStyle FormStyle() const { return FFormStyle; }
     // An MDI child moves into the application's MDI client area (it stays on its own while
-    // the application has none) and is shown there; a normal window leaves the area.
+    // the application has none) and is shown there; a normal window leaves the area. A window
+    // on its own that stays on top stands over the windows that do not.
     void SetFormStyle(TFormStyle style);
     // The sub-window that frames an MDI child; null for a window on its own.
     QMdiSubWindow* MDISubWindow() const;
@@ -125,7 +127,11 @@ public:
     void SetBorderStyle(TFormBorderStyle style);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     // The boxes of the window's frame. The minimise and maximise boxes stand only beside the
-    // system menu, and never on a dialog or tool-window border, whatever the icons ask.
+    // system menu, and never on a dialog or tool-window border, whatever the icons ask. A
+    // window on its own without the system menu has no box at all, whatever boxes the window
+    // manager draws on it: the window system's close request (its close box, Alt+F4) leaves
+    // it open, and a minimise by the window system is undone, the window shown and active
+    // again; the program still hides, closes and minimises it.
     void SetBorderIcons(TBorderIcons icons);
     TPopupMode PopupMode() const { return FPopupMode; }
     // Takes effect at once, also on a shown window. pmNone lets go of the window it stood over.
@@ -169,14 +175,21 @@ protected:
     // it, and only its Constraints bound it (the toolkit would make a window on its own no
     // smaller than what its layout holds, growing it to that).
     bool event(QEvent* event) override;
+    // A window on its own shown by the program becomes the active window, as the platform's
+    // Show makes it, unless a running ShowModal disabled it: an X11 window manager would leave
+    // a tool window (a progress window shown over a modal one) inactive, its keys going to the
+    // window underneath.
     void showEvent(QShowEvent* event) override;
+    // The window system minimising a window without the system menu (see SetBorderIcons).
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // The window system may give a window its frame only after it showed: its bounds are
     // applied again as it moves and sizes.
     void moveEvent(QMoveEvent* event) override;
     // Every close (the close box, close(), a modal result): a window closed without a result
     // gets mrCancel; CloseQuery once, then DoClose. A refusal, caNone or an exception on the way
-    // (the application shows it) keeps the window open without a result.
+    // (the application shows it) keeps the window open without a result. The window system's
+    // close request to a window without the system menu is refused before any of it.
     void closeEvent(QCloseEvent* event) override;
     // The window system mapping the window: its frame is known from then on.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -213,6 +226,11 @@ private:
     // ShowModal placed the window over its opener and places it again when it shows.
     bool FPlacingOverOpener = false;
     void ApplyBorderIcons();
+    // A window on its own without the system menu: it has no box the user could close or
+    // minimise it by.
+    bool HasNoBoxes() const;
+    // The window system took the window away while it has no box to do so: it comes back.
+    void UndoMinimise();
     // Holding the size of a shown window whose border cannot be sized, and letting it go
     // (the window's own limits come back).
     bool HasFixedBorder() const;

@@ -10,8 +10,10 @@ VCL_DEFINE_CLASS(TPreviewProgressWnd, TBaseForm::StaticClass())
 TPreviewProgressWnd::TPreviewProgressWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    // A tool window without border icons, always on top.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    // A tool window without border icons, always on top: nothing but its button ends the run.
+    SetBorderStyle(Vcl::bsToolWindow);
+    SetBorderIcons(0);
+    SetFormStyle(Vcl::fsStayOnTop);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
     setFont(font);

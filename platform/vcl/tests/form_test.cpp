@@ -762,6 +762,62 @@ TEST(FormBorder, MinimiseAndMaximiseBoxesStandOnlyBesideTheSystemMenu)
     }
 }
 
+// The window system's close request (its close box, Alt+F4) and its minimise, whatever boxes
+// the window manager draws: a window without the system menu has none, so it stays shown and
+// active; the program still closes and minimises it.
+TEST(FormBorder, AWindowWithoutTheSystemMenuIsNeitherClosedNorMinimisedByTheWindowSystem)
+{
+    struct Case {
+        const char* name;
+        Vcl::TFormBorderStyle style;
+        Vcl::TBorderIcons icons;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"tool window without icons", Vcl::bsToolWindow, 0, true},
+        {"dialog without icons", Vcl::bsDialog, 0, true},
+        {"minimise and maximise without the menu", Vcl::bsSizeable, Vcl::biMinimize | Vcl::biMaximize, true},
+        {"with the system menu", Vcl::bsSizeable, Vcl::biSystemMenu | Vcl::biMinimize, false},
+    };
+    for (const Case& c : cases) {
+        Vcl::TForm other;
+        other.show();
+        Vcl::TForm form;
+        form.SetBorderStyle(c.style);
+        form.SetBorderIcons(c.icons);
+        int closes = 0;
+        form.OnClose = [&closes](Vcl::TComponent*, Vcl::TCloseAction&) { ++closes; };
+        form.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << c.name;
+        Testing::CloseBoxThroughWindow(&form);
+        QApplication::processEvents();
+        EXPECT_EQ(form.isVisible(), c.stays) << c.name;
+        EXPECT_EQ(closes, c.stays ? 0 : 1) << c.name;
+
+        form.show();
+        QApplication::processEvents();
+        // The window system minimises the window, as its minimise box or the task bar does.
+        form.windowHandle()->setWindowState(Qt::WindowMinimized);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(form.isMinimized(), !c.stays) << c.name;
+        EXPECT_TRUE(form.isVisible()) << c.name;
+        if (c.stays) {
+            EXPECT_EQ(QApplication::activeWindow(), &form) << c.name;
+            // The program's own steps are its own.
+            form.showMinimized();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_TRUE(form.isMinimized()) << c.name;
+            form.showNormal();
+            form.close();
+            EXPECT_FALSE(form.isVisible()) << c.name;
+            EXPECT_EQ(closes, 1) << c.name;
+        }
+    }
+}
+
 TEST(FormBorder, ADialogBorderHasNoMinimiseOrMaximiseBoxWhateverItsIconsAsk)
 {
     struct Case {

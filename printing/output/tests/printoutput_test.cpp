@@ -2,6 +2,8 @@
 #include "printing/output/previewprogresswnd.h"
 #include "printing/output/tests/outputtestenv.h"
 
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QDir>
@@ -10,7 +12,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -292,6 +296,66 @@ TEST_P(PrintOutputLongRunTest, CancelWhileThePagesAreMadeWritesNoFile)
 
 INSTANTIATE_TEST_SUITE_P(Modes, PrintOutputLongRunTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Images" : "Drawing"; });
+
+// A run started from a modal window: its progress window takes the keyboard with "Anuluj"
+// focused; the window system's close request and minimise leave it shown while the run goes
+// on; Space, typed where the keyboard goes, stops the run.
+TEST_F(PrintOutputTest, TheProgressWindowOverAModalWindowTakesTheKeyboardAndOnlyItsButtonStopsTheRun)
+{
+    const QString target = Target("z-okna.pdf");
+    Vcl::TForm modal;
+    modal.resize(400, 300);
+    auto* start = new Vcl::TButton(&modal);
+    start->setGeometry(10, 10, 120, 25);
+    bool written = true;
+    QObject::connect(start, &QPushButton::clicked, &modal, [&] {
+        TPDFParams params;
+        InitPDFParams(params);
+        written = SaveDocumentToPDF(PagesMarkup(40), target, params, true);
+        modal.SetModalResult(Vcl::mrOk);
+    });
+    struct TSeen {
+        bool Active = false;
+        bool ButtonFocused = false;
+        bool ShownAfterClose = false;
+        bool ShownAfterMinimise = false;
+        bool StoppedBySpace = false;
+    } seen;
+    // At the run's first question with the window shown: everything in one go, the run waiting.
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        TPreviewProgressWnd* progress = PreviewProgressWnd();
+        if (!progress->isVisible())
+            return;
+        watcher.stop();
+        seen.Active = QTest::qWaitForWindowActive(progress, 2000);
+        seen.ButtonFocused = progress->focusWidget() == progress->BCancel;
+        Testing::CloseBoxThroughWindow(progress);
+        QApplication::processEvents();
+        seen.ShownAfterClose = progress->isVisible() && progress->Status();
+        progress->windowHandle()->setWindowState(Qt::WindowMinimized);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        seen.ShownAfterMinimise = progress->isVisible() && !progress->isMinimized() && progress->Status() &&
+                                  QGuiApplication::focusWindow() == progress->windowHandle();
+        if (QWindow* keyboard = QGuiApplication::focusWindow())
+            QTest::keyClick(keyboard, Qt::Key_Space);
+        seen.StoppedBySpace = !progress->Status() && !progress->isVisible();
+    });
+    QTimer::singleShot(0, &modal, [&] {
+        watcher.start(0);
+        Testing::ClickThroughWindow(start);
+    });
+    EXPECT_EQ(modal.ExecModal(), Vcl::mrOk);
+    EXPECT_TRUE(seen.Active);
+    EXPECT_TRUE(seen.ButtonFocused);
+    EXPECT_TRUE(seen.ShownAfterClose);
+    EXPECT_TRUE(seen.ShownAfterMinimise);
+    EXPECT_TRUE(seen.StoppedBySpace);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(KitLeftovers().isEmpty());
+}
 
 TEST_F(PrintOutputTest, PrintsEveryPageOnThePrinterUnderTheTitle)
 {
