@@ -1,0 +1,230 @@
+#include "platform/testing/x11server.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <sys/uio.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace Testing {
+namespace {
+
+struct TFree {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using TReply = std::unique_ptr<T, TFree>;
+
+xcb_connection_t* Connection()
+{
+    static xcb_connection_t* connection = [] {
+        xcb_connection_t* made = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(made)) {
+            xcb_disconnect(made);
+            return static_cast<xcb_connection_t*>(nullptr);
+        }
+        return made;
+    }();
+    return connection;
+}
+
+xcb_window_t Root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+}
+
+xcb_atom_t Atom(const char* name)
+{
+    xcb_connection_t* c = Connection();
+    TReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+// A round trip: whatever was sent before has been carried out by the server.
+void Sync()
+{
+    xcb_connection_t* c = Connection();
+    TReply<xcb_get_input_focus_reply_t> reply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+TReply<xcb_get_property_reply_t> Property(xcb_window_t window, const char* name, xcb_atom_t type)
+{
+    xcb_connection_t* c = Connection();
+    return TReply<xcb_get_property_reply_t>(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, Atom(name), type, 0, 1 << 16), nullptr));
+}
+
+// A message to the root window, where the window manager listens for the requests of others.
+void ToWindowManager(xcb_window_t window, const char* type, std::uint32_t first, std::uint32_t second = 0)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom(type);
+    message.data.data32[0] = first;
+    message.data.data32[1] = second;
+    xcb_send_event(Connection(), 0, Root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    Sync();
+}
+
+// The key that types the keysym without a modifier.
+xcb_keycode_t KeyFor(std::uint32_t keysym)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    TReply<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr));
+    if (!mapping || mapping->keysyms_per_keycode == 0)
+        return 0;
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    for (int key = 0; key < count; ++key)
+        if (keysyms[key * mapping->keysyms_per_keycode] == keysym)
+            return xcb_keycode_t(setup->min_keycode + key);
+    return 0;
+}
+
+// The XTEST extension's one request used here: an input event made on the server's own
+// devices, as if the keyboard had sent it.
+xcb_extension_t XTestExtension = {"XTEST", 0};
+
+struct TFakeInputRequest {
+    std::uint8_t MajorOpcode;
+    std::uint8_t MinorOpcode;
+    std::uint16_t Length;
+    std::uint8_t Type;
+    std::uint8_t Detail;
+    std::uint8_t Pad0[2];
+    std::uint32_t Time;
+    xcb_window_t Root;
+    std::uint8_t Pad1[8];
+    std::int16_t RootX;
+    std::int16_t RootY;
+    std::uint8_t Pad2[7];
+    std::uint8_t DeviceId;
+};
+static_assert(sizeof(TFakeInputRequest) == 36);
+
+void FakeKey(std::uint8_t type, xcb_keycode_t key)
+{
+    static const xcb_protocol_request_t request = {2, &XTestExtension, 2 /* FakeInput */, 1};
+    TFakeInputRequest body{};
+    body.Type = type;
+    body.Detail = key;
+    iovec parts[4] = {};
+    parts[2].iov_base = &body;
+    parts[2].iov_len = sizeof body;
+    parts[3].iov_base = nullptr;
+    parts[3].iov_len = -parts[2].iov_len & 3;
+    xcb_send_request(Connection(), 0, parts + 2, &request);
+}
+
+} // namespace
+
+bool XServerReachable()
+{
+    return Connection() != nullptr;
+}
+
+QList<TXWindow> ManagedWindowsOf(qint64 pid)
+{
+    QList<TXWindow> windows;
+    if (!Connection())
+        return windows;
+    const auto list = Property(Root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+    if (!list || list->format != 32)
+        return windows;
+    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / 4;
+    for (int i = 0; i < count; ++i) {
+        const auto owner = Property(ids[i], "_NET_WM_PID", XCB_ATOM_CARDINAL);
+        if (owner && owner->format == 32 && xcb_get_property_value_length(owner.get()) == 4
+            && *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) == std::uint32_t(pid))
+            windows << ids[i];
+    }
+    return windows;
+}
+
+QString NetWmNameOf(TXWindow window)
+{
+    if (!Connection())
+        return QString();
+    const auto name = Property(window, "_NET_WM_NAME", Atom("UTF8_STRING"));
+    if (!name || name->format != 8)
+        return QString();
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
+}
+
+QString WmNameOf(TXWindow window)
+{
+    if (!Connection())
+        return QString();
+    const auto name = Property(window, "WM_NAME", XCB_GET_PROPERTY_TYPE_ANY);
+    if (!name || name->format != 8)
+        return QString();
+    const char* bytes = static_cast<const char*>(xcb_get_property_value(name.get()));
+    const int length = xcb_get_property_value_length(name.get());
+    if (name->type == XCB_ATOM_STRING)
+        return QString::fromLatin1(bytes, length);
+    if (name->type == Atom("UTF8_STRING"))
+        return QString::fromUtf8(bytes, length);
+    return QString();
+}
+
+TXWindow InputFocus()
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return 0;
+    TReply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return focus ? focus->focus : 0;
+}
+
+bool Viewable(TXWindow window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return false;
+    TReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+void AskWindowManagerToClose(TXWindow window)
+{
+    // Source 2: a request on the user's behalf, as a pager's or a task bar's.
+    if (Connection())
+        ToWindowManager(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
+}
+
+void AskWindowManagerToMinimise(TXWindow window)
+{
+    constexpr std::uint32_t IconicState = 3;
+    if (Connection())
+        ToWindowManager(window, "WM_CHANGE_STATE", IconicState);
+}
+
+bool TypeKeyOnServer(std::uint32_t keysym)
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return false;
+    const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(c, &XTestExtension);
+    const xcb_keycode_t key = KeyFor(keysym);
+    if (!xtest || !xtest->present || key == 0)
+        return false;
+    FakeKey(XCB_KEY_PRESS, key);
+    FakeKey(XCB_KEY_RELEASE, key);
+    Sync();
+    return true;
+}
+
+} // namespace Testing

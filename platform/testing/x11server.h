@@ -1,0 +1,47 @@
+#pragma once
+// The desktop's X server as another client sees and asks it (a task bar, the window manager's
+// own tools, the keyboard): what it holds of the windows (their titles, whether they are
+// mapped, which one the keyboard goes to), what the window manager is asked to do with a
+// window (close it, minimise it), and keys typed on its keyboard (the XTEST extension), which
+// the server hands to the window holding the input focus, whichever it is. On a connection of
+// its own, made on first use from DISPLAY; every request is carried out by the server before a
+// function returns.
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace Testing {
+
+using TXWindow = std::uint32_t;
+
+// Whether the server answers (DISPLAY names one that admits this process).
+bool XServerReachable();
+
+// The windows the window manager manages (_NET_CLIENT_LIST) that belong to the process
+// (_NET_WM_PID), in the order it lists them.
+QList<TXWindow> ManagedWindowsOf(qint64 pid);
+
+// The window's title as the window manager and a task bar read it (_NET_WM_NAME), and its
+// ICCCM name (WM_NAME, held as Latin-1 or UTF-8; a null string when held otherwise).
+QString NetWmNameOf(TXWindow window);
+QString WmNameOf(TXWindow window);
+
+// The window holding the server's input focus: where the keyboard's keys go.
+TXWindow InputFocus();
+
+// Whether the window is mapped and all its ancestors are: shown on the screen.
+bool Viewable(TXWindow window);
+
+// The window manager asked to close the window, as its close box or Alt+F4 does
+// (_NET_CLOSE_WINDOW); it asks the program in turn (WM_DELETE_WINDOW).
+void AskWindowManagerToClose(TXWindow window);
+// The window manager asked to minimise the window, as its minimise box or a task bar does
+// (WM_CHANGE_STATE to IconicState).
+void AskWindowManagerToMinimise(TXWindow window);
+
+// A key pressed and let go on the server's keyboard: the keysym's key (XK_space is 0x20,
+// XK_Return 0xff0d). False when the server has no XTEST or no key for the keysym.
+bool TypeKeyOnServer(std::uint32_t keysym);
+
+} // namespace Testing
