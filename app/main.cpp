@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     UseFolderDialog();
     try {
         InitApplication(true);
-        QApplication::setApplicationDisplayName(MyApp()->ProductName());
+        Vcl::Application()->SetTitle(MyApp()->ProductName());
         if (SplashWnd())
             SplashWnd()->SetLabel(QDX_LngStrW("INIT", "InitializingGUI"));
         UseProgramWindows();

@@ -38,7 +38,6 @@
 #include "storage/localdataserverlink.h"
 #include "storage/multistorage.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -283,7 +282,9 @@ bool LoadDatabase()
 bool InitApplication(bool full)
 {
     if (full) {
-        QApplication::setApplicationDisplayName(MyApp()->Title());
+        // The title names the program (its message boxes); the windows' titles stay their
+        // captions, which the toolkit's display name would be added to.
+        Vcl::Application()->SetTitle(MyApp()->Title());
         PrepareDataFolders();
         TStartupMessageBox sink;
         if (!Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qm")), Vcl::Application()))

@@ -44,6 +44,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -62,9 +63,10 @@ namespace {
 // what was shown and lets a test act while a box is open.
 class TStartupDialogs : public Vcl::TDialogService {
 public:
-    int MessageBox(const QString& text, const QString&, unsigned flags) override
+    int MessageBox(const QString& text, const QString& caption, unsigned flags) override
     {
         Texts << text;
+        Captions << caption;
         Flags.push_back(flags);
         if (OnBox)
             OnBox(text);
@@ -83,6 +85,7 @@ public:
     bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
     bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
     QStringList Texts;
+    QStringList Captions;
     QStringList Modal;
     std::vector<unsigned> Flags;
     std::vector<int> Answers;
@@ -216,6 +219,21 @@ TEST_F(StartupTest, TheFullStartUpBindsEverythingAndLoadsAnEmptyFirstRun)
     EXPECT_EQ(PrintingServices(), &PrintOutputServices());
     EXPECT_TRUE(PrintingServices()->CanRunQuickPDF());
     SetPrintingServices(nullptr);
+}
+
+// The program's title names it in the box of an error no command caught; a window's title is
+// its caption alone, with nothing of the program's name added by the toolkit (which adds its
+// application display name to every title not ending with it).
+TEST_F(StartupTest, TheProgramsTitleCaptionsItsErrorBoxAndStaysOffTheWindowsTitles)
+{
+    StartFully();
+    EXPECT_EQ(Vcl::Application()->Title(), QStringLiteral("Morvane Quillmark"));
+    EXPECT_FALSE(QGuiApplication::applicationDisplayName().contains(QStringLiteral("Morvane")))
+        << QGuiApplication::applicationDisplayName().toStdString();
+    dialogs.Texts.clear();
+    dialogs.Captions.clear();
+    Vcl::Application()->ShowException(Exception(QStringLiteral("Coś poszło źle")));
+    EXPECT_EQ(dialogs.Captions, QStringList{QStringLiteral("Morvane Quillmark")});
 }
 
 // After the main window, the windows of the run are made hidden in one fixed order, each the

@@ -27,8 +27,9 @@ public:
     QWidget* MainForm() const;
 
     // The program's title, the caption of the error box of ShowException. Until a program sets
-    // one it is the toolkit's application display name, the program's name unless the program
-    // names itself there.
+    // one it is the toolkit's application display name, the program's name. A program names
+    // itself here, not in the toolkit's display name, which the toolkit would add to every
+    // window's title on X11: a window's title is its caption alone.
     QString Title() const;
     void SetTitle(const QString& title);
     // Shows the exception being handled (called from a catch block): an exception that no
