@@ -34,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
@@ -954,6 +955,48 @@ void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
     AdjustBounds();
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (!TakesClicks()) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        FClicked = true;
+    event->accept();
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!TakesClicks()) {
+        QLabel::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The toolkit tells of the second press as a press, then as a double click: that press
+    // clicks nothing.
+    FClicked = false;
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!TakesClicks()) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool clicked = FClicked;
+    FClicked = false;
+    if (clicked && rect().contains(event->position().toPoint()) && OnClick)
+        OnClick(this);
 }
 
 void TLabel::SetAutoSize(bool autoSize)
