@@ -1081,8 +1081,13 @@ TEdit::TEdit(TComponent* owner, QWidget* parent) : QLineEdit(ParentFor(owner, pa
 
 void SetEditText(QLineEdit* edit, const QString& text)
 {
-    if (edit->text() != text)
-        edit->setText(text);
+    if (edit->text() == text)
+        return;
+    edit->setText(text);
+    // The classic edit puts the caret at the start of a text set in it, nothing selected,
+    // whether it holds the focus or not; the toolkit's puts it at the end, so what the user
+    // types next would be added after the text instead of standing before it.
+    edit->setCursorPosition(0);
 }
 
 namespace {

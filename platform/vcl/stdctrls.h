@@ -108,9 +108,10 @@ public:
 
 // Puts a text into a one-line field as the classic controls' text setter does: a text equal to
 // the one the field holds changes nothing, so the caret, the selection and the undo history stay
-// as the user left them. (The toolkit's setter starts the field anew every time, the caret at
-// the end and the undo history gone, and a handler that shows the typed text again would move
-// the caret under the user's fingers.)
+// as the user left them; another text starts the field anew, its undo history gone, with the
+// caret at its start and nothing selected, whether the field holds the focus or not. (The
+// toolkit's setter starts the field anew every time, with the caret at the end, and a handler
+// that shows the typed text again would move the caret under the user's fingers.)
 VCL_EXPORT void SetEditText(QLineEdit* edit, const QString& text);
 
 class VCL_EXPORT TEdit : public QLineEdit, public TWinControl {
