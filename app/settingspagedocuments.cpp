@@ -25,7 +25,7 @@ TSettingsPageDocuments::TSettingsPageDocuments(Vcl::TComponent* owner, QWidget* 
     GBNumbering = new Vcl::TGroupBox(this, this);
     GBNumbering->SetName(QStringLiteral("GBNumbering"));
     auto* numbering = new QHBoxLayout(GBNumbering);
-    SeqNoModeFrame = new TSeqNoModeFrame(GBNumbering);
+    SeqNoModeFrame = new TSeqNoModeFrame(this, GBNumbering);
     BSerialNoTemplates = new Vcl::TButton(this, GBNumbering);
     BSerialNoTemplates->SetName(QStringLiteral("BSerialNoTemplates"));
     numbering->addWidget(SeqNoModeFrame, 1);

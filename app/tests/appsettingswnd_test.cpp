@@ -375,6 +375,26 @@ TEST_F(AppSettingsWndTest, ArrowsOnTheLayoutsDefaultsButtonReachTheMarginsUpDown
     EXPECT_EQ(Settings()->BookLayout()->MarginBottom(), 16);
 }
 
+// The numbering mode frame is a frame like any other: the arrows on "Szablony..." reach it,
+// and entering it puts the focus on its list of modes.
+TEST_F(AppSettingsWndTest, ArrowsOnTheTemplatesButtonReachTheNumberingModeList)
+{
+    Settings()->SetSeqNoMode(2);
+    RunSettings([](TAppSettingsWnd& dialog) {
+        TSettingsPageDocuments* page = SettingsPageDocuments();
+        Select(dialog, page);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(page->BSerialNoTemplates->isEnabled());
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            page->BSerialNoTemplates->setFocus();
+            Testing::KeyThroughWindow(&dialog, key);
+            EXPECT_EQ(QApplication::focusWidget(), page->SeqNoModeFrame->CBSeqNoMode) << key;
+        }
+        Click(dialog.BCancel);
+    });
+}
+
 // Each number of a page's layout has its up-down on the field's right edge, as high as the
 // field, the two within the 44 pixels the frame gives the field.
 TEST_F(AppSettingsWndTest, TheLayoutNumbersUpDownsStandOnTheirFieldsRightEdges)

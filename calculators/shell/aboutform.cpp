@@ -11,7 +11,6 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace Calcshell {
@@ -63,7 +62,7 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent)
     LWebsite = AboutLabel(this, "LWebsite", texts);
     LWebsite->SetCaption(CalcWebSite());
     MakeCalcLink(LWebsite);
-    LWebsite->installEventFilter(this);
+    LWebsite->OnClick = [this](Vcl::TComponent*) { LWebsiteClick(); };
     texts->addStretch();
     Bevel1 = CalcBevelLine(this, this);
     outer->addWidget(Bevel1);
@@ -105,16 +104,6 @@ void TAboutWnd::BLicenceClick()
 void TAboutWnd::BCloseClick()
 {
     close();
-}
-
-bool TAboutWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == LWebsite && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        LWebsiteClick();
-        return true;
-    }
-    return TBaseForm::eventFilter(watched, event);
 }
 
 } // namespace Calcshell

@@ -29,9 +29,6 @@ public:
     Vcl::TBevel* Bevel1;
     Vcl::TButton* BLicence;
     Vcl::TButton* BClose;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The program-wide about box and terms window, set when the start-up creates them.

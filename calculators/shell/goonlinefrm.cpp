@@ -5,7 +5,6 @@
 #include "foundation/windows/openurl.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace Calcshell {
@@ -23,7 +22,7 @@ TGoOnlineFrame::TGoOnlineFrame(Vcl::TComponent* owner, QWidget* parent)
     LLink->SetCaption(QStringLiteral("Kliknij tutaj, aby przejść do wersji on-line"));
     LLink->setAlignment(Qt::AlignRight | Qt::AlignTop);
     MakeCalcLink(LLink);
-    LLink->installEventFilter(this);
+    LLink->OnClick = [this](Vcl::TComponent*) { LLinkClick(); };
     layout->addWidget(LLink);
     layout->addStretch();
 }
@@ -37,16 +36,6 @@ void TGoOnlineFrame::LLinkClick()
 {
     // A browser that does not open passes silently, as the label's colour stays.
     OpenLinkOutside(OnlineAddress());
-}
-
-bool TGoOnlineFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == LLink && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        LLinkClick();
-        return true;
-    }
-    return Vcl::TFrame::eventFilter(watched, event);
 }
 
 } // namespace Calcshell

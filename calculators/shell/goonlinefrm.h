@@ -21,9 +21,6 @@ public:
 
     Vcl::TLabel* LLink;
     TCalcType CalcType = cvtNone;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace Calcshell

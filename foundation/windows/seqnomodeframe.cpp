@@ -5,14 +5,16 @@
 
 #include <QHBoxLayout>
 
+VCL_DEFINE_CLASS(TSeqNoModeFrame, Vcl::TFrame::StaticClass())
+
 namespace {
 constexpr int kModeCount = 3;
 }
 
-TSeqNoModeFrame::TSeqNoModeFrame(QWidget* parent) : QFrame(parent)
+TSeqNoModeFrame::TSeqNoModeFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(owner, parent)
 {
-    setObjectName(QStringLiteral("SeqNoModeFrame"));
-    CBSeqNoMode = new Vcl::TComboBox(nullptr, this);
+    SetName(QStringLiteral("SeqNoModeFrame"));
+    CBSeqNoMode = new Vcl::TComboBox(this, this);
     CBSeqNoMode->SetName(QStringLiteral("CBSeqNoMode"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -26,7 +28,7 @@ TSeqNoModeFrame::TSeqNoModeFrame(QWidget* parent) : QFrame(parent)
     CBSeqNoMode->addItems(items.mid(0, kModeCount));
     CBSeqNoMode->setCurrentIndex(-1);
 
-    // Entering the frame puts the focus on the list.
+    // Entering the frame, by Tab, an arrow key or the program, puts the focus on the list.
     setFocusProxy(CBSeqNoMode);
     connect(CBSeqNoMode, &QComboBox::activated, this, [this](int) {
         if (OnModeSelect)

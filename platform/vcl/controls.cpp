@@ -34,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
@@ -1001,6 +1002,48 @@ void TLabel::SetCaption(const QString& caption)
     AdjustBounds();
 }
 
+void TLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (!TakesClicks()) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        FClicked = true;
+    event->accept();
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!TakesClicks()) {
+        QLabel::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The toolkit tells of the second press as a press, then as a double click: that press
+    // clicks nothing.
+    FClicked = false;
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!TakesClicks()) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool clicked = FClicked;
+    FClicked = false;
+    if (clicked && rect().contains(event->position().toPoint()) && OnClick)
+        OnClick(this);
+}
+
 void TLabel::SetAutoSize(bool autoSize)
 {
     FAutoSize = autoSize;
@@ -1083,8 +1126,13 @@ TEdit::TEdit(TComponent* owner, QWidget* parent) : QLineEdit(ParentFor(owner, pa
 
 void SetEditText(QLineEdit* edit, const QString& text)
 {
-    if (edit->text() != text)
-        edit->setText(text);
+    if (edit->text() == text)
+        return;
+    edit->setText(text);
+    // The classic edit puts the caret at the start of a text set in it, nothing selected,
+    // whether it holds the focus or not; the toolkit's puts it at the end, so what the user
+    // types next would be added after the text instead of standing before it.
+    edit->setCursorPosition(0);
 }
 
 namespace {

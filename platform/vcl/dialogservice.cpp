@@ -96,17 +96,27 @@ private:
     bool FAnswered = false;
 };
 
-// "Text (*.a;*.b)|*.a;*.b|..." as Qt's ";;"-separated name filters.
-QString QtFilter(const QString& filter)
+// "Text (*.a;*.b)|*.a;*.b|..." as the toolkit's name filters. The chooser shows each filter's
+// name and its patterns as given, and lists the files its patterns match as the classic
+// choosers do: "*.*" every file, names without a dot among them (the toolkit would take it for
+// names with a dot). The patterns the toolkit matches stand in a second pair of brackets, which
+// the chooser does not show.
+QStringList NameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(u';', u' ');
-        filters << QStringLiteral("%1 (%2)").arg(parts[i].section(u'(', 0, 0).trimmed(), patterns);
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        QStringList matched;
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            matched << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+        }
+        const QString shown =
+            QStringLiteral("%1 (%2)").arg(parts[i].section(u'(', 0, 0).trimmed(), patterns.join(u' '));
+        filters << QStringLiteral("%1 (%2)").arg(shown, matched.join(u' '));
     }
-    return filters.join(QStringLiteral(";;"));
+    return filters;
 }
 
 // The folder of the file last chosen in a file chooser of this run: the next chooser whose
@@ -130,6 +140,76 @@ QWidget* ChooserOwner()
         return modal;
     return QApplication::activeWindow();
 }
+
+// The caller's folder, else the one of a full path it proposes, else the folder used last
+// while it is there, else the default folder; never the program's working folder.
+QString StartPath(const TFileChoice& choice)
+{
+    if (choice.InitialDir.isEmpty() && QFileInfo(choice.FileName).isAbsolute())
+        return choice.FileName;
+    QString folder = choice.InitialDir;
+    if (folder.isEmpty())
+        folder = Platform::DirectoryExists(LastChosenFolder()) ? LastChosenFolder() : DefaultFileFolder();
+    return choice.FileName.isEmpty() ? folder : folder + u'/' + QFileInfo(choice.FileName).fileName();
+}
+
+// The toolkit's chooser with the classic choosers' rules where its own differ. It is always the
+// toolkit's own widgets, never a chooser of the desktop, which would read the filters its own
+// way.
+class TFileChooser final : public QFileDialog {
+public:
+    TFileChooser(const TFileChoice& choice, AcceptMode mode)
+        : QFileDialog(ChooserOwner(), choice.Title, StartPath(choice)), FDefaultSuffix(choice.DefaultExt),
+          FMustExist(mode == AcceptOpen && choice.FileMustExist)
+    {
+        setOption(DontUseNativeDialog);
+        setOption(HideNameFilterDetails);
+        if (const QStringList filters = NameFilters(choice.Filter); !filters.isEmpty())
+            setNameFilters(filters);
+        setAcceptMode(mode);
+        // The toolkit's open chooser takes only a file that exists, and gives the default
+        // extension to every name without a dot; both are the chooser's own business here.
+        setFileMode(AnyFile);
+    }
+
+    // The file the user chose, once the chooser was confirmed.
+    QString Chosen() const { return FChosen; }
+
+protected:
+    // A name that names a file as it stands (a file picked from the list, or its name typed) is
+    // taken as it is named; only a name without a dot that names nothing gets the default
+    // extension. An open chooser told that the file must exist says so of one that does not
+    // and stays open, as the classic one does.
+    void accept() override
+    {
+        FChosen.clear();
+        const QStringList named = selectedFiles();
+        const QFileInfo given(named.value(0));
+        const bool extended = named.size() == 1 && !given.exists() && !FDefaultSuffix.isEmpty() &&
+                              !given.fileName().contains(u'.');
+        const QFileInfo file(extended ? given.filePath() + u'.' + FDefaultSuffix : given.filePath());
+        if (FMustExist && named.size() == 1 && !file.exists()) {
+            DialogService().MessageBox(
+                QCoreApplication::translate("QFileDialog",
+                                            "%1\nFile not found.\nPlease verify the correct file name was given.")
+                    .arg(file.fileName()),
+                windowTitle(), MB_OK | MB_ICONWARNING);
+            return;
+        }
+        // The toolkit's own steps (a folder opened, the question before a file is overwritten)
+        // go with the name as it is taken.
+        setDefaultSuffix(extended ? FDefaultSuffix : QString());
+        QFileDialog::accept();
+        if (result() == Accepted && !selectedFiles().isEmpty())
+            FChosen = selectedFiles().constFirst();
+        setDefaultSuffix(QString());
+    }
+
+private:
+    const QString FDefaultSuffix;
+    const bool FMustExist;
+    QString FChosen;
+};
 
 class TQtDialogService : public TDialogService {
 public:
@@ -163,31 +243,26 @@ public:
 
     bool ChooseOpenFile(TFileChoice& choice) override
     {
-        QFileDialog dialog(ChooserOwner(), choice.Title, StartPath(choice), QtFilter(choice.Filter));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        // The toolkit's open chooser takes only a file that exists; the platform's does so
-        // only when asked.
-        dialog.setFileMode(choice.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(choice.DefaultExt);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        // The platform's open chooser takes only a file that exists when asked, and otherwise
+        // hands back the name typed.
+        TFileChooser dialog(choice, QFileDialog::AcceptOpen);
+        if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty())
             return false;
-        choice.FileName = dialog.selectedFiles().constFirst();
+        choice.FileName = dialog.Chosen();
         RememberChosenFolder(choice.FileName);
         return true;
     }
 
     bool ChooseSaveFile(TFileChoice& choice) override
     {
-        QFileDialog dialog(ChooserOwner(), choice.Title, StartPath(choice), QtFilter(choice.Filter));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(choice.DefaultExt);
+        TFileChooser dialog(choice, QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.ConfirmOverwrite);
         if (choice.ShowHidden)
             dialog.setFilter(dialog.filter() | QDir::Hidden);
         for (;;) {
-            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty())
                 return false;
-            const QString chosen = dialog.selectedFiles().constFirst();
+            const QString chosen = dialog.Chosen();
             const QString folder = QFileInfo(chosen).absolutePath();
             if (choice.PathMustExist && !Platform::DirectoryExists(folder)) {
                 // The toolkit's chooser takes any path when saving; the message is its own,
@@ -212,19 +287,6 @@ public:
         QPrintDialog dialog(&printer, owner);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         return dialog.exec() == QDialog::Accepted;
-    }
-
-private:
-    // The caller's folder, else the one of a full path it proposes, else the folder used last
-    // while it is there, else the default folder; never the program's working folder.
-    static QString StartPath(const TFileChoice& choice)
-    {
-        if (choice.InitialDir.isEmpty() && QFileInfo(choice.FileName).isAbsolute())
-            return choice.FileName;
-        QString folder = choice.InitialDir;
-        if (folder.isEmpty())
-            folder = Platform::DirectoryExists(LastChosenFolder()) ? LastChosenFolder() : DefaultFileFolder();
-        return choice.FileName.isEmpty() ? folder : folder + u'/' + QFileInfo(choice.FileName).fileName();
     }
 };
 

@@ -29,11 +29,24 @@ public:
     // Grows the label to its caption now (a window calls it after placing the label).
     void AdjustBounds();
 
+    // A label is clicked as the classic one: a press of the left button and its release over
+    // the label are a click (a press released off the label is none); the second press of a
+    // double click is a double click, no click, so a double click is a click and a double
+    // click. A label with neither handler leaves the mouse to the controls under it.
+    std::function<void(TComponent* sender)> OnClick;
+    std::function<void(TComponent* sender)> OnDblClick;
+
 protected:
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool TakesClicks() const { return OnClick || OnDblClick; }
     bool FAutoSize = true;
+    // A press of the left button that its release over the label makes a click.
+    bool FClicked = false;
 };
 
 class VCL_EXPORT TButton : public QPushButton, public TWinControl {
@@ -95,9 +108,10 @@ public:
 
 // Puts a text into a one-line field as the classic controls' text setter does: a text equal to
 // the one the field holds changes nothing, so the caret, the selection and the undo history stay
-// as the user left them. (The toolkit's setter starts the field anew every time, the caret at
-// the end and the undo history gone, and a handler that shows the typed text again would move
-// the caret under the user's fingers.)
+// as the user left them; another text starts the field anew, its undo history gone, with the
+// caret at its start and nothing selected, whether the field holds the focus or not. (The
+// toolkit's setter starts the field anew every time, with the caret at the end, and a handler
+// that shows the typed text again would move the caret under the user's fingers.)
 VCL_EXPORT void SetEditText(QLineEdit* edit, const QString& text);
 
 class VCL_EXPORT TEdit : public QLineEdit, public TWinControl {

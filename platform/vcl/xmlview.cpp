@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -487,6 +488,21 @@ void TXmlView::UpdateFonts()
         FRoleFormats[role].setFont(RoleFont(TRole(role)));
         FRoleFormats[role].setForeground(RoleColour(TRole(role)));
     }
+    // A row holds the ink of its glyphs: the baseline stands the greatest ascent below its top,
+    // and below the baseline the row has the deepest descent rounded up. The toolkit rounds a
+    // descent to the nearest pixel, so the line spacing can be a pixel short of the glyphs it
+    // measures (11 pixels for the page font, whose underscore lies in the twelfth) and their
+    // last pixel line would stand at the top of the next row.
+    FAscent = 0;
+    int descent = 0;
+    FRowHeight = 1;
+    for (const QFont& shown : {font(), FBoldFont, FCDataFont, FMarkFont}) {
+        const QFontMetrics metrics(shown);
+        FAscent = std::max(FAscent, metrics.ascent());
+        descent = std::max(descent, int(std::ceil(QFontMetricsF(shown).descent())));
+        FRowHeight = std::max(FRowHeight, metrics.lineSpacing());
+    }
+    FRowHeight = std::max(FRowHeight, FAscent + descent);
 }
 
 void TXmlView::SetXml(const QByteArray& bytes)
@@ -773,13 +789,12 @@ QString TXmlView::ShownText() const
 
 int TXmlView::RowHeight() const
 {
-    return std::max({1, fontMetrics().lineSpacing(), QFontMetrics(FBoldFont).lineSpacing(),
-                     QFontMetrics(FMarkFont).lineSpacing()});
+    return FRowHeight;
 }
 
 int TXmlView::Ascent() const
 {
-    return std::max({fontMetrics().ascent(), QFontMetrics(FBoldFont).ascent(), QFontMetrics(FMarkFont).ascent()});
+    return FAscent;
 }
 
 int TXmlView::IndentWidth() const

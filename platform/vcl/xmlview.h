@@ -248,6 +248,9 @@ private:
     QFont FBoldFont;
     QFont FMarkFont;
     QFont FCDataFont;
+    // A row's height and where its baseline stands below its top, from the fonts of the lines.
+    int FRowHeight = 1;
+    int FAscent = 0;
     // Each role's font and colour, as the lines are laid out with them.
     std::array<QTextCharFormat, std::size_t(TRole::Plain) + 1> FRoleFormats;
 

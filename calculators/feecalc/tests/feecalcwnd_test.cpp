@@ -265,6 +265,36 @@ TEST_F(FeecalcWndTest, InputsAreNormalisedAndBadAmountsRefused)
     EXPECT_EQ(Wnd->SalaryTableFrame->PGross->Caption(), shown);
 }
 
+// The amount written back into its field leaves the caret at the field's start, as in the
+// classic field: after a refused amount the digits typed stand before "0,00".
+TEST_F(FeecalcWndTest, TheAmountShownAgainLeavesTheCaretAtItsStart)
+{
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    ASSERT_TRUE(Wnd->EAmount->hasFocus());
+    Testing::TypeThroughWindow(Wnd.get(), QStringLiteral("1500"));
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Return);
+    EXPECT_EQ(Wnd->EAmount->text(), "1\u00a0500,00");
+    EXPECT_EQ(Wnd->EAmount->cursorPosition(), 0);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_End, Qt::ShiftModifier);
+    Testing::TypeThroughWindow(Wnd.get(), QStringLiteral("brak"));
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Return);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Wnd->EAmount->text(), "0,00");
+    EXPECT_EQ(Wnd->EAmount->cursorPosition(), 0);
+    EXPECT_FALSE(Wnd->EAmount->hasSelectedText());
+
+    Testing::TypeThroughWindow(Wnd.get(), QStringLiteral("12"));
+    EXPECT_EQ(Wnd->EAmount->text(), "120,00");
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Return);
+    EXPECT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Wnd->SalaryTableFrame->PGross->Caption(), "120,00");
+    // The amount written back is the text the field holds: the caret stays after the "12".
+    EXPECT_EQ(Wnd->EAmount->cursorPosition(), 2);
+}
+
 TEST_F(FeecalcWndTest, LargeRatesAreComputedAndAnEndlessSearchIsStopped)
 {
     // An accident rate of 100 % or more is taken as typed: the principal pays it on top.

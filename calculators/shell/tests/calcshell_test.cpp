@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +190,56 @@ TEST_F(CalcShellTest, OnlineLinkCarriesTheCalculatorType)
     EXPECT_TRUE(gCalcShellOpened[0].toString().endsWith("/runcalc.php?id=0"));
     EXPECT_TRUE(gCalcShellOpened[1].toString().endsWith("/runcalc.php?id=8"));
     EXPECT_EQ(Calcshell::CalcTextColour(frame.LLink), Vcl::clNavy);
+}
+
+// The links click as a classic label does, through the window system: a press and its release
+// over the link open its page, a double click opens it once (a click, then a double click the
+// link does nothing with), and a press dragged off the link opens nothing.
+TEST_F(CalcShellTest, TheLinksOpenTheirPageOnAClickAndOnceOnADoubleClick)
+{
+    QWidget host;
+    host.resize(400, 120);
+    auto* frame = new Calcshell::TGoOnlineFrame(nullptr, &host);
+    frame->setGeometry(0, 0, 400, 40);
+    frame->CalcType = cvtCSalary;
+    Calcshell::TAboutWnd about;
+    const struct {
+        const char* Name;
+        QWidget* Window;
+        Vcl::TLabel* Link;
+        QString Address;
+    } links[] = {
+        {"online link", &host, frame->LLink, frame->OnlineAddress()},
+        {"about box's address", &about, about.LWebsite, Calcshell::MyApp()->MyWWW()},
+    };
+    const struct {
+        const char* Name;
+        std::function<void(Vcl::TLabel*)> Gesture;
+        int Opened;
+    } gestures[] = {
+        {"a click", [](Vcl::TLabel* link) { Testing::ClickThroughWindow(link); }, 1},
+        {"a double click",
+         [](Vcl::TLabel* link) { Testing::DoubleClickThroughWindowAt(link, link->rect().center()); }, 1},
+        {"a press dragged off",
+         [](Vcl::TLabel* link) {
+             Testing::DragThroughWindow(link, link->rect().center(), QPoint(link->width() / 2, link->height() + 30));
+         },
+         0},
+        {"a right click", [](Vcl::TLabel* link) { Testing::ClickThroughWindow(link, Qt::RightButton); }, 0},
+    };
+    for (const auto& link : links) {
+        link.Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(link.Window));
+        for (const auto& gesture : gestures) {
+            SCOPED_TRACE(std::string(link.Name) + ", " + gesture.Name);
+            gCalcShellOpened.clear();
+            gesture.Gesture(link.Link);
+            ASSERT_EQ(gCalcShellOpened.size(), gesture.Opened);
+            if (gesture.Opened > 0)
+                EXPECT_EQ(gCalcShellOpened[0].toString(), link.Address);
+        }
+        link.Window->hide();
+    }
 }
 
 // A handler that throws while the loop runs: the application shows the exception in an error

@@ -62,7 +62,7 @@ TEST_F(SeqNoModeFrameTest, TheUsersChoiceCallsOnModeSelectAndEnteringFocusesTheL
 {
     QWidget window;
     auto* before = new QLineEdit(&window);
-    auto* frame = new TSeqNoModeFrame(&window);
+    auto* frame = new TSeqNoModeFrame(nullptr, &window);
     frame->move(0, 40);
     window.show();
     before->setFocus();

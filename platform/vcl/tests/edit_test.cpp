@@ -121,6 +121,7 @@ TEST(EditMaxLengthTest, APasteBringsInWhatFitsAndLeavesTheTextAlone)
     edit.show();
     edit.setFocus();
     edit.setText(QStringLiteral("PL 526-000-12-46"));
+    QTest::keyClick(&edit, Qt::Key_End);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), QStringLiteral("PL 526-000-12-"));
@@ -204,7 +205,44 @@ TEST(EditSetTextTest, TheTextAFieldHoldsChangesNothing)
         f.Set(QStringLiteral("2031"));
         EXPECT_EQ(f.Text(), QStringLiteral("2031"));
         EXPECT_FALSE(f.Undo());
+        // Another text is entered with the caret at its start, nothing selected.
+        EXPECT_EQ(f.Caret(), 0);
+        EXPECT_EQ(f.Selected(), QString());
     }
+}
+
+// A text the program puts into an edit leaves the caret at its start, whether the edit holds
+// the focus or not, so what the user types next stands before it; only an entry selects it.
+TEST(EditSetTextTest, AnotherTextPutsTheCaretAtItsStartWhetherTheFieldHoldsTheFocusOrNot)
+{
+    Vcl::TForm form;
+    auto* field = new Vcl::TEdit(&form);
+    field->setGeometry(10, 10, 200, 24);
+    auto* other = new Vcl::TEdit(&form);
+    other->setGeometry(10, 40, 200, 24);
+    form.resize(220, 80);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    field->setFocus();
+    Testing::TypeThroughWindow(&form, QStringLiteral("brak"));
+    ASSERT_EQ(field->text(), QStringLiteral("brak"));
+    field->setText(QStringLiteral("0,00"));
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_FALSE(field->hasSelectedText());
+    Testing::TypeThroughWindow(&form, QStringLiteral("12"));
+    EXPECT_EQ(field->text(), QStringLiteral("120,00"));
+
+    other->setFocus();
+    Testing::TypeThroughWindow(&form, QStringLiteral("x"));
+    field->SetWindowText(QStringLiteral("1\u00a0500,00"));
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_FALSE(field->hasSelectedText());
+    // Entered by the keyboard it is selected whole, as always.
+    Testing::KeyThroughWindow(&form, Qt::Key_Backtab);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->selectedText(), QStringLiteral("1\u00a0500,00"));
 }
 
 TEST(EditPasswordCharTest, ShowsEveryCharacterAsTheMaskAndKeepsTheText)

@@ -1,5 +1,6 @@
 #include "platform/vcl/stdctrls.h"
 
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
 
 #include <QApplication>
@@ -87,6 +88,54 @@ TEST(LabelTest, PlacedLabelsFitWhenTheWindowShowsWhileButtonsKeepTheirSize)
         EXPECT_EQ(box->geometry(), QRect(40, 230, 30, 12)) << showing;
         EXPECT_EQ(radio->geometry(), QRect(40, 250, 30, 12)) << showing;
         form.hide();
+    }
+}
+
+// A label's click, through the window system: a press and its release over the label; the
+// second press of a double click is a double click and no click; a press released off the
+// label clicks nothing, and one brought back over it before the release clicks.
+TEST(LabelTest, AClickIsAPressAndReleaseOverItAndADoubleClickIsAClickAndADoubleClick)
+{
+    Vcl::TForm form;
+    form.resize(300, 120);
+    auto* label = new Vcl::TLabel(&form);
+    label->setGeometry(20, 20, 200, 20);
+    label->SetCaption(QStringLiteral("Kliknij tutaj"));
+    int clicks = 0;
+    int doubleClicks = 0;
+    label->OnClick = [&](Vcl::TComponent* sender) {
+        EXPECT_EQ(sender, label);
+        ++clicks;
+    };
+    label->OnDblClick = [&](Vcl::TComponent*) { ++doubleClicks; };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QPoint middle = label->rect().center();
+    const QPoint below(middle.x(), label->height() + 40);
+    const struct {
+        const char* Name;
+        std::function<void()> Gesture;
+        int Clicks;
+        int DoubleClicks;
+    } cases[] = {
+        {"a click", [&] { Testing::ClickThroughWindow(label); }, 1, 0},
+        {"a double click", [&] { Testing::DoubleClickThroughWindowAt(label, middle); }, 1, 1},
+        {"a press dragged off", [&] { Testing::DragThroughWindow(label, middle, below); }, 0, 0},
+        {"a press dragged off and back", [&] {
+             QWindow* window = form.windowHandle();
+             QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, label->mapTo(&form, middle));
+             QTest::mouseMove(window, label->mapTo(&form, below));
+             QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, label->mapTo(&form, middle + QPoint(5, 0)));
+         },
+         1, 0},
+        {"a right click", [&] { Testing::ClickThroughWindow(label, Qt::RightButton); }, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        clicks = doubleClicks = 0;
+        c.Gesture();
+        EXPECT_EQ(clicks, c.Clicks);
+        EXPECT_EQ(doubleClicks, c.DoubleClicks);
     }
 }
 

@@ -3,10 +3,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,6 +191,100 @@ TEST(OpenChooser, TakesATypedNameUnlessTheFileMustExist)
             EXPECT_EQ(QDir::cleanPath(choice.FileName), QDir::cleanPath(c.File));
         EXPECT_EQ(user.Messages.size(), c.Messages);
     }
+}
+
+// The classic choosers' "*.*" lists every file, names without a dot among them, and a file
+// picked from the list is taken as it is named, the default extension notwithstanding: the
+// restore chooser of the backup window finds a backup saved under a name without a dot.
+TEST(OpenChooser, AllFilesListsANameWithoutADotAndAPickedFileIsTakenAsNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"kopia", "ustawienia.ini", "notatki.txt"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Vcl::TFileChoice choice;
+    choice.Filter = QStringLiteral("Kopie zapasowe bazy danych i konfiguracji (*.bck;*.ini)|*.bck;*.ini|"
+                                   "Wszystkie pliki (*.*)|*.*");
+    choice.DefaultExt = QStringLiteral("bck");
+    choice.InitialDir = dir.path();
+    choice.FileMustExist = true;
+
+    QStringList filters;
+    QStringList listedFirst;
+    QStringList listedAll;
+    QStringList messages;
+    bool played = false;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+            messages << box->text();
+            box->accept();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || !dialog->isVisible() || played)
+            return;
+        played = true;
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        // The files in the view the chooser shows, a list or a list with details.
+        QAbstractItemView* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        if (list && !list->isVisible())
+            list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (!types || !list || !buttons) {
+            ADD_FAILURE() << "the chooser lacks its filter list, file list or buttons";
+            dialog->reject();
+            return;
+        }
+        for (int i = 0; i < types->count(); ++i)
+            filters << types->itemText(i);
+        // What the list shows, as the file system's model brings it in.
+        const auto listed = [list] {
+            QStringList names;
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+            names.sort();
+            return names;
+        };
+        // What the lists came to is checked once the chooser is gone.
+        (void)QTest::qWaitFor([&] { return !listed().isEmpty(); }, 5000);
+        listedFirst = listed();
+        types->setFocus();
+        Testing::KeyThroughWindow(dialog, Qt::Key_Down);
+        (void)QTest::qWaitFor([&] { return listed().size() > listedFirst.size(); }, 5000);
+        listedAll = listed();
+        QModelIndex picked;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            if (list->model()->index(row, 0, list->rootIndex()).data().toString() == QLatin1String("kopia"))
+                picked = list->model()->index(row, 0, list->rootIndex());
+        if (!picked.isValid()) {
+            dialog->reject();
+            return;
+        }
+        Testing::ClickThroughWindowAt(list->viewport(), list->visualRect(picked).center());
+        // Outside this tick, whose timer would not fire again while a message the chooser
+        // shows waits. A chooser that did not take the file is given up, so the test goes on.
+        QTimer::singleShot(0, dialog, [dialog, buttons] {
+            Testing::ClickThroughWindow(buttons->button(QDialogButtonBox::Open));
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    });
+    player.start(20);
+    const bool chosen = Vcl::DialogService().ChooseOpenFile(choice);
+    player.stop();
+
+    EXPECT_EQ(filters.join(u'|').toStdString(),
+              "Kopie zapasowe bazy danych i konfiguracji (*.bck *.ini)|Wszystkie pliki (*.*)");
+    EXPECT_EQ(listedFirst.join(u' ').toStdString(), "ustawienia.ini");
+    EXPECT_EQ(listedAll.join(u' ').toStdString(), "kopia notatki.txt ustawienia.ini");
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(QDir::cleanPath(choice.FileName).toStdString(),
+              QDir::cleanPath(dir.filePath(QStringLiteral("kopia"))).toStdString());
+    EXPECT_EQ(messages.join(u'|').toStdString(), "");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/vcl/xmlview.h"
 
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/sanitized.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/textview.h"
@@ -376,6 +377,35 @@ TEST(XmlViewWrapping, ALineWiderThanTheViewWrapsAndTheEndIsStillReached)
     for (int step = 0; step < 1000 && view.FirstVisibleRow() != 0; ++step)
         Testing::WheelThroughWindow(view.viewport(), view.viewport()->rect().center(), 120);
     EXPECT_EQ(view.MarkRect(0).top(), top);
+}
+
+// Each row has the room its glyphs need: the underscore of a name, drawn below the baseline,
+// stands in its own row under its own characters, not at the top of the row below.
+TEST(XmlViewRows, AnUnderscoreStandsInItsOwnRowUnderItsName)
+{
+    Vcl::TXmlView view;
+    ShowFocused(view, "<JPK>\r\n<K_10>1</K_10>\r\n<K_11>2</K_11>\r\n<K_12>3</K_12>\r\n</JPK>\r\n");
+    ASSERT_TRUE(view.IsTree());
+    const int height = view.RowHeight();
+    const QList<QPoint> names = Testing::InkPixels(view.viewport(), Vcl::TXmlView::RoleColour(TRole::Name));
+    for (const qsizetype line : {1, 2}) {
+        SCOPED_TRACE(line);
+        ASSERT_EQ(view.RowText(line).mid(1, 4), line == 1 ? QStringLiteral("K_10") : QStringLiteral("K_11"));
+        // The underscore's columns, a pixel in from either side, where no other letter reaches.
+        const int left = view.PointOf({line, 2}).x() + 1;
+        const int right = view.PointOf({line, 3}).x() - 1;
+        ASSERT_LT(left, right);
+        const int top = view.PointOf({line, 0}).y();
+        int inUpperHalf = 0;
+        int inLowerHalf = 0;
+        for (const QPoint& ink : names) {
+            if (ink.x() < left || ink.x() >= right || ink.y() < top || ink.y() >= top + height)
+                continue;
+            ++(ink.y() < top + height / 2 ? inUpperHalf : inLowerHalf);
+        }
+        EXPECT_GT(inLowerHalf, 0) << "the row's own underscore is not in it";
+        EXPECT_EQ(inUpperHalf, 0) << "ink of the row above stands at the top of the row";
+    }
 }
 
 TEST(XmlViewScrolling, ArrowsPagesHomeEndAndTheWheelScrollAsTheClassicView)
