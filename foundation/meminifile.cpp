@@ -6,7 +6,6 @@
 #include "platform/os/files.h"
 #include "platform/os/regionalsettings.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
