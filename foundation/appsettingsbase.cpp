@@ -7,6 +7,7 @@
 #include "platform/os/ansicodec.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
+#include "platform/os/filestream.h"
 #include "platform/os/files.h"
 
 #include <QFile>
@@ -141,13 +142,7 @@ void TAppSettingsBase::SaveToStream(QByteArray& stream)
 
 QByteArray TAppSettingsBase::ReadStreamFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return bytes;
+    return Platform::ReadFileStream(path);
 }
 
 void TAppSettingsBase::LoadFromStream(const QByteArray& stream)
@@ -162,7 +157,7 @@ void TAppSettingsBase::LoadStreamThrough(const QString& path, const QByteArray& 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(stream) != stream.size() ||
         !file.flush())
-        throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        Platform::RaiseFileCreateError(path, file.errorString());
     file.close();
     LoadFromFile(path);
 }

@@ -1,44 +1,22 @@
 #include "foundation/meminifile.h"
 
-#include "foundation/guiglossa.h"
 #include "foundation/strutils.h"
 #include "platform/os/ansicodec.h"
-#include "platform/os/exception.h"
+#include "platform/os/filestream.h"
 #include "platform/os/files.h"
 #include "platform/os/regionalsettings.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <cmath>
-
-namespace {
-
-// The message of a file that cannot be read or written, from the interface texts; the path
-// and the system's reason stay visible even before the texts are loaded.
-Exception FileError(const char* key, const QString& path, const QString& reason)
-{
-    QString text = QDX_LngStrW("INIFILE", key, path);
-    if (text.isEmpty())
-        text = QStringLiteral("%1: %2").arg(path, reason);
-    return Exception(text);
-}
-
-} // namespace
 
 TMemIniFile::TMemIniFile(const QString& fileName) : TCustomIniFile(fileName)
 {
     FSections.push_back(Section{});
     if (!Platform::FileExists(fileName))
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError("ErrorRead", fileName, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError("ErrorRead", fileName, file.errorString());
-    SetBytes(bytes);
+    SetBytes(Platform::ReadFileStream(fileName));
 }
 
 TMemIniFile::~TMemIniFile() = default;
@@ -136,9 +114,9 @@ void TMemIniFile::UpdateFile()
     }
     // Settings files are the program's own and may hold secrets (the mail password): the
     // user's alone, whatever an older file allowed.
-    QString error;
-    if (!Platform::WriteFileAtomic(FileName(), bytes, Platform::FileKind::Private, &error))
-        throw FileError("ErrorWrite", FileName(), error);
+    Platform::AtomicFileWriter writer(FileName(), Platform::FileKind::Private);
+    if (!writer.Open() || !writer.Write(bytes) || !writer.Commit())
+        Platform::RaiseFileCreateError(FileName(), writer.Reason());
 }
 
 const TMemIniFile::Section* TMemIniFile::FindSection(const QString& name) const

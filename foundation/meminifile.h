@@ -12,7 +12,7 @@ class TMemIniFile : public TCustomIniFile {
 public:
     enum class TEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
-    // Loads the file when it exists; raises Exception when it exists but cannot be read.
+    // Loads the file when it exists; raises EFOpenError when it exists but cannot be read.
     // An empty file name gives an empty INI file that only lives in memory.
     explicit TMemIniFile(const QString& fileName);
     ~TMemIniFile() override;
@@ -31,6 +31,7 @@ public:
     QStringList ReadSections() const override;
     void EraseSection(const QString& section) override;
     void DeleteKey(const QString& section, const QString& ident) override;
+    // Raises EFCreateError when the file cannot be written.
     void UpdateFile() override;
 
     // The file's text in its encoding, lines ending in CR LF, and the reverse.

@@ -32,6 +32,7 @@
 #include "platform/os/files.h"
 #include "platform/os/namedmutex.h"
 #include "platform/os/programfolder.h"
+#include "platform/testing/ordinaryuser.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/timer.h"
@@ -52,6 +53,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -680,6 +684,41 @@ TEST_F(StartedTest, QuietSavesStaySilentAndOnlyTheDataFileAnswersFailure)
     dialogs.Answer = Vcl::IDYES;
     EXPECT_TRUE(SaveSettings(false));
     EXPECT_TRUE(MakeAutoBackup(false));
+}
+
+// The questions that quote the settings file's failure read as one sentence: the file
+// stream's error names the file and the system's reason, and the question goes on after it.
+TEST_F(StartedTest, TheSettingsFilesFailureIsQuotedInItsQuestionAsOneSentence)
+{
+    const QString file = SettingsFileName();
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/blocked")));
+    dialogs.Answer = Vcl::IDNO;
+    EXPECT_FALSE(CloseApplication());
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_EQ(dialogs.Texts[0],
+              QStringLiteral("Nie można zapisać ogólnych ustawień programu w pliku qm.ini; komunikat błędu: Cannot "
+                             "create file \"%1\". %2. Jeśli wprowadziłeś jakieś zmiany w ustawieniach, mogą one zostać "
+                             "utracone z chwilą zamknięcia programu. Czy mimo to zakończyć jego pracę (naciśnij TAK), "
+                             "czy też spróbujesz najpierw naprawić problem (naciśnij NIE)?")
+                  .arg(file, QString::fromLocal8Bit(std::strerror(EISDIR))));
+
+    // A settings file the user may not read.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    Write(file, "[GENERAL]\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0), 0);
+    Testing::GiveToOrdinaryUser(root.path());
+    dialogs.Texts.clear();
+    {
+        Testing::TOrdinaryUser user;
+        ASSERT_TRUE(user.Active());
+        EXPECT_FALSE(LoadSettings());
+    }
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_EQ(dialogs.Texts[0],
+              QStringLiteral("Nie można odczytać ogólnych ustawień programu z pliku qm.ini; komunikat błędu: Cannot "
+                             "open file \"%1\". %2. Przynajmniej część danych konfiguracyjnych mogła zostać "
+                             "utracona.")
+                  .arg(file, QString::fromLocal8Bit(std::strerror(EACCES))));
 }
 
 // The autobackup folder is made one level deep: a data folder that is gone stays gone and the

@@ -81,8 +81,8 @@ TInterestRatesWnd::TInterestRatesWnd(uint8_t tableKind, Vcl::TComponent* owner, 
     CBBasePeriod->SetName(QStringLiteral("CBBasePeriod"));
     CBBasePeriod->addItems({QStringLiteral("dzień"), QStringLiteral("rok")});
     CBBasePeriod->setCurrentIndex(1);
+    // Only the edits write navy: the list keeps the system's text colour.
     Calcshell::SetCalcFont(CBBasePeriod, "Arial", 13);
-    Calcshell::SetCalcTextColour(CBBasePeriod, Vcl::clNavy);
     LBasePeriod->setBuddy(CBBasePeriod);
     BSave = Calcshell::CalcButton(this, GroupBox1, "BSave", QStringLiteral("Zapisz"));
     entry->addWidget(EFirstDayLabel, 0, 0, 1, 2);

@@ -1,23 +1,25 @@
 #include "foundation/appsettingsbase.h"
 #include "foundation/dbsafememinifile.h"
-#include "foundation/guiglossa.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
+#include "platform/os/filestream.h"
 #include "platform/os/files.h"
 #include "platform/os/programfolder.h"
+#include "platform/testing/ordinaryuser.h"
 #include "platform/testing/polishclocale.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <cmath>
 #include <stdexcept>
 
@@ -464,6 +466,7 @@ TEST_F(AppSettingsBaseTest, StreamsGoThroughAPrivateTemporaryFileThatIsDeletedAf
     EXPECT_FALSE(QFile::exists(loaded.Paths.first()));
 }
 
+// The length of the pause between attempts is the benchmarks' to time (settings_bench).
 TEST_F(AppSettingsBaseTest, AFailedStreamAttemptIsTriedAgainAfterAPauseUpToThreeTimes)
 {
     const struct {
@@ -479,8 +482,6 @@ TEST_F(AppSettingsBaseTest, AFailedStreamAttemptIsTriedAgainAfterAPauseUpToThree
     for (const auto& c : cases) {
         TTempFileSettings settings(FDir.path(), c.failing);
         QByteArray stream("[MAIN]\r\nCount=9\r\n");
-        QElapsedTimer timer;
-        timer.start();
         bool failed = false;
         try {
             if (c.save)
@@ -490,11 +491,8 @@ TEST_F(AppSettingsBaseTest, AFailedStreamAttemptIsTriedAgainAfterAPauseUpToThree
         } catch (const Exception&) {
             failed = true;
         }
-        const qint64 pauses = std::min(c.failing, 2);
         EXPECT_EQ(failed, !c.succeeds) << c.name;
         EXPECT_EQ(settings.Paths.size(), std::min(c.failing + 1, 3)) << c.name;
-        EXPECT_GE(timer.elapsed(), pauses * 1000) << c.name;
-        EXPECT_LT(timer.elapsed(), pauses * 2000 + 1000) << c.name;
         if (c.succeeds && c.save)
             EXPECT_TRUE(stream.contains("Count=5\r\n")) << c.name;
         if (c.succeeds && !c.save)
@@ -607,35 +605,44 @@ TEST(ScramblerBinding, ReportsAMissingLibraryAndAMissingEntry)
                 "Cannot initialize libfolioview\\.so\\.\n");
 }
 
-int SettingsFakeGetStringW(const char* section, const char* key, const char16_t** args, int count, char16_t* out, int size)
+// A settings file that cannot be written or read raises the file stream's error: the file's
+// name and the system's reason, with no stop after it, so that a message quoting it reads on.
+TEST_F(AppSettingsBaseTest, AFileThatCannotBeWrittenOrReadRaisesTheFileStreamsError)
 {
-    QString text = QString::fromLatin1(section) + u'/' + QString::fromLatin1(key);
-    if (count > 0 && args && args[0])
-        text += u' ' + QString::fromUtf16(args[0]);
-    const qsizetype n = std::min<qsizetype>(text.size(), size - 1);
-    std::memcpy(out, text.utf16(), size_t(n) * sizeof(char16_t));
-    out[n] = u'\0';
-    return int(n);
-}
-
-TEST_F(AppSettingsBaseTest, FileErrorsTakeTheirMessageFromTheInterfaceTexts)
-{
-    const Guiglossa::Entries saved = Guiglossa::Glossa();
-    Guiglossa::Glossa().QDX_GetStringW = SettingsFakeGetStringW;
-    Platform::SetAtomicWriteHook([](qint64, qint64) { return false; });
+    const auto failure = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const EFCreateError& e) {
+            return QStringLiteral("create: ") + e.Message();
+        } catch (const EFOpenError& e) {
+            return QStringLiteral("open: ") + e.Message();
+        }
+        return QStringLiteral("no error");
+    };
     TSampleSettings settings;
-    QString message;
-    try {
-        settings.SaveToFile(Path("qm.ini"));
-    } catch (const Exception& e) {
-        message = e.Message();
-    }
-    Guiglossa::Glossa() = saved;
-    EXPECT_EQ(message, QStringLiteral("INIFILE/ErrorWrite ") + Path("qm.ini"));
+    settings.Count = 7;
 
-    // A folder in place of the file names no file: nothing is read, as for a missing file.
-    ASSERT_TRUE(QDir(FDir.path()).mkdir(QStringLiteral("folder.ini")));
-    EXPECT_NO_THROW(settings.LoadFromFile(Path("folder.ini")));
+    // A folder in the file's place cannot be written over; read, it names no file.
+    const QString folder = Path("folder.ini");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(failure([&] { settings.SaveToFile(folder); }),
+              QStringLiteral("create: Cannot create file \"%1\". %2").arg(folder, QString::fromLocal8Bit(std::strerror(EISDIR))));
+    EXPECT_EQ(failure([&] { settings.LoadFromFile(folder); }), QStringLiteral("no error"));
+
+    // A file the user may not read cannot be loaded, nor saved, which reads its keys first.
+    const QString locked = Path("locked.ini");
+    WriteRaw(locked, "[MAIN]\r\nCount=9\r\n");
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    Testing::GiveToOrdinaryUser(FDir.path());
+    const QString refused = QStringLiteral("open: Cannot open file \"%1\". %2").arg(locked, QString::fromLocal8Bit(std::strerror(EACCES)));
+    {
+        Testing::TOrdinaryUser user;
+        ASSERT_TRUE(user.Active());
+        EXPECT_EQ(failure([&] { settings.LoadFromFile(locked); }), refused);
+        EXPECT_EQ(failure([&] { settings.SaveToFile(locked); }), refused);
+    }
+    EXPECT_EQ(settings.Count, 7);
+    EXPECT_FALSE(refused.endsWith(u'.'));
 }
 
 } // namespace

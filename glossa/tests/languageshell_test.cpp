@@ -1,8 +1,6 @@
 #include "glossa/languageshell.h"
 #include "glossa/shelltable.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 using namespace Guiglossa;
@@ -71,12 +69,10 @@ TEST(LanguageShell, IncludeCycleEndsTheLookUp)
     AddSection(shell, "P", {{"$include", "Q;"}});
     Section* q = AddSection(shell, "Q", {{"$include", "P;Q;"}, {"Deep", "found"}});
     Section* r = AddSection(shell, "R", {{"$include", "P;"}});
-    QElapsedTimer timer;
-    timer.start();
+    // How long these look-ups take is the benchmarks' to time (languageshell_bench).
     EXPECT_EQ(FindLine(self, "Anything", true), nullptr);
     EXPECT_EQ(Find(q, "Nothing"), "<none>");
     EXPECT_EQ(Find(r, "Deep"), "found");
-    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 TEST(LanguageShell, ASectionReachedAlongTwoWaysAnswersForBoth)

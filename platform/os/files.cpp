@@ -1,5 +1,7 @@
 #include "platform/os/files.h"
 
+#include "platform/os/filestream.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +25,9 @@ std::function<bool(qint64, qint64)>& WriteHook()
     return hook;
 }
 
-QString ErrnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 QString ErrorText(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return SystemErrorMessage(error);
 }
 
 // The mode a plain write gives a new file: 0666 less the user's umask. Read from the process's
@@ -183,18 +180,24 @@ AtomicFileWriter::~AtomicFileWriter()
     Cancel();
 }
 
-bool AtomicFileWriter::Fail(const QString& what)
+bool AtomicFileWriter::Fail(const QString& what, const QString& reason)
 {
     if (!FFailed) {
         FFailed = true;
-        FError = what;
+        FError = what + QStringLiteral(": ") + reason;
+        FReason = reason;
     }
     return false;
 }
 
 bool AtomicFileWriter::FailErrno(int error)
 {
-    return Fail(QStringLiteral("Cannot write %1: %2").arg(FTarget, ErrorText(error)));
+    return FailErrno(QStringLiteral("Cannot write %1").arg(FTarget), error);
+}
+
+bool AtomicFileWriter::FailErrno(const QString& what, int error)
+{
+    return Fail(what, ErrorText(error));
 }
 
 bool AtomicFileWriter::Open()
@@ -202,6 +205,7 @@ bool AtomicFileWriter::Open()
     Cancel();
     FFailed = false;
     FError.clear();
+    FReason.clear();
     FWritten = 0;
     FReplaces = false;
     // What a plain open for writing would refuse is refused, with its error.
@@ -228,8 +232,10 @@ bool AtomicFileWriter::Open()
     if (FTempPath.isEmpty())
         return FailErrno(errno);
     FFd = ::open(QFile::encodeName(FTempPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (FFd < 0)
-        return Fail(QStringLiteral("Cannot open %1: %2").arg(FTempPath, ErrnoText()));
+    if (FFd < 0) {
+        const int error = errno;
+        return FailErrno(QStringLiteral("Cannot open %1").arg(FTempPath), error);
+    }
     return true;
 }
 
@@ -238,16 +244,16 @@ bool AtomicFileWriter::Write(const char* data, qint64 length)
     if (FFailed)
         return false;
     if (FFd < 0)
-        return Fail(QStringLiteral("The file %1 is not open for writing").arg(FTarget));
+        return Fail(QStringLiteral("Cannot write %1").arg(FTarget), QStringLiteral("the file is not open for writing"));
     if (WriteHook() && !WriteHook()(FWritten, length))
-        return Fail(QStringLiteral("Cannot write %1: write refused").arg(FTarget));
+        return Fail(QStringLiteral("Cannot write %1").arg(FTarget), QStringLiteral("write refused"));
     qint64 done = 0;
     while (done < length) {
         const ssize_t n = ::write(FFd, data + done, size_t(length - done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return Fail(QStringLiteral("Cannot write %1: %2").arg(FTarget, ErrnoText()));
+            return FailErrno(errno);
         }
         done += n;
     }
@@ -258,7 +264,7 @@ bool AtomicFileWriter::Write(const char* data, qint64 length)
 bool AtomicFileWriter::Commit()
 {
     if (FFd < 0 && !FFailed)
-        return Fail(QStringLiteral("The file %1 is not open for writing").arg(FTarget));
+        return Fail(QStringLiteral("Cannot write %1").arg(FTarget), QStringLiteral("the file is not open for writing"));
     if (FFailed) {
         Cancel();
         return false;
@@ -270,16 +276,20 @@ bool AtomicFileWriter::Commit()
     const unsigned mode = FKind == FileKind::Private ? 0600u : FReplaces ? FMode : NewUserFileMode();
     ::fchmod(FFd, mode);
     bool ok = ::fsync(FFd) == 0;
-    if (!ok)
-        Fail(QStringLiteral("Cannot flush %1: %2").arg(FTarget, ErrnoText()));
+    if (!ok) {
+        const int error = errno;
+        FailErrno(QStringLiteral("Cannot flush %1").arg(FTarget), error);
+    }
     if (::close(FFd) != 0 && ok) {
+        const int error = errno;
         ok = false;
-        Fail(QStringLiteral("Cannot close %1: %2").arg(FTarget, ErrnoText()));
+        FailErrno(QStringLiteral("Cannot close %1").arg(FTarget), error);
     }
     FFd = -1;
     if (ok && ::rename(QFile::encodeName(FTempPath).constData(), QFile::encodeName(FWritePath).constData()) != 0) {
+        const int error = errno;
         ok = false;
-        Fail(QStringLiteral("Cannot replace %1: %2").arg(FTarget, ErrnoText()));
+        FailErrno(QStringLiteral("Cannot replace %1").arg(FTarget), error);
     }
     if (!ok) {
         Cancel();

@@ -49,11 +49,14 @@ public:
     bool Commit();
     void Cancel();
     QString Error() const { return FError; }
+    // The system's reason of the failure alone, as SystemErrorMessage words it.
+    QString Reason() const { return FReason; }
     QString Target() const { return FTarget; }
 
 private:
-    bool Fail(const QString& what);
+    bool Fail(const QString& what, const QString& reason);
     bool FailErrno(int error);
+    bool FailErrno(const QString& what, int error);
 
     QString FTarget;
     FileKind FKind;
@@ -62,6 +65,7 @@ private:
     int FFd = -1;
     bool FFailed = false;
     QString FError;
+    QString FReason;
     qint64 FWritten = 0;
     bool FReplaces = false; // a file stood at FWritePath when the writer opened
     unsigned FMode = 0;     // ... with this mode

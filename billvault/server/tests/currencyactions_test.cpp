@@ -21,7 +21,6 @@
 #include "platform/testing/loopbackhttpsserver.h"
 #include "storage/globalcontainer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -168,7 +167,8 @@ TEST_F(CurrencyActions, AnUnreachableServerAnswersNoAfterOneMessage)
 }
 
 // The bank's server takes the request and never answers: the update gives up when its time-out
-// has passed (shortened here) and the user reads the time-out in the communication box.
+// has passed (shortened here) and the user reads the time-out in the communication box. When it
+// gives up is timed by currexchngrates_bench.
 TEST_F(CurrencyActions, AServerThatNeverAnswersEndsInTheTimeOutBox)
 {
     SetCurrencies({"USD"});
@@ -176,10 +176,7 @@ TEST_F(CurrencyActions, AServerThatNeverAnswersEndsInTheTimeOutBox)
     FNbp.SetNeverAnswer(true);
     TRecordingDialogService dialogs;
     TCurrencyTestBoxes boxes;
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_EQ(Update("2023-03-02"), "NO");
-    EXPECT_LT(timer.elapsed(), 1700);
     ASSERT_EQ(dialogs.Boxes.size(), 1);
     EXPECT_EQ(dialogs.Boxes[0].Text.toStdString(),
               "Wystąpił krytyczny błąd podczas komunikacji z serwerem NBP. Aktualizacja kursów wymiany walut jest "

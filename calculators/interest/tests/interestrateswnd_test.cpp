@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Mortaxcalc;
 
 namespace {
@@ -263,6 +266,38 @@ TEST_F(InterestRatesWndTest, DisabledEntryFieldsAndTheirLabelsDrawGrey)
     for (const Field& field : fields)
         EXPECT_EQ(Testing::InkPixels(field.Control, field.Ink).size(), field.Pixels.size())
             << field.Name;
+}
+
+// Only the edits write navy: the base-period list shows "rok" and "dzień" in the system's text
+// colour, as every other drop-down list.
+TEST_F(InterestRatesWndTest, TheBasePeriodListWritesInTheSystemsTextColour)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Wnd.get()));
+    Testing::ClickThroughWindow(Wnd->BAdd);
+    ASSERT_TRUE(EntryControlsEnabled());
+    // The text's pixels within the field left of the arrow button: dark ones, and those with a
+    // blue cast as navy ink has (its smoothed edges included).
+    const auto ink = [](QWidget* control) {
+        const QImage image = control->grab().toImage();
+        const QRect field(4, 3, control->width() / 2, control->height() - 6);
+        int dark = 0, blue = 0;
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left(); x <= field.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                dark += std::max({c.red(), c.green(), c.blue()}) < 128 ? 1 : 0;
+                blue += c.blue() - std::max(c.red(), c.green()) > 40 ? 1 : 0;
+            }
+        return std::pair{dark, blue};
+    };
+    for (const char* period : {"rok", "dzień"}) {
+        Wnd->CBBasePeriod->setCurrentIndex(Wnd->CBBasePeriod->findText(QString::fromUtf8(period)));
+        ASSERT_EQ(Wnd->CBBasePeriod->currentText(), QString::fromUtf8(period));
+        const auto [dark, blue] = ink(Wnd->CBBasePeriod);
+        EXPECT_GT(dark, 10) << period;
+        EXPECT_EQ(blue, 0) << period;
+    }
+    // The edit beside it writes navy.
+    EXPECT_GT(ink(Wnd->ERate).second, 10);
 }
 
 TEST_F(InterestRatesWndTest, TheArrearsEditorShowsTheTaxArrearsTable)

@@ -10,6 +10,7 @@
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/windowframe.h"
 #include "recordingdialogservice.h"
 #include "windowtestfixture.h"
 
@@ -85,6 +86,9 @@ TEST(BaseForm, AWindowHasNoParentFormEvenWhenTheToolkitNestsIt)
 
 TEST(BaseForm, CentresOnTheDesktopAndNeverPastItsTopLeft)
 {
+    // Windows no window system has framed yet, as the first ones a program shows: the frames
+    // given to the windows of earlier tests are forgotten, else they would be expected here.
+    Vcl::SetWindowFrameReport({});
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     TBaseForm small;
     small.resize(301, 201);

@@ -400,8 +400,7 @@ TEST_F(MultilingualEditorTest, TheRowsAreArrangedWhenTheWindowIsActivatedAgain)
     // when another is activated again: the activation is handed over as the platform's would.
     const auto activate = [](QWidget* window) {
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
-        if (QApplication::activeWindow() != window)
+        if (!QTest::qWaitForWindowActive(window) || QApplication::activeWindow() != window)
             QApplication::setActiveWindow(window);
         return QApplication::activeWindow() == window;
     };

@@ -7,9 +7,12 @@
 #include "platform/testing/screenshot.h"
 #include "platform/vcl/imagelist.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/timer.h"
 #include "platform/testing/windowinput.h"
 #include "resultgridsample.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QMap>
@@ -283,7 +286,17 @@ TEST_F(SelectResultFrameTest, SeveralSizeChangesRescaleTheColumnsOnceByTheWholeR
 {
     Frame.show();
     Frame.RefreshResult(false);
-    QTest::qWait(600);
+    // The size changes end when the frame's timer has run out; the waits for it are generous,
+    // so that no outcome hangs on how soon it comes.
+    const auto settled = [this] {
+        const QDeadlineTimer deadline(10000);
+        while ((Frame.Resizing || Frame.ResizeTimer->Enabled()) && !deadline.hasExpired())
+            QTest::qWait(20);
+        return !Frame.Resizing && !Frame.ResizeTimer->Enabled();
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame));
+    QApplication::processEvents();
+    ASSERT_TRUE(settled());
     for (int c = 0; c < 6; ++c)
         Frame.List->SetColumnWidth(c, 100);
     const struct {
@@ -291,17 +304,18 @@ TEST_F(SelectResultFrameTest, SeveralSizeChangesRescaleTheColumnsOnceByTheWholeR
         int Expected;
     } steps[] = {{1050, 150}, {350, 50}};
     for (const auto& step : steps) {
+        // Two changes in a row, the second before the timer of the first has run out.
         Frame.resize(900, 220);
-        QTest::qWait(100);
+        QApplication::processEvents();
         Frame.resize(step.Width, 220);
-        QTest::qWait(50);
+        QApplication::processEvents();
         EXPECT_TRUE(Frame.Resizing);
+        EXPECT_TRUE(Frame.ResizeTimer->Enabled());
         EXPECT_EQ(Frame.List->ColumnWidth(0), step.Expected * 700 / step.Width); // not yet
-        QTest::qWait(600);
-        EXPECT_FALSE(Frame.Resizing);
+        ASSERT_TRUE(settled());
         EXPECT_EQ(Frame.List->ColumnWidth(0), step.Expected) << step.Width;
         Frame.resize(700, 220);
-        QTest::qWait(600);
+        ASSERT_TRUE(settled());
     }
 }
 

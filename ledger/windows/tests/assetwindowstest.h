@@ -6,7 +6,7 @@
 #include "datacore/dataobjectfactory.h"
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/tests/modalanswer.h"
-#include "foundation/windows/tests/windowtestfixture.h"
+#include "ledgerwindowsfixture.h"
 #include "gui/framework/tdateframe.h"
 #include "gui/framework/tests/fakeprintingservices.h"
 #include "ledger/model/dbserver.h"
@@ -76,11 +76,11 @@ inline bool TypesInto(TTDateFrame* frame)
     return !field->isReadOnly() || field->text() != shown;
 }
 
-class AssetWindowsFixture : public WindowTestFixture {
+class AssetWindowsFixture : public LedgerWindowsFixture {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
+        LedgerWindowsFixture::SetUp();
         Platform::SetFixedDateTime(QDateTime(QDate(2024, 1, 15), QTime(10, 0)));
         Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
         TDataObjectFactory::Register(factory);
@@ -101,7 +101,7 @@ protected:
         SetDatabaseSaver(nullptr);
         Network::RegisterDBServer(nullptr);
         Platform::ResetClock();
-        WindowTestFixture::TearDown();
+        LedgerWindowsFixture::TearDown();
     }
     QString DataFile() const { return folder.filePath(QStringLiteral("qm.dat")); }
     // The data file as the next start of the program reads it.

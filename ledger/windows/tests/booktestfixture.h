@@ -5,7 +5,7 @@
 #include "datacore/dataobjectfactory.h"
 #include "datacore/dataserverlink.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
-#include "foundation/windows/tests/windowtestfixture.h"
+#include "ledgerwindowsfixture.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
@@ -25,11 +25,11 @@
 
 #include <memory>
 
-class BookWindowsFixture : public WindowTestFixture {
+class BookWindowsFixture : public LedgerWindowsFixture {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
+        LedgerWindowsFixture::SetUp();
         Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
         TDataObjectFactory::Register(factory);
         TDataObjectFactory::MakeCurrent(factory);
@@ -51,7 +51,7 @@ protected:
         BookWindows() = TBookWindows();
         SetDatabaseSaver(nullptr);
         Network::RegisterDBServer(nullptr);
-        WindowTestFixture::TearDown();
+        LedgerWindowsFixture::TearDown();
     }
     // A new book of the year with its months stored as the header leaves them.
     uint32_t StoreBook(int year, int firstMonth = 1, const char* company = "Piekarnia Łęcka")

@@ -3,7 +3,7 @@
 #include "foundation/seqnotemplates.h"
 #include "foundation/strutils.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
-#include "foundation/windows/tests/windowtestfixture.h"
+#include "ledgerwindowsfixture.h"
 #include "gui/framework/objectbasewndex.h"
 #include "gui/framework/tests/editwndtestfixture.h"
 #include "ledger/model/basicdocumentdata.h"
@@ -137,11 +137,11 @@ TEST_F(DocumentWindows, ACostUpdateReceiptForAMonthFixesItsPeriodWhileShown)
     EXPECT_EQ(dialogs.Modal.size(), shown);
 }
 
-class SeqNoTemplates : public WindowTestFixture {
+class SeqNoTemplates : public LedgerWindowsFixture {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
+        LedgerWindowsFixture::SetUp();
         Platform::SetFixedDateTime(QDateTime(QDate(2021, 6, 3), QTime(9, 0)));
         Network::RegisterDBServer(&server);
         templates.AddItem(1, QStringLiteral("DW/"), QStringLiteral("/#MM#/#RRRR#"), 0);
@@ -156,7 +156,7 @@ protected:
     {
         Network::RegisterDBServer(nullptr);
         Platform::ResetClock();
-        WindowTestFixture::TearDown();
+        LedgerWindowsFixture::TearDown();
     }
     static void Type(QLineEdit* edit, const QString& text)
     {

@@ -2,7 +2,7 @@
 // with the user's answers given through the dialog service.
 #include "datacore/dataobjectfactory.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
-#include "foundation/windows/tests/windowtestfixture.h"
+#include "ledgerwindowsfixture.h"
 #include "ledger/windows/tests/assetwindowstest.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/equipmentrecorditem.h"
@@ -19,11 +19,11 @@ namespace {
 
 using Qmdataspace::TEquipmentRecordItem;
 
-class EquipmentItemEditor : public WindowTestFixture {
+class EquipmentItemEditor : public LedgerWindowsFixture {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
+        LedgerWindowsFixture::SetUp();
         TDataObjectFactory::Register(Qmdataspace::GetQmDataObjectFactory());
         TDataObjectFactory::MakeCurrent(Qmdataspace::GetQmDataObjectFactory());
         Translate(&wnd);

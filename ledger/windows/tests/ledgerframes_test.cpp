@@ -2,7 +2,7 @@
 #include "foundation/mysettings.h"
 #include "foundation/windows/htmltipwnd.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
-#include "foundation/windows/tests/windowtestfixture.h"
+#include "ledgerwindowsfixture.h"
 #include "gui/framework/tdateframe.h"
 #include "gui/framework/windowmadeonce.h"
 #include "ledger/model/book.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-class LedgerFrames : public WindowTestFixture {};
+class LedgerFrames : public LedgerWindowsFixture {};
 
 struct TFrameValueCase {
     const char* Name;

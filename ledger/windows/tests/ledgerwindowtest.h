@@ -1,14 +1,14 @@
 #pragma once
 // Ledger windows with the real glossa and Polish texts over the ledger's object types.
 #include "datacore/dataobjectfactory.h"
-#include "foundation/windows/tests/windowtestfixture.h"
+#include "ledgerwindowsfixture.h"
 #include "ledger/model/qmdataobjectfactory.h"
 
-class LedgerWindowTest : public WindowTestFixture {
+class LedgerWindowTest : public LedgerWindowsFixture {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
+        LedgerWindowsFixture::SetUp();
         Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
         TDataObjectFactory::Register(factory);
         TDataObjectFactory::MakeCurrent(factory);

@@ -7,7 +7,7 @@
 #include "datacore/dataserverlink.h"
 #include "foundation/mysettings.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
-#include "foundation/windows/tests/windowtestfixture.h"
+#include "ledgerwindowsfixture.h"
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/costupdatereceipt.h"
 #include "ledger/model/costupdatereceiptdata.h"
@@ -45,11 +45,11 @@ public:
     QList<int> Answers;
 };
 
-class ReceiptsTestFixture : public WindowTestFixture {
+class ReceiptsTestFixture : public LedgerWindowsFixture {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
+        LedgerWindowsFixture::SetUp();
         Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
         TDataObjectFactory::Register(factory);
         TDataObjectFactory::MakeCurrent(factory);
@@ -75,7 +75,7 @@ protected:
         Network::RegisterDBServer(nullptr);
         Platform::ResetClock();
         Settings()->SetSeqNoMode(0);
-        WindowTestFixture::TearDown();
+        LedgerWindowsFixture::TearDown();
     }
 
     // Stores an internal receipt through the server as an editor would; its id.

@@ -1,8 +1,6 @@
 #include "platform/https/httpsclient.h"
 #include "platform/testing/loopbackhttpsserver.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -120,11 +118,14 @@ TEST(HttpsClient, WithoutAConnectTimeOutAHandshakeWithoutAnswerEndsAfterTheStall
     Https::THttpsOptions options;
     options.ConnectTimeoutSeconds = 0;
     options.StallTimeoutSeconds = 1;
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_THROW(Https::Get(QStringLiteral("https://127.0.0.1:%1/").arg(ntohs(address.sin_port)), options),
-                 Https::EHttpError);
-    const qint64 elapsed = clock.elapsed();
+    // The stall time's own error, not the reset of the connection after 20 s; how long the
+    // wait lasts is the benchmarks' to time (httpsclient_bench).
+    QString error;
+    try {
+        Https::Get(QStringLiteral("https://127.0.0.1:%1/").arg(ntohs(address.sin_port)), options);
+    } catch (const Https::EHttpError& e) {
+        error = e.Message();
+    }
     {
         const std::lock_guard guard(lock);
         done = true;
@@ -132,8 +133,7 @@ TEST(HttpsClient, WithoutAConnectTimeOutAHandshakeWithoutAnswerEndsAfterTheStall
     ended.notify_one();
     closer.join();
     ::close(listener);
-    EXPECT_GE(elapsed, 1000);
-    EXPECT_LT(elapsed, 10000);
+    EXPECT_EQ(error, QStringLiteral("The TLS handshake got no answer for 1 seconds"));
 }
 
 // Another thread asks a transfer that waits on a silent server to stop: it ends at once,
@@ -151,20 +151,23 @@ TEST(HttpsClient, AStopRequestEndsAWaitingExchangeAtOnce)
     EXPECT_EQ(Https::Get(server.Url(), options), QByteArray("first"));
 
     bool held = false;
-    QElapsedTimer sinceStop;
     std::thread stopper([&] {
         held = server.WaitForRequests(2, 30000);
-        sinceStop.start();
         stop = true;
     });
-    EXPECT_THROW(Https::Get(server.Url(), options), Https::EHttpError);
+    // The stop's own error, not the stall time's; how soon after the request the exchange ends
+    // is the benchmarks' to time (httpsclient_bench).
+    QString error;
+    try {
+        Https::Get(server.Url(), options);
+    } catch (const Https::EHttpError& e) {
+        error = e.Message();
+    }
     const bool stoppedFirst = stop.load();
     stopper.join();
     EXPECT_TRUE(held) << "the server never held the second request";
     EXPECT_TRUE(stoppedFirst) << "the exchange ended before it was asked to stop";
-    // The transfer looks at its stop request every few milliseconds; even a loaded machine
-    // ends it in a small part of the 30 s it would otherwise wait.
-    EXPECT_LT(sinceStop.elapsed(), 5000);
+    EXPECT_EQ(error, QStringLiteral("The exchange was stopped"));
     EXPECT_EQ(server.Requests().size(), 2);
 }
 

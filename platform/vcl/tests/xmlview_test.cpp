@@ -1,9 +1,7 @@
 #include "platform/vcl/xmlview.h"
 
 #include "platform/testing/inkpixels.h"
-#include "platform/testing/sanitized.h"
 #include "platform/testing/windowinput.h"
-#include "platform/vcl/textview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,15 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <ctime>
-#include <iostream>
-
 namespace {
-
-// A build with the address sanitizer checks every byte the tags are read by, and none of the
-// sixteen the text view compares at once: there the two speeds say nothing of each other.
-constexpr bool kSanitized = Qmtest::kAddressSanitized;
 
 using TRole = Vcl::TXmlView::TRole;
 using TLineKind = Vcl::TXmlView::TLineKind;
@@ -501,11 +491,9 @@ TEST(XmlViewFaults, ADocumentNestedAHundredThousandLevelsDeepIsShownToItsEnd)
     EXPECT_EQ(view.Depth(view.LineCount() - 1), 0);
 }
 
-// The view over the plain text view with the same file of 100,000 rows (1,100,000 lines), each
-// opened and painted in the same run: the tree, which reads every tag where the text view only
-// looks for line ends, sixteen bytes at a time, takes less than four times as long (two and a
-// half on the machines we know), whatever the machine.
-TEST(XmlViewSpeed, AHundredThousandRowFileOpensAtThePlainTextViewsSpeed)
+// A file of 100,000 rows (1,100,000 lines) opens as its tree, painted, and reaches its last
+// line. How long it takes beside the plain text view is the benchmarks' (xmlview_bench).
+TEST(XmlViewLargeFile, AHundredThousandRowFileOpensAsItsTree)
 {
     QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK xmlns=\"http://jpk\">\r\n";
     for (int i = 0; i < 100000; ++i)
@@ -517,40 +505,18 @@ TEST(XmlViewSpeed, AHundredThousandRowFileOpensAtThePlainTextViewsSpeed)
                  "<DataWystawienia>2019-06-01</DataWystawienia>\r\n<K_10>0.00</K_10>\r\n<K_19>" +
                  QByteArray::number(1000 + i) + ".00</K_19>\r\n<K_20>230.00</K_20>\r\n</SprzedazWiersz>\r\n";
     bytes += "</JPK>\r\n";
-    Vcl::TTextView text;
     Vcl::TXmlView tree;
-    for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(&text), static_cast<QAbstractScrollArea*>(&tree)}) {
-        view->resize(1182, 600);
-        view->show();
-    }
+    tree.resize(1182, 600);
+    tree.show();
     QApplication::processEvents();
-    // The processor time of this thread, which the other programs on the machine do not
-    // lengthen; the best of a few runs of each, taken in turns.
-    const auto threadNs = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-    };
-    qint64 textNs = LLONG_MAX, treeNs = LLONG_MAX;
-    for (int run = 0; run < 5; ++run) {
-        qint64 start = threadNs();
-        text.SetText(bytes);
-        text.viewport()->repaint();
-        textNs = std::min(textNs, threadNs() - start);
-        start = threadNs();
-        tree.SetXml(bytes);
-        tree.viewport()->repaint();
-        treeNs = std::min(treeNs, threadNs() - start);
-        text.Clear();
-        tree.Clear();
-    }
-    std::cout << "100,000 rows, " << bytes.size() / 1000 << " kB: plain text view " << textNs / 1000 << " us, tree "
-              << treeNs / 1000 << " us\n";
-    if (!kSanitized)
-        EXPECT_LE(treeNs, 4 * textNs);
     tree.SetXml(bytes);
+    tree.viewport()->repaint();
     ASSERT_TRUE(tree.IsTree());
     EXPECT_EQ(tree.LineCount(), 1100003);
+    EXPECT_EQ(tree.LineText(tree.LineCount() - 1), QStringLiteral("</JPK>"));
+    tree.ScrollToRow(tree.RowCount());
+    tree.viewport()->repaint();
+    EXPECT_EQ(tree.Depth(tree.LineCount() - 1), 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/timer.h"
 #include "platform/vcl/virtuallistview.h"
 #include "printing/markup/markuplines.h"
 #include "printing/output/printoutput.h"
@@ -21,6 +22,7 @@
 #include "vat/vatregisterlayout.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QScrollBar>
 #include <QFile>
@@ -367,10 +369,15 @@ TEST_F(VatRegisterWndTest, ShownTheWindowKeepsItsSizeAndEachColumnItsShare)
             wnd.RunQuery();
             wnd.FillResult();
             wnd.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
             QApplication::processEvents();
-            QTest::qWait(600);
-            EXPECT_EQ(wnd.size(), c.client);
             TSelectResultFrame* frame = wnd.SelectResultFrame;
+            // The columns are fitted when the list's resize timer has run out: waited for
+            // generously, whenever it comes.
+            const QDeadlineTimer deadline(10000);
+            while ((frame->Resizing || frame->ResizeTimer->Enabled()) && !deadline.hasExpired())
+                QTest::qWait(20);
+            EXPECT_EQ(wnd.size(), c.client);
             Vcl::TVirtualListView* list = frame->List;
             const std::vector<double> fractions = frame->WidthFractions;
             ASSERT_EQ(int(fractions.size()), list->ColumnCount());

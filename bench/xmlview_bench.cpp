@@ -1,0 +1,77 @@
+// The XML view beside the plain text view with one audit file of 100,000 rows (1,100,000
+// lines), each opened and painted in the same run. The tree reads every tag where the text view
+// only looks for line ends, sixteen bytes at a time; the figure it guards: the tree takes at
+// most four times the text view's processor time (about three on the machines we know).
+#include "platform/vcl/textview.h"
+#include "platform/vcl/xmlview.h"
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+
+namespace {
+
+QByteArray HundredThousandRows()
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK xmlns=\"http://jpk\">\r\n";
+    for (int i = 0; i < 100000; ++i)
+        bytes += "<SprzedazWiersz>\r\n<LpSprzedazy>" + QByteArray::number(i + 1) +
+                 "</LpSprzedazy>\r\n<NrKontrahenta>5261040828</NrKontrahenta>\r\n"
+                 "<NazwaKontrahenta>Hurtownia &quot;Żółw&quot; &amp; Syn</NazwaKontrahenta>\r\n"
+                 "<AdresKontrahenta>ul. Piotrkowska 1 90-001 Łódź</AdresKontrahenta>\r\n"
+                 "<DowodSprzedazy>FV/" + QByteArray::number(i + 1) + "/2019</DowodSprzedazy>\r\n"
+                 "<DataWystawienia>2019-06-01</DataWystawienia>\r\n<K_10>0.00</K_10>\r\n<K_19>" +
+                 QByteArray::number(1000 + i) + ".00</K_19>\r\n<K_20>230.00</K_20>\r\n</SprzedazWiersz>\r\n";
+    bytes += "</JPK>\r\n";
+    return bytes;
+}
+
+// The processor time of this thread, which the other programs on the machine do not lengthen.
+qint64 ThreadNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Each iteration opens and paints the file in both views, in turns; the counters hold the best
+// time of each over the iterations and their ratio, the guarded figure.
+void BM_XmlTreeBesideThePlainTextView(benchmark::State& state)
+{
+    const QByteArray bytes = HundredThousandRows();
+    Vcl::TTextView text;
+    Vcl::TXmlView tree;
+    for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(&text), static_cast<QAbstractScrollArea*>(&tree)}) {
+        view->resize(1182, 600);
+        view->show();
+    }
+    QApplication::processEvents();
+    qint64 textNs = LLONG_MAX, treeNs = LLONG_MAX;
+    for (auto _ : state) {
+        qint64 start = ThreadNs();
+        text.SetText(bytes);
+        text.viewport()->repaint();
+        textNs = std::min(textNs, ThreadNs() - start);
+        start = ThreadNs();
+        tree.SetXml(bytes);
+        tree.viewport()->repaint();
+        treeNs = std::min(treeNs, ThreadNs() - start);
+        if (!tree.IsTree() || tree.LineCount() != 1100003)
+            state.SkipWithError("the file was not shown as its tree");
+        text.Clear();
+        tree.Clear();
+    }
+    state.counters["plain_ms"] = double(textNs) / 1e6;
+    state.counters["tree_ms"] = double(treeNs) / 1e6;
+    state.counters["tree_per_plain"] = double(treeNs) / double(textNs);
+    state.SetLabel(treeNs <= 4 * textNs ? "tree_per_plain within its bound of 4"
+                                        : "tree_per_plain OVER its bound of 4");
+}
+BENCHMARK(BM_XmlTreeBesideThePlainTextView)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
