@@ -11,7 +11,6 @@
 #include "platform/os/clock.h"
 #include "platform/testing/loopbackhttpsserver.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -161,12 +160,3 @@ void BM_EachDirectorySearchHasItsOwnTimeOut(benchmark::State& state)
 BENCHMARK(BM_EachDirectorySearchHasItsOwnTimeOut)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

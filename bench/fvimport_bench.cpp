@@ -11,7 +11,6 @@
 #include "platform/os/filenames.h"
 #include "platform/os/programfolder.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -74,12 +73,3 @@ void BM_ConvertMonthOf5000(benchmark::State& state)
 BENCHMARK(BM_ConvertMonthOf5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

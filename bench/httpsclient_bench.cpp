@@ -6,7 +6,6 @@
 #include "platform/https/httpsclient.h"
 #include "platform/testing/loopbackhttpsserver.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -100,12 +99,3 @@ void BM_StopRequestEndsAWaitingExchange(benchmark::State& state)
 BENCHMARK(BM_StopRequestEndsAWaitingExchange)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

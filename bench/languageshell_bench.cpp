@@ -4,6 +4,7 @@
 // look-up that walked the cycle again and again would not end at all).
 #include "glossa/languageshell.h"
 #include "glossa/shelltable.h"
+#include "glossa/tests/shellsections.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,18 +14,9 @@
 using namespace Guiglossa;
 using Section = LanguageShell::Section;
 using Line = LanguageShell::Line;
+using Glossatest::AddSection;
 
 namespace {
-
-Section* AddSection(LanguageShell& shell, const QByteArray& name,
-                    std::initializer_list<std::pair<const char*, const char*>> lines)
-{
-    auto* s = new Section(&shell.Sections, name);
-    for (const auto& [n, v] : lines)
-        s->Add(new Line(n, QString::fromUtf8(v)));
-    shell.Sections.Add(s);
-    return s;
-}
 
 void BM_LookUpsThroughAnIncludeCycle(benchmark::State& state)
 {

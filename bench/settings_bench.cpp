@@ -5,7 +5,6 @@
 #include "foundation/appsettingsbase.h"
 #include "foundation/custominifile.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -63,12 +62,3 @@ void BM_StreamSaveAfterFailedAttempts(benchmark::State& state)
 BENCHMARK(BM_StreamSaveAfterFailedAttempts)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

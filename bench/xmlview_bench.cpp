@@ -4,6 +4,7 @@
 // most four times the text view's processor time (about three on the machines we know).
 #include "platform/vcl/textview.h"
 #include "platform/vcl/xmlview.h"
+#include "platform/vcl/tests/largejpkxml.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -15,21 +16,6 @@
 #include <ctime>
 
 namespace {
-
-QByteArray HundredThousandRows()
-{
-    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK xmlns=\"http://jpk\">\r\n";
-    for (int i = 0; i < 100000; ++i)
-        bytes += "<SprzedazWiersz>\r\n<LpSprzedazy>" + QByteArray::number(i + 1) +
-                 "</LpSprzedazy>\r\n<NrKontrahenta>5261040828</NrKontrahenta>\r\n"
-                 "<NazwaKontrahenta>Hurtownia &quot;Żółw&quot; &amp; Syn</NazwaKontrahenta>\r\n"
-                 "<AdresKontrahenta>ul. Piotrkowska 1 90-001 Łódź</AdresKontrahenta>\r\n"
-                 "<DowodSprzedazy>FV/" + QByteArray::number(i + 1) + "/2019</DowodSprzedazy>\r\n"
-                 "<DataWystawienia>2019-06-01</DataWystawienia>\r\n<K_10>0.00</K_10>\r\n<K_19>" +
-                 QByteArray::number(1000 + i) + ".00</K_19>\r\n<K_20>230.00</K_20>\r\n</SprzedazWiersz>\r\n";
-    bytes += "</JPK>\r\n";
-    return bytes;
-}
 
 // The processor time of this thread, which the other programs on the machine do not lengthen.
 qint64 ThreadNs()
@@ -43,7 +29,7 @@ qint64 ThreadNs()
 // time of each over the iterations and their ratio, the guarded figure.
 void BM_XmlTreeBesideThePlainTextView(benchmark::State& state)
 {
-    const QByteArray bytes = HundredThousandRows();
+    const QByteArray bytes = Vcltest::HundredThousandRowJpk();
     Vcl::TTextView text;
     Vcl::TXmlView tree;
     for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(&text), static_cast<QAbstractScrollArea*>(&tree)}) {

@@ -1,23 +1,15 @@
 #include "glossa/languageshell.h"
 #include "glossa/shelltable.h"
+#include "glossa/tests/shellsections.h"
 
 #include <gtest/gtest.h>
 
 using namespace Guiglossa;
 using Section = LanguageShell::Section;
 using Line = LanguageShell::Line;
+using Glossatest::AddSection;
 
 namespace {
-
-Section* AddSection(LanguageShell& shell, const QByteArray& name,
-                    std::initializer_list<std::pair<const char*, const char*>> lines)
-{
-    auto* s = new Section(&shell.Sections, name);
-    for (const auto& [n, v] : lines)
-        s->Add(new Line(n, QString::fromUtf8(v)));
-    shell.Sections.Add(s);
-    return s;
-}
 
 QString Find(Section* s, const char* key)
 {
