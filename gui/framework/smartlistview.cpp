@@ -494,7 +494,8 @@ void TSmartListView::UpdateBars()
     UpdateScrollRange();
     if (!isVisible()) {
         FUpdatingBars = false;
-        SyncHover();
+        if (FItems->Hovering())
+            SyncHover();
         return; // nothing to show yet: rows get windows when the list is shown
     }
     const int top = ScrollY();
@@ -563,7 +564,8 @@ void TSmartListView::UpdateBars()
         bar->show();
     }
     FUpdatingBars = false;
-    SyncHover();
+    if (FPointerIn || FItems->Hovering())
+        SyncHover();
 }
 
 int TSmartListView::EditorHeight(TSmartListCell::TEditorKind kind) const
@@ -629,7 +631,6 @@ int TSmartListView::RowHeight(const TSmartListItem* item) const
 
 void TSmartListView::PointerAt(QPoint global)
 {
-
     FPointer = global;
     FPointerIn = true;
     SyncHover();

@@ -2,7 +2,7 @@
 // The editable list control: rows of typed cells under a header of columns, edited in place
 // with editors (controls mode) or as a grid whose selected cell opens its editor on demand.
 // Row windows exist only for rows in or near the visible area and are reused as the user
-// scrolls; positions, heights and focus behave as if every row had its window.
+// scrolls; positions, heights, focus and hover behave as if every row had its window.
 #include "gui/framework/smartlistcell.h"
 #include "gui/framework/smartlistcolumns.h"
 #include "gui/framework/smartlistitems.h"
