@@ -582,18 +582,6 @@ void TSmartListBar::mouseDoubleClickEvent(QMouseEvent* event)
             cell->StartEditing();
 }
 
-void TSmartListBar::enterEvent(QEnterEvent*)
-{
-    if (FItem)
-        FItem->OnMouseEnter();
-}
-
-void TSmartListBar::leaveEvent(QEvent*)
-{
-    if (FItem)
-        FItem->OnMouseLeave();
-}
-
 bool TSmartListBar::RowKeyDown(int key, TShiftState shift)
 {
     TSmartListItems* items = FView->Items();

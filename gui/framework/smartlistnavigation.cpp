@@ -402,6 +402,8 @@ void TSmartListView::SetFocus()
 void TSmartListView::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
+    if (FChangingColumns)
+        return; // the list holds the focus while its rows take or drop a column
     // Shift+Tab from the control after the list comes back into it at the last control of its
     // rows, the one before that control in the window's tab order.
     if (NavigationMode == nmControls && event->reason() == Qt::BacktabFocusReason) {

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHoverEvent>
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -30,6 +31,9 @@ TSmartListBarBoard::TSmartListBarBoard(TSmartListView* list) : QAbstractScrollAr
     setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Base);
+    // Every move of the pointer over the rows, editors included: the hovered row is the one
+    // under the pointer, also when the rows move and the pointer stands still.
+    viewport()->setAttribute(Qt::WA_Hover);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
@@ -42,6 +46,8 @@ void TSmartListBarBoard::scrollContentsBy(int dx, int dy)
     QWidget* area = viewport();
     if (std::abs(dx) < area->width() && std::abs(dy) < area->height())
         area->scroll(dx, dy);
+    if (!FList)
+        return;
     FList->UpdateBars();
     FList->DoScrolled(0, 0);
 }
@@ -49,11 +55,31 @@ void TSmartListBarBoard::scrollContentsBy(int dx, int dy)
 void TSmartListBarBoard::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    FList->UpdateBars();
+    if (FList)
+        FList->UpdateBars();
 }
 
 bool TSmartListBarBoard::viewportEvent(QEvent* event)
 {
+    if (!FList)
+        return QAbstractScrollArea::viewportEvent(event);
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        // The event's place on the screen is not always given (an entry made by the toolkit
+        // has none); its place in the area is.
+        FList->PointerAt(viewport()->mapToGlobal(static_cast<QHoverEvent*>(event)->position().toPoint()));
+        return true;
+    case QEvent::HoverLeave:
+        FList->PointerGone();
+        return true;
+    case QEvent::Wheel:
+        // The wheel turns where the pointer stands.
+        FList->PointerAt(viewport()->mapToGlobal(static_cast<QWheelEvent*>(event)->position().toPoint()));
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::Wheel && FList->NavigationMode == nmGrid && FList->Items()->SelectedCell()) {
         FList->wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
@@ -95,6 +121,9 @@ TSmartListView::~TSmartListView()
         bar->Bind(nullptr);
     FItems.reset();
     FColumns.reset();
+    // The area outlives the list's own part while the window goes; what it still hears (the
+    // pointer leaving it, a last resize) is no longer the list's.
+    FBarBoard->Detach();
 }
 
 int TSmartListView::Count() const
@@ -127,7 +156,7 @@ void TSmartListView::BuildHeader()
     FHeaderBoard->setBackgroundRole(QPalette::Base);
     FHeaderBoard->resize(width(), 25);
     PlaceHeader();
-    FHeader = new QHeaderView(Qt::Horizontal, FHeaderBoard);
+    FHeader = new Vcl::THeaderControl(FHeaderBoard);
     FHeaderModel = new QStandardItemModel(0, 0, FHeader);
     FHeader->setModel(FHeaderModel);
     FHeader->setFont(font());
@@ -137,7 +166,9 @@ void TSmartListView::BuildHeader()
     FHeader->setMinimumSectionSize(0);
     FHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FHeader->setHighlightSections(false);
-    FHeader->setSectionsClickable(FColumnClick);
+    // Its sections are buttons that follow the pointer only while clicking them does something.
+    FHeader->SetStyle(FColumnClick ? Vcl::hsButtons : Vcl::hsFlat);
+    FHeader->SetHotTrack(FColumnClick);
     connect(FHeader, &QHeaderView::sectionClicked, this, [this](int section) { FColumns->OnSectionClick(section); });
     connect(FHeader, &QHeaderView::sectionResized, this, [this] { FColumns->OnHeaderResize(); });
     FHeader->show();
@@ -189,8 +220,10 @@ void TSmartListView::SetItemCursor(Qt::CursorShape cursor)
 void TSmartListView::SetColumnClick(bool value)
 {
     FColumnClick = value;
-    if (FHeader)
-        FHeader->setSectionsClickable(value);
+    if (FHeader) {
+        FHeader->SetStyle(value ? Vcl::hsButtons : Vcl::hsFlat);
+        FHeader->SetHotTrack(value);
+    }
 }
 
 void TSmartListView::SetAllowMultiCheck(bool value)
@@ -204,7 +237,14 @@ void TSmartListView::SetAllowMultiCheck(bool value)
 
 int TSmartListView::VirtualClientWidth() const
 {
-    return std::max(contentsRect().width(), FColumns->TotalWidth());
+    return std::max(contentsRect().width(), RowsWidth());
+}
+
+int TSmartListView::RowsWidth() const
+{
+    // The row area reaches across as far as the row windows it holds: the columns' width while
+    // a row is shown (every shown row has some height), nothing without one.
+    return ContentHeight() > 0 ? FColumns->TotalWidth() : 0;
 }
 
 int TSmartListView::VirtualClientHeight() const
@@ -422,9 +462,10 @@ void TSmartListView::UpdateScrollRange()
     const int area = RowAreaHeight();
     v->setPageStep(std::max(1, area));
     v->setSingleStep(std::max(1, RowHeight(nullptr)));
-    v->setRange(0, std::max(0, ContentHeight() - area));
+    const int content = ContentHeight();
+    v->setRange(0, std::max(0, content - area));
     h->setPageStep(std::max(1, RowAreaWidth()));
-    h->setRange(0, std::max(0, FColumns->TotalWidth() - RowAreaWidth()));
+    h->setRange(0, std::max(0, (content > 0 ? FColumns->TotalWidth() : 0) - RowAreaWidth()));
 }
 
 void TSmartListView::ScrollToY(int y)
@@ -453,6 +494,8 @@ void TSmartListView::UpdateBars()
     UpdateScrollRange();
     if (!isVisible()) {
         FUpdatingBars = false;
+        if (FItems->Hovering())
+            SyncHover();
         return; // nothing to show yet: rows get windows when the list is shown
     }
     const int top = ScrollY();
@@ -478,6 +521,9 @@ void TSmartListView::UpdateBars()
                 wanted.push_back(FItems->Items(i));
     }
     // Rows whose window holds the focus or an open editor keep it wherever they are.
+    if (FKeptBound && FKeptBound->Visible() && !FKeptBound->Destroying()
+        && std::find(wanted.begin(), wanted.end(), FKeptBound) == wanted.end())
+        wanted.push_back(FKeptBound);
     for (TSmartListBar* bar : FBars) {
         TSmartListItem* item = bar->Item();
         if (!item || item->Destroying() || std::find(wanted.begin(), wanted.end(), item) != wanted.end())
@@ -518,6 +564,8 @@ void TSmartListView::UpdateBars()
         bar->show();
     }
     FUpdatingBars = false;
+    if (FPointerIn || FItems->Hovering())
+        SyncHover();
 }
 
 int TSmartListView::EditorHeight(TSmartListCell::TEditorKind kind) const
@@ -577,6 +625,57 @@ int TSmartListView::RowHeight(const TSmartListItem* item) const
     for (int i = 0; i < row->CellCount(); ++i)
         height = std::max(height, row->GetCell(i)->GetMinHeight());
     return std::max(height, 1);
+}
+
+// --- the row under the pointer -------------------------------------------------------------
+
+void TSmartListView::PointerAt(QPoint global)
+{
+    FPointer = global;
+    FPointerIn = true;
+    SyncHover();
+}
+
+void TSmartListView::PointerGone()
+{
+    FPointerIn = false;
+    SyncHover();
+}
+
+TSmartListItem* TSmartListView::RowUnderPointer() const
+{
+    if (!FPointerIn || !isVisible())
+        return nullptr;
+    QWidget* area = FBarBoard->viewport();
+    const QPoint at = area->mapFromGlobal(FPointer);
+    if (!area->rect().contains(at))
+        return nullptr;
+    // The row window the toolkit finds under the point: the one the pointer enters.
+    for (QWidget* w = area->childAt(at); w && w != area; w = w->parentWidget())
+        if (auto* bar = dynamic_cast<TSmartListBar*>(w))
+            return bar->Item() && !bar->Item()->Destroying() ? bar->Item() : nullptr;
+    return nullptr;
+}
+
+void TSmartListView::SyncHover()
+{
+    // Rows move under a pointer that stands still (a scroll, a sort, a deleted row) and row
+    // windows are bound to other rows: the hover is the row's, never its window's.
+    if (FSyncingHover || FUnderUpdate || FUpdatingBars || !FItems)
+        return;
+    FSyncingHover = true;
+    // A handler may move the rows in turn: the row under the pointer is looked for again.
+    for (int round = 0; round < 4; ++round) {
+        TSmartListItem* under = RowUnderPointer();
+        TSmartListItem* hovering = FItems->Hovering();
+        if (under == hovering)
+            break;
+        if (hovering)
+            hovering->OnMouseLeave();
+        else
+            under->OnMouseEnter();
+    }
+    FSyncingHover = false;
 }
 
 // --- what the model reports ---------------------------------------------------------------
@@ -667,22 +766,68 @@ void TSmartListView::DoItemDestroyed(TSmartListItem* item)
 
 void TSmartListView::DoColumnAdded(int index)
 {
-    for (TSmartListBar* bar : FBars) {
-        bar->Bind(nullptr);
-        bar->ResetSlots();
-    }
-    FItems->DoColumnAdded(index);
-    DoColumnChanged();
+    ChangeColumns(index, true);
 }
 
 void TSmartListView::DoColumnDeleted(int index)
 {
+    ChangeColumns(index, false);
+}
+
+void TSmartListView::ChangeColumns(int index, bool added)
+{
+    // The row whose window holds the focus keeps it, in the cell it was in when that cell stays.
+    // Row windows are emptied while the rows take or drop the column's cell, and hiding the one
+    // that held the focus handed the focus to the list, whose focus request bound rows against
+    // columns they were not linked with yet (std::out_of_range reached the user). The list
+    // holds the focus for the time of the change, and nothing binds rows until they are linked.
+    TSmartListItem* focusedRow = nullptr;
+    int focusedColumn = -1;
+    bool onTheRowWindow = false;
     for (TSmartListBar* bar : FBars) {
-        bar->Bind(nullptr);
-        bar->ResetSlots();
+        if (!bar->Item() || !bar->HoldsFocus())
+            continue;
+        // The place of the focused editor among the row's cells as they stand: the columns may
+        // have changed already, and a cell finds its editor by its column's new place.
+        focusedRow = bar->Item();
+        QWidget* focus = QApplication::focusWidget();
+        onTheRowWindow = focus == bar;
+        for (int i = 0; i < focusedRow->CellCount(); ++i)
+            if (QWidget* editor = bar->Editor(i); editor && (editor == focus || editor->isAncestorOf(focus)))
+                focusedColumn = i;
     }
-    FItems->DoColumnDeleted(index);
+    if (focusedColumn >= 0) {
+        if (added && focusedColumn >= index)
+            ++focusedColumn;
+        else if (!added)
+            focusedColumn = focusedColumn == index ? -1 : focusedColumn - (focusedColumn > index ? 1 : 0);
+    }
+    {
+        const bool updating = std::exchange(FUpdatingBars, true);
+        FChangingColumns = true;
+        if (focusedRow)
+            setFocus(Qt::OtherFocusReason);
+        for (TSmartListBar* bar : FBars) {
+            bar->Bind(nullptr);
+            bar->ResetSlots();
+        }
+        if (added)
+            FItems->DoColumnAdded(index);
+        else
+            FItems->DoColumnDeleted(index);
+        FChangingColumns = false;
+        FUpdatingBars = updating;
+    }
+    // A focused row out of view keeps its window, as it did before.
+    FKeptBound = focusedRow;
     DoColumnChanged();
+    if (focusedRow && hasFocus()) {
+        if (onTheRowWindow && focusedRow->Bar())
+            focusedRow->Bar()->setFocus(Qt::OtherFocusReason);
+        else
+            FocusRow(focusedRow, focusedColumn);
+    }
+    FKeptBound = nullptr;
 }
 
 void TSmartListView::DoColumnChanged()
@@ -748,7 +893,7 @@ void TSmartListView::RepaintItem(TSmartListItem* item)
 
 void TSmartListView::FocusRow(TSmartListItem* item, int column)
 {
-    if (item->Destroying())
+    if (item->Destroying() || FChangingColumns)
         return;
     if (FUnderUpdate && !item->Bar()) {
         item->ScrollIntoView();
@@ -829,6 +974,13 @@ void TSmartListView::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
     ArrangeBoards();
     UpdateBars();
+}
+
+void TSmartListView::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    // A hidden list is under no pointer.
+    PointerGone();
 }
 
 void TSmartListView::showEvent(QShowEvent* event)

@@ -2,12 +2,13 @@
 // The editable list control: rows of typed cells under a header of columns, edited in place
 // with editors (controls mode) or as a grid whose selected cell opens its editor on demand.
 // Row windows exist only for rows in or near the visible area and are reused as the user
-// scrolls; positions, heights and focus behave as if every row had its window.
+// scrolls; positions, heights, focus and hover behave as if every row had its window.
 #include "gui/framework/smartlistcell.h"
 #include "gui/framework/smartlistcolumns.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistuseractions.h"
 #include "platform/vcl/control.h"
+#include "platform/vcl/headercontrol.h"
 
 #include <QAbstractScrollArea>
 #include <QDateTime>
@@ -16,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-class QHeaderView;
 class QImage;
 class QScrollBar;
 class QStandardItemModel;
@@ -28,6 +28,8 @@ class TSmartListBarBoard : public QAbstractScrollArea {
 public:
     explicit TSmartListBarBoard(TSmartListView* list);
     TSmartListView* List() const { return FList; }
+    // The list is going: the area tells it nothing more.
+    void Detach() { FList = nullptr; }
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
@@ -84,6 +86,8 @@ public:
     bool Editing() const;
     int VirtualClientWidth() const;
     int VirtualClientHeight() const;
+    // How far across the row area's content reaches: its horizontal scroll range.
+    int RowsWidth() const;
     TSmartListMultiSelWnd* MultiSelWnd() const { return FSmartListMultiSelWnd; }
 
     TOnSmartListItemMove OnItemMove;
@@ -174,10 +178,18 @@ public:
     void RaiseRowMoves();
     // Binds row windows to the rows in and near the visible area.
     void UpdateBars();
+    // Where the pointer stands over the row area (on the screen), or that it left the area.
+    void PointerAt(QPoint global);
+    void PointerGone();
+    // The row whose window is under the pointer, or none.
+    TSmartListItem* RowUnderPointer() const;
+    // The hovered row becomes the one under the pointer: the row left hears the end of its
+    // hover, the row now under the pointer the start of its own.
+    void SyncHover();
     TSmartListBar* BarOf(const TSmartListItem* item) const;
     int BarCount() const { return int(FBars.size()); }
     TSmartListBarBoard* BarBoard() const { return FBarBoard; }
-    QHeaderView* Header() const { return FHeader; }
+    Vcl::THeaderControl* Header() const { return FHeader; }
     QWidget* HeaderBoard() const { return FHeaderBoard; }
     // What holds the header strip: the inside of the border across, as high as the strip.
     QWidget* HeaderClip() const { return FHeaderClip; }
@@ -196,6 +208,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -212,6 +225,8 @@ private:
     // The rows from the index on are stacked anew, all of them when the program put a row
     // elsewhere; true in that case.
     bool Restack(int from);
+    // Every row takes (added) or drops the cell of the column at the index.
+    void ChangeColumns(int index, bool added);
     void UpdateScrollRange();
 
     std::unique_ptr<TSmartListItems> FItems;
@@ -232,7 +247,7 @@ private:
     TSmartListMultiSelWnd* FSmartListMultiSelWnd = nullptr;
     QWidget* FHeaderClip = nullptr;
     QWidget* FHeaderBoard = nullptr;
-    QHeaderView* FHeader = nullptr;
+    Vcl::THeaderControl* FHeader = nullptr;
     QStandardItemModel* FHeaderModel = nullptr;
     TSmartListBarBoard* FBarBoard = nullptr;
     std::vector<TSmartListBar*> FBars;
@@ -250,6 +265,14 @@ private:
     mutable int FDefaultRowHeight = -1;
     mutable int FEditorHeights[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     bool FUpdatingBars = false;
+    // Rows and columns are not linked while the rows take or drop a column's cell.
+    bool FChangingColumns = false;
+    // A row whose window the next binding keeps, in view or not.
+    TSmartListItem* FKeptBound = nullptr;
+    // The pointer's place on the screen while it is over the row area.
+    QPoint FPointer;
+    bool FPointerIn = false;
+    bool FSyncingHover = false;
     int FLastScrollX = 0;
     int FLastScrollY = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
@@ -61,6 +62,20 @@ inline void DragThroughWindow(QWidget* control, QPoint from, QPoint to, Qt::Mous
     QTest::mouseMove(handle, start + (end - start) / 4);
     QTest::mouseMove(handle, end);
     QTest::mouseRelease(handle, button, Qt::NoModifier, end);
+}
+
+// The pointer moved by the user to a point of the control: the window system puts it there and
+// reports the move (on X11 the server moves the pointer; the offscreen platform's pointer reports
+// the move as a window system does), so the pointer stands where the toolkit's own look-ups find
+// it, as it does for a user. Waits until the toolkit has heard of the move.
+inline void MovePointerThroughWindow(QWidget* control, QPoint at)
+{
+    const QPoint global = control->mapToGlobal(at);
+    QCursor::setPos(global);
+    // The server reports the move in its own time; the pointer is there once the toolkit's
+    // pointer is.
+    static_cast<void>(QTest::qWaitFor([global] { return QCursor::pos() == global; }, 2000));
+    QCoreApplication::processEvents();
 }
 
 // Passes a wheel event on from the control under the point to the controls holding it until

@@ -5,6 +5,8 @@
 // with exit code 0.
 #include "tests/endtoend/booksroad.h"
 
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
 #include "gui/lists/selectresultframe.h"
 #include "gui/lists/filters/listmultifilterframe.h"
@@ -29,11 +31,13 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <ostream>
 
 // Texts as text in the failure messages.
@@ -107,7 +111,9 @@ protected:
 };
 
 // "Księga przychodów i rozchodów...": the book opened from the list by the keyboard, its month
-// with its entries scrolled by the wheel and a column widened by dragging its divider; "Dodaj
+// with its entries scrolled by the wheel, then by the wheel under a pointer left over its rows
+// (the row under the pointer the only orange one), and a column widened by dragging its
+// divider; "Dodaj
 // zakup..." with an amount typed and its VAT line made, then left by "Anuluj".
 TEST_F(QmOnTheDesktop, TheBookMonthAndAPurchaseWithItsVatLine)
 {
@@ -119,6 +125,10 @@ TEST_F(QmOnTheDesktop, TheBookMonthAndAPurchaseWithItsVatLine)
     int entries = 0;
     int scrolled = 0;
     int widened = 0;
+    // After the notches down and after those up: the rows shown orange, and the row under the
+    // pointer.
+    QStringList orangeRows;
+    QStringList underThePointer;
     OnWindow("BookWnd", [&](Vcl::TForm& form) {
         auto& book = static_cast<TBookWnd&>(form);
         TSmartListView* rows = book.ItemsFrame->ListView;
@@ -127,6 +137,34 @@ TEST_F(QmOnTheDesktop, TheBookMonthAndAPurchaseWithItsVatLine)
         Testing::WheelThroughWindow(area, area->rect().center(), -3 * 120);
         scrolled = rows->VertScrollBar()->value();
         Look(&book, QStringLiteral("BookWnd-scrolled"));
+        // The pointer put over the rows by the server and left there; four notches of the wheel
+        // down and four up under it: after each four the server's picture shows one row orange,
+        // the one under the pointer.
+        const QPoint pointer(area->width() / 3, area->height() / 2);
+        Testing::MovePointerThroughWindow(area, pointer);
+        for (const int delta : {-120, 120}) {
+            for (int notch = 0; notch < 4; ++notch)
+                Testing::WheelThroughWindow(area, pointer, delta);
+            const QString step = delta < 0 ? QStringLiteral("down") : QStringLiteral("up");
+            Look(&book, QStringLiteral("BookWnd-wheel-") + step);
+            const QImage server = Testing::ServerPicture(area);
+            QStringList orange;
+            int under = -1;
+            for (int i = 0; i < rows->Items()->Count(); ++i) {
+                TSmartListItem* row = rows->Items()->Items(i);
+                const int top = row->Top();
+                if (top <= pointer.y() && pointer.y() < top + row->Height())
+                    under = i;
+                bool band = false;
+                for (int y = std::max(0, top); y < std::min(server.height(), top + row->Height()) && !band; ++y)
+                    for (int x = 0; x < server.width() && !band; ++x)
+                        band = server.pixel(x, y) == QColor(255, 179, 102).rgb();
+                if (band)
+                    orange << QString::number(i);
+            }
+            orangeRows << step + QStringLiteral(": ") + orange.join(u' ');
+            underThePointer << step + QStringLiteral(": ") + QString::number(under);
+        }
         QHeaderView* header = rows->Header();
         const int width = header->sectionSize(0);
         const int divider = header->sectionViewportPosition(0) + width - 1;
@@ -152,6 +190,8 @@ TEST_F(QmOnTheDesktop, TheBookMonthAndAPurchaseWithItsVatLine)
     EXPECT_EQ(dialogs.Modal, QStringList({"BooksListWnd", "BookWnd", "BookItemWnd"}));
     EXPECT_GT(entries, 15);
     EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(underThePointer.size(), 2);
+    EXPECT_EQ(orangeRows, underThePointer);
     EXPECT_EQ(widened, 40);
     EXPECT_EQ(vatLines, 1);
     EXPECT_EQ(ExitFromTheMenu(), 0);

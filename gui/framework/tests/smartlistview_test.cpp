@@ -1,3 +1,4 @@
+#include "foundation/windows/tests/recordingdialogservice.h"
 #include "gui/framework/smartlistbar.h"
 #include "gui/framework/smartlistcell.h"
 #include "gui/framework/smartlistcolumn.h"
@@ -23,6 +24,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -138,6 +142,52 @@ TEST_F(SmartListViewLayout, DeletingAndMovingRowsRestacksOnlyWhatChanged)
     fourth->Down();
     EXPECT_EQ(fourth->Top(), 2 * h);
     EXPECT_EQ(List.ContentHeight(), 4 * h);
+}
+
+// The row area scrolls across as far as its row windows reach: columns wider than the list give
+// it a sideways range only while rows are shown, and the list's virtual width follows that range.
+// An empty list, however wide its columns, shows no horizontal scroll bar.
+TEST_F(SmartListViewLayout, OnlyShownRowsGiveTheRowAreaItsSidewaysRange)
+{
+    Name->SetWidth(400); // with the amount's 120 the columns are 520 wide, the list 400
+    List.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&List));
+    const int client = List.contentsRect().width();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool rowsShown;
+    };
+    const Case cases[] = {
+        {"no rows", [] {}, false},
+        {"three rows", [this] { Fill(3); }, true},
+        {"every row hidden",
+         [this] {
+             for (int i = 0; i < List.Items()->Count(); ++i)
+                 List.Items()->Items(i)->SetVisible(false);
+         },
+         false},
+        {"a row shown again", [this] { List.Items()->Items(1)->SetVisible(true); }, true},
+        {"the rows deleted", [this] { List.Clear(); }, false},
+        {"a row added", [this] { List.Items()->Add(); }, true},
+        {"the last row deleted", [this] { List.Items()->Items(0)->Delete(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        QApplication::processEvents();
+        QScrollBar* across = List.HorzScrollBar();
+        const int area = List.BarBoard()->viewport()->width();
+        if (c.rowsShown) {
+            EXPECT_EQ(across->maximum(), 520 - area);
+            EXPECT_TRUE(across->isVisible());
+            EXPECT_EQ(List.VirtualClientWidth(), 520);
+        } else {
+            EXPECT_EQ(across->maximum(), 0);
+            EXPECT_FALSE(across->isVisible());
+            EXPECT_EQ(List.VirtualClientWidth(), client);
+        }
+    }
 }
 
 TEST_F(SmartListViewLayout, ItemHeightRaisesEveryRow)
@@ -451,6 +501,226 @@ TEST_P(SmartListColumnDeletion, TakesTheColumnsValueAndCellOutOfEveryShownRow)
 
 INSTANTIATE_TEST_SUITE_P(EachColumn, SmartListColumnDeletion, ::testing::Values(0, 1, 2));
 
+// A column deleted in each state a list can be in: never shown, shown, with a row's editor
+// holding the focus, scrolled down, and hidden again after all that. Hiding the row window that
+// held the focus handed the focus to the list, whose focus request bound rows against columns
+// not yet linked again, and std::out_of_range reached the user. The rows keep their values and
+// the list its place; a row that held the focus keeps it, in the same cell when that stays and
+// in its first cell when it went. The amount column's editor holds the focus.
+struct SmartListColumnDeletionState {
+    const char* Name;
+    bool Shown;
+    bool Focused;
+    bool Scrolled;
+    bool HiddenAgain;
+};
+
+void PrintTo(const SmartListColumnDeletionState& state, std::ostream* out)
+{
+    *out << state.Name;
+}
+
+class SmartListColumnDeletionInEachState
+    : public SmartListViewLayout,
+      public ::testing::WithParamInterface<std::tuple<SmartListColumnDeletionState, int>> {};
+
+TEST_P(SmartListColumnDeletionInEachState, KeepsTheRowsTheirPlaceAndTheFocus)
+{
+    const SmartListColumnDeletionState state = std::get<0>(GetParam());
+    const int deleted = std::get<1>(GetParam());
+    TRecordingDialogService dialogs; // an error that reaches the user shows a box
+    TSmartListColumn* flag = List.Columns()->Add();
+    flag->SetDataType(dtBool);
+    flag->SetWidth(60);
+    if (state.Shown) {
+        List.show();
+        List.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&List));
+    }
+    Fill(40);
+    TSmartListItem* focused = List.Items()->Items(state.Scrolled ? 25 : 1);
+    if (state.Scrolled)
+        List.VertScrollBar()->setValue(focused->Top() - focused->Height());
+    const int scrolledTo = List.VertScrollBar()->value();
+    if (state.Scrolled)
+        ASSERT_GT(scrolledTo, 0);
+    if (state.Focused) {
+        focused->SetFocus(1);
+        ASSERT_EQ(List.Items()->Focused(), focused);
+        ASSERT_EQ(focused->FocusedCell(), focused->GetCell(1));
+    }
+    if (state.HiddenAgain)
+        List.hide();
+
+    EXPECT_NO_THROW(List.Columns()->Columns(deleted)->Delete());
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.BoxTexts(), QStringList());
+
+    ASSERT_EQ(List.Columns()->Count(), 2);
+    for (int i = 0; i < List.Items()->Count(); ++i) {
+        TSmartListItem* row = List.Items()->Items(i);
+        ASSERT_EQ(row->CellCount(), 2) << i;
+        if (deleted != 0)
+            EXPECT_EQ(row->Values(0).AsString(), QStringLiteral("Pozycja %1").arg(i)) << i;
+        if (deleted == 2)
+            EXPECT_EQ(row->Values(1), TSmartListValue(Currency::FromRaw(i * 10000))) << i;
+    }
+    EXPECT_EQ(List.VertScrollBar()->value(), scrolledTo);
+    if (state.HiddenAgain) {
+        List.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&List));
+    }
+    if (List.isVisible()) {
+        // Every row in view has its window under the columns that stay, with one editor each.
+        for (int i = 0; i < List.Items()->Count(); ++i) {
+            TSmartListItem* row = List.Items()->Items(i);
+            if (!row->IsInView())
+                continue;
+            ASSERT_NE(row->Bar(), nullptr) << i;
+            EXPECT_EQ(row->Bar()->Item(), row) << i;
+            EXPECT_EQ(row->Bar()->y(), row->Top()) << i;
+            for (int c = 0; c < 2; ++c) {
+                QWidget* editor = row->Bar()->Editor(c);
+                ASSERT_NE(editor, nullptr) << i << "/" << c;
+                const TSmartListColumn* column = List.Columns()->Columns(c);
+                EXPECT_GE(editor->x(), column->Left()) << i << "/" << c;
+                EXPECT_LE(editor->geometry().right(), column->Left() + column->Width()) << i << "/" << c;
+            }
+        }
+    }
+    if (state.Focused && !state.HiddenAgain) {
+        // The amount's editor stays focused unless its column went; then the row's first editor.
+        const int focusedColumn = deleted == 0 ? 0 : deleted == 1 ? 0 : 1;
+        EXPECT_EQ(List.Items()->Focused(), focused);
+        EXPECT_EQ(focused->FocusedCell(), focused->GetCell(focusedColumn)) << (focused->FocusedCell() ? focused->FocusedCell()->Index() : -9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStateAndColumn, SmartListColumnDeletionInEachState,
+    ::testing::Combine(::testing::Values(SmartListColumnDeletionState{"NeverShown", false, false, false, false},
+                                         SmartListColumnDeletionState{"Shown", true, false, false, false},
+                                         SmartListColumnDeletionState{"Focused", true, true, false, false},
+                                         SmartListColumnDeletionState{"Scrolled", true, false, true, false},
+                                         SmartListColumnDeletionState{"FocusedAndScrolled", true, true, true, false},
+                                         SmartListColumnDeletionState{"FocusedScrolledAndHidden", true, true, true,
+                                                                      true}),
+                       ::testing::Values(0, 1, 2)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).Name) + "_Column" + std::to_string(std::get<1>(info.param));
+    });
+
+// The hover belongs to the row under the pointer: when rows move under a pointer that stands
+// still, the row it no longer stands over hears the end of its hover and the row now under it the
+// start, so one row is hovered, the one under the pointer. The row windows are few and serve the
+// rows in view in turn; the hover stayed with the window, on a row the pointer had left. A grid
+// of 60 rows with the pointer put over its middle through the window; each case moves the rows
+// another way and the hover is checked after each step.
+TEST(SmartListHover, TheHoveredRowIsTheOneUnderAStillPointerWhateverMovesTheRows)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    struct Case {
+        const char* what;
+        std::function<void(TSmartListView&, const std::function<void()>& check)> move;
+    };
+    QPoint pointer;
+    std::vector<TSmartListItem*> hovered; // as the list's events tell
+    const Case cases[] = {
+        {"four notches of the wheel down and four up",
+         [&](TSmartListView& list, const std::function<void()>& check) {
+             QWidget* area = list.BarBoard()->viewport();
+             for (int delta : {-120, -120, -120, -120, 120, 120, 120, 120}) {
+                 Testing::WheelThroughWindow(area, pointer, delta);
+                 check();
+             }
+         }},
+        {"the scroll bar moved",
+         [](TSmartListView& list, const std::function<void()>& check) {
+             const int h = list.Items()->Items(0)->Height();
+             for (int value : {h / 2, 3 * h + 5, 17 * h, 0}) {
+                 list.VertScrollBar()->setValue(value);
+                 check();
+             }
+         }},
+        {"Page Down and Page Up",
+         [](TSmartListView& list, const std::function<void()>& check) {
+             list.Items()->Items(0)->Select(0);
+             for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageUp}) {
+                 Testing::KeyThroughWindow(&list, key);
+                 check();
+             }
+         }},
+        {"a sort",
+         [](TSmartListView& list, const std::function<void()>& check) {
+             list.OnCompare = [](TSmartListView*, TSmartListItem* a, TSmartListItem* b, int& compare) {
+                 compare = b->Values(0).AsString().compare(a->Values(0).AsString());
+             };
+             list.Sort();
+             check();
+         }},
+        {"the row under the pointer deleted",
+         [&](TSmartListView& list, const std::function<void()>& check) {
+             // A row that goes is no longer hovered, and hears nothing of it.
+             TSmartListItem* gone = list.Items()->Hovering();
+             hovered.erase(std::find(hovered.begin(), hovered.end(), gone));
+             gone->Delete();
+             check();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hovered.clear();
+        QStringList faults;
+        TSmartListView list;
+        // Told from the start: the pointer may stand over the list when it shows.
+        list.OnStartItemHover = [&](TSmartListView*, TSmartListItem* item) {
+            if (std::find(hovered.begin(), hovered.end(), item) != hovered.end())
+                faults << QStringLiteral("a start for a hovered row");
+            hovered.push_back(item);
+        };
+        list.OnEndItemHover = [&](TSmartListView*, TSmartListItem* item) {
+            auto at = std::find(hovered.begin(), hovered.end(), item);
+            if (at == hovered.end())
+                faults << QStringLiteral("an end for a row not hovered");
+            else
+                hovered.erase(at);
+        };
+        list.NavigationMode = nmGrid;
+        list.resize(400, 300);
+        TSmartListColumn* name = list.Columns()->Add();
+        name->SetWidth(150);
+        name->SetEditable(false);
+        list.show();
+        list.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        list.BeginUpdate();
+        for (int i = 0; i < 60; ++i)
+            list.Items()->Add()->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i, 2, 10, QLatin1Char('0'))));
+        list.EndUpdate();
+        QWidget* area = list.BarBoard()->viewport();
+        pointer = QPoint(60, area->height() / 2);
+        Testing::MovePointerThroughWindow(area, pointer);
+        auto check = [&] {
+            QApplication::processEvents();
+            TSmartListItem* under = nullptr;
+            for (int i = 0; i < list.Items()->Count(); ++i) {
+                TSmartListItem* row = list.Items()->Items(i);
+                if (row->Top() <= pointer.y() && pointer.y() < row->Top() + row->Height())
+                    under = row;
+            }
+            ASSERT_NE(under, nullptr);
+            EXPECT_EQ(hovered, std::vector<TSmartListItem*>{under}) << "under the pointer: " << under->Index();
+            EXPECT_EQ(list.Items()->Hovering(), under);
+        };
+        check();
+        c.move(list, check);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        list.OnStartItemHover = nullptr;
+        list.OnEndItemHover = nullptr;
+    }
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
 // A row whose Top the program wrote is stacked with the others again by every change of the list
 // that stacks the rows while AutoArrange is on; with it off the row stays where it was put. Four
 // rows of a shown list, the second put below the others; the buttons are clicked through the
@@ -602,6 +872,57 @@ TEST_F(SmartListViewLayout, ColumnClickOnlyWhenOn)
     List.SetColumnClick(true);
     List.Columns()->OnSectionClick(1);
     EXPECT_EQ(clicked, Amount);
+}
+
+// The header's look follows ColumnClick: on, its sections are raised buttons, the one under the
+// pointer drawn hot and the one pressed pressed in; off, they lie flat and neither the pointer nor
+// a press changes them. The list's second section is looked at with the pointer away, over it and
+// pressing it, through the window; ColumnClick is switched on a shown list and back off.
+TEST_F(SmartListViewLayout, TheHeaderIsButtonsThatFollowThePointerOnlyWhileColumnClickIsOn)
+{
+    Amount->SetCaption(QStringLiteral("Kwota"));
+    List.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&List));
+    QHeaderView* header = List.Header();
+    const QRgb shadow = header->palette().color(QPalette::Shadow).rgb();
+    const QRgb light = header->palette().color(QPalette::Light).rgb();
+    const QRgb dark = header->palette().color(QPalette::Dark).rgb();
+    const QRgb hot = header->palette().color(QPalette::Link).rgb();
+    auto section = [header](int index) {
+        QApplication::processEvents();
+        return header->viewport()->grab().toImage().copy(header->sectionViewportPosition(index), 0,
+                                                         header->sectionSize(index), header->height());
+    };
+    auto holds = [](const QImage& image, QRgb colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == colour)
+                    return true;
+        return false;
+    };
+    const QPoint middle(header->sectionViewportPosition(1) + 40, header->height() / 2);
+    for (bool columnClick : {true, false}) {
+        SCOPED_TRACE(columnClick ? "ColumnClick on" : "ColumnClick off");
+        List.SetColumnClick(columnClick);
+        Testing::MovePointerThroughWindow(List.BarBoard()->viewport(), QPoint(300, 200));
+        const QImage away = section(1);
+        // A button's shadow closes it at the bottom right; a flat section's edge is the dark line.
+        EXPECT_EQ(away.pixel(away.width() - 1, away.height() - 1), columnClick ? shadow : dark);
+        EXPECT_EQ(away.pixel(0, 0), light);
+        EXPECT_FALSE(holds(away, hot));
+        Testing::MovePointerThroughWindow(header->viewport(), middle);
+        const QImage over = section(1);
+        EXPECT_EQ(holds(over, hot), columnClick);
+        if (!columnClick)
+            EXPECT_EQ(over, away);
+        const QPoint at = header->viewport()->mapTo(&List, middle);
+        QTest::mousePress(List.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        const QImage pressed = section(1);
+        EXPECT_EQ(pressed.pixel(0, 0), columnClick ? dark : light);
+        if (!columnClick)
+            EXPECT_EQ(pressed, away);
+        QTest::mouseRelease(List.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
 }
 
 TEST_F(SmartListViewLayout, NestedUpdatesEndAtTheFirstEndUpdate)

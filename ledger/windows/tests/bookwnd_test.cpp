@@ -317,6 +317,30 @@ TEST_F(BookWndTest, AnEntryMovedUpKeepsItsEquipmentItem)
     EXPECT_EQ(Month(*book, 6)->GetItems()->GetTypedItem(1)->DocumentNumber.GetValue(), QStringLiteral("C"));
 }
 
+// The book month's list scrolls across only while it shows entries: its columns are wider than
+// the list, and an empty month showed a horizontal scroll bar under no rows.
+TEST_F(BookWndTest, AnEmptyMonthShowsNoHorizontalScrollBar)
+{
+    Open(StoreBookWithEntries(6, {{"A", 3}, {"B", 5}}));
+    bool withEntries = false;
+    bool empty = true;
+    int columns = 0;
+    int room = 0;
+    ShowAndClose([&] {
+        TSmartListView* list = Frame()->ListView;
+        columns = list->Columns()->TotalWidth();
+        room = list->BarBoard()->viewport()->width();
+        withEntries = list->HorzScrollBar()->isVisible();
+        SelectMonth(7);
+        ASSERT_EQ(list->Items()->Count(), 0);
+        QApplication::processEvents();
+        empty = list->HorzScrollBar()->isVisible();
+    });
+    ASSERT_GT(columns, room);
+    EXPECT_TRUE(withEntries);
+    EXPECT_FALSE(empty);
+}
+
 struct TBookingCase {
     const char* Name;
     const char* Typed; // the number typed in the editor; null keeps the receipt's

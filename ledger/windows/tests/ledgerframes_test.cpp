@@ -7,7 +7,14 @@
 #include "gui/framework/windowmadeonce.h"
 #include "ledger/model/book.h"
 #include "ledger/model/company.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
 #include "ledger/windows/bookaccountframe.h"
+#include "ledger/windows/bookitemsframe.h"
+#include "ledger/windows/equipmentrecorditemsframe.h"
+#include "ledger/windows/fixedassetsframe.h"
+#include "ledger/windows/partnersframe.h"
 #include "ledger/windows/companyframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "ledger/windows/vatsalestypeframe.h"
@@ -16,9 +23,15 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QUrl>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -212,6 +225,80 @@ TEST_F(LedgerFrames, TheLegalFormOfAStoredBookCannotChange)
     frame.ObjectToControls();
     EXPECT_FALSE(frame.RBPerson->isEnabled());
     EXPECT_FALSE(frame.RBPartnership->isEnabled());
+}
+
+// The frames that paint the row under the pointer orange leave exactly one row orange, the one
+// under the pointer, whatever moves the rows under a pointer that stands still: four notches of
+// the wheel down and four up, then a row deleted under it. The row windows serve the rows in view
+// in turn, and the orange stayed with a window, on a row the pointer had left. Each frame's list
+// holds 40 rows; the pointer is put over the middle of its rows and the wheel turned there,
+// through the window; after each step the list's picture is looked at.
+TEST_F(LedgerFrames, OneRowIsOrangeTheOneUnderAStillPointer)
+{
+    const QRgb orange = QColor(255, 179, 102).rgb();
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<TObjectsFrame>()> make;
+    };
+    const Case cases[] = {
+        {"the book month's entries", [] { return std::make_unique<TBookItemsFrame>(); }},
+        {"the fixed assets", [] { return std::make_unique<TFixedAssetsFrame>(); }},
+        {"the equipment record", [] { return std::make_unique<TEquipmentRecordItemsFrame>(); }},
+        {"the partners", [] { return std::make_unique<TPartnersFrame>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TObjectsFrame> frame = c.make();
+        frame->resize(700, 320);
+        frame->CreateColumns();
+        TSmartListView* list = frame->ListView;
+        list->BeginUpdate();
+        for (int i = 0; i < 40; ++i)
+            list->Items()->Add();
+        list->EndUpdate();
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        QWidget* area = list->BarBoard()->viewport();
+        const QPoint pointer(area->width() / 3, area->height() / 2);
+        Testing::MovePointerThroughWindow(area, pointer);
+        // The rows whose band of the list's picture holds the orange; the row under the pointer.
+        auto look = [&](const char* step) {
+            SCOPED_TRACE(step);
+            QApplication::processEvents();
+            const QImage shown = area->grab().toImage();
+            QList<int> orangeRows;
+            int under = -1;
+            for (int i = 0; i < list->Items()->Count(); ++i) {
+                TSmartListItem* row = list->Items()->Items(i);
+                const int top = row->Top();
+                if (top <= pointer.y() && pointer.y() < top + row->Height())
+                    under = i;
+                bool orangeBand = false;
+                for (int y = std::max(0, top); y < std::min(shown.height(), top + row->Height()) && !orangeBand; ++y)
+                    for (int x = 0; x < shown.width() && !orangeBand; ++x)
+                        orangeBand = shown.pixel(x, y) == orange;
+                if (orangeBand)
+                    orangeRows << i;
+            }
+            ASSERT_GE(under, 0);
+            EXPECT_EQ(orangeRows, QList<int>{under});
+        };
+        look("the pointer put over the rows");
+        for (int notch = 0; notch < 4; ++notch) {
+            Testing::WheelThroughWindow(area, pointer, -120);
+            look("a notch down");
+        }
+        EXPECT_GT(list->VertScrollBar()->value(), 0);
+        for (int notch = 0; notch < 4; ++notch) {
+            Testing::WheelThroughWindow(area, pointer, 120);
+            look("a notch up");
+        }
+        TSmartListItem* hovered = list->Items()->Hovering();
+        ASSERT_NE(hovered, nullptr);
+        hovered->Delete();
+        look("the row under the pointer deleted");
+    }
 }
 
 } // namespace
