@@ -8,6 +8,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
+#include "gui/framework/tests/rowsincolour.h"
 #include "gui/lists/selectresultframe.h"
 #include "gui/lists/filters/listmultifilterframe.h"
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
@@ -147,23 +148,13 @@ TEST_F(QmOnTheDesktop, TheBookMonthAndAPurchaseWithItsVatLine)
                 Testing::WheelThroughWindow(area, pointer, delta);
             const QString step = delta < 0 ? QStringLiteral("down") : QStringLiteral("up");
             Look(&book, QStringLiteral("BookWnd-wheel-") + step);
-            const QImage server = Testing::ServerPicture(area);
+            const TRowsInColour shown =
+                RowsInColour(Testing::ServerPicture(area), rows, QColor(255, 179, 102).rgb(), pointer);
             QStringList orange;
-            int under = -1;
-            for (int i = 0; i < rows->Items()->Count(); ++i) {
-                TSmartListItem* row = rows->Items()->Items(i);
-                const int top = row->Top();
-                if (top <= pointer.y() && pointer.y() < top + row->Height())
-                    under = i;
-                bool band = false;
-                for (int y = std::max(0, top); y < std::min(server.height(), top + row->Height()) && !band; ++y)
-                    for (int x = 0; x < server.width() && !band; ++x)
-                        band = server.pixel(x, y) == QColor(255, 179, 102).rgb();
-                if (band)
-                    orange << QString::number(i);
-            }
+            for (const int i : shown.Coloured)
+                orange << QString::number(i);
             orangeRows << step + QStringLiteral(": ") + orange.join(u' ');
-            underThePointer << step + QStringLiteral(": ") + QString::number(under);
+            underThePointer << step + QStringLiteral(": ") + QString::number(shown.Under);
         }
         QHeaderView* header = rows->Header();
         const int width = header->sectionSize(0);

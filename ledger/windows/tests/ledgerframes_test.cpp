@@ -10,6 +10,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
+#include "gui/framework/tests/rowsincolour.h"
 #include "ledger/windows/bookaccountframe.h"
 #include "ledger/windows/bookitemsframe.h"
 #include "ledger/windows/equipmentrecorditemsframe.h"
@@ -266,23 +267,9 @@ TEST_F(LedgerFrames, OneRowIsOrangeTheOneUnderAStillPointer)
         auto look = [&](const char* step) {
             SCOPED_TRACE(step);
             QApplication::processEvents();
-            const QImage shown = area->grab().toImage();
-            QList<int> orangeRows;
-            int under = -1;
-            for (int i = 0; i < list->Items()->Count(); ++i) {
-                TSmartListItem* row = list->Items()->Items(i);
-                const int top = row->Top();
-                if (top <= pointer.y() && pointer.y() < top + row->Height())
-                    under = i;
-                bool orangeBand = false;
-                for (int y = std::max(0, top); y < std::min(shown.height(), top + row->Height()) && !orangeBand; ++y)
-                    for (int x = 0; x < shown.width() && !orangeBand; ++x)
-                        orangeBand = shown.pixel(x, y) == orange;
-                if (orangeBand)
-                    orangeRows << i;
-            }
-            ASSERT_GE(under, 0);
-            EXPECT_EQ(orangeRows, QList<int>{under});
+            const TRowsInColour shown = RowsInColour(area->grab().toImage(), list, orange, pointer);
+            ASSERT_GE(shown.Under, 0);
+            EXPECT_EQ(shown.Coloured, QList<int>{shown.Under});
         };
         look("the pointer put over the rows");
         for (int notch = 0; notch < 4; ++notch) {
