@@ -613,11 +613,13 @@ void TForm::showEvent(QShowEvent* event)
         FPlacingOverOpener = false;
         ApplyConstraints();
         HoldSize();
-        // As the platform's Show: the window takes the activation (the window system may hand
-        // it over only once the window is mapped).
-        const Qt::WindowType kind = windowType();
-        if (isWindow() && isVisible() && !testAttribute(Qt::WA_ShowWithoutActivating) && kind != Qt::Popup
-            && kind != Qt::ToolTip && kind != Qt::SplashScreen && !DisabledByModal(this))
+        // As the platform's Show: the window takes the activation. An X11 window manager gives
+        // a newly mapped window the focus by itself, but not a tool window, which is asked for
+        // it here (the window system hands it over once the window is mapped). Others are not
+        // asked: the window system answers once the window is mapped, and an answer that came
+        // late would raise the window over one the program showed after it.
+        if (isWindow() && isVisible() && windowType() == Qt::Tool && !testAttribute(Qt::WA_ShowWithoutActivating)
+            && !DisabledByModal(this))
             activateWindow();
     }
 }

@@ -178,7 +178,7 @@ protected:
     // A window on its own shown by the program becomes the active window, as the platform's
     // Show makes it, unless a running ShowModal disabled it: an X11 window manager would leave
     // a tool window (a progress window shown over a modal one) inactive, its keys going to the
-    // window underneath.
+    // window underneath, so a tool window asks for the activation.
     void showEvent(QShowEvent* event) override;
     // The window system minimising a window without the system menu (see SetBorderIcons).
     void changeEvent(QEvent* event) override;
