@@ -178,13 +178,16 @@ protected:
     }
     // The main window activated, and the hint page its first activation shows a moment later
     // in the tip window waited for: it then comes before what the test does next, never at a
-    // moment of its own within it. False when the page's timer did not run out.
+    // moment of its own within it. The activation is waited for itself, since a loaded window
+    // manager hands it over late and the page's timer starts only then. False when the window
+    // was not activated or the page's timer did not run out.
     bool AwaitFirstActivationHint()
     {
         wnd->activateWindow();
-        for (int waited = 0; waited < 1000 && !wnd->ActivateTimer->Enabled(); waited += 20)
-            QTest::qWait(20);
-        for (int waited = 0; waited < 5000 && wnd->ActivateTimer->Enabled(); waited += 20)
+        if (!QTest::qWaitForWindowActive(wnd, 10000))
+            return false;
+        QCoreApplication::processEvents();
+        for (int waited = 0; waited < 10000 && wnd->ActivateTimer->Enabled(); waited += 20)
             QTest::qWait(20);
         return !wnd->ActivateTimer->Enabled();
     }

@@ -175,6 +175,9 @@ protected:
         wnd->UpdateCommands();
         Guiglossa::Glossa().QDX_UpdateAll();
         wnd->show();
+        // The hint page of the main window's first activation shows in the tip window that a
+        // test also shows on its own: it comes now, not while the test looks at that window.
+        ASSERT_TRUE(AwaitFirstActivationHint());
     }
     void TearDown() override
     {
