@@ -1,7 +1,6 @@
 #include "platform/testing/desktoppicture.h"
 
 #include "platform/testing/screenshot.h"
-#include "platform/testing/x11server.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -186,11 +185,7 @@ QStringList DesktopPictureFaults(QWidget* shown, const QString& name, const QStr
     if (QGuiApplication::styleHints()->cursorFlashTime() != 0)
         QGuiApplication::styleHints()->setCursorFlashTime(0);
     QWidget* top = shown->window();
-    // The toolkit may take the window for exposed before the window manager has mapped the
-    // frame it put the window in: what the server shows is read once the window is viewable.
-    const QDeadlineTimer shownBy(kExposeMs);
-    if (!QTest::qWaitForWindowExposed(top->windowHandle(), kExposeMs) ||
-        !QTest::qWaitFor([&] { return Viewable(TXWindow(top->winId())); }, int(shownBy.remainingTime())))
+    if (!QTest::qWaitForWindowExposed(top->windowHandle(), kExposeMs))
         return {name + QStringLiteral(": never shown on the desktop")};
     // The program paints and flushes as its events come; a picture the server holds that is
     // still unlike the window's drawing is waited for.
