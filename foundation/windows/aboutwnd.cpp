@@ -13,9 +13,7 @@
 #include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -37,7 +35,7 @@ Vcl::TLabel* MakeLabel(TAboutWnd* owner, const char* name, QBoxLayout* layout, i
     return label;
 }
 
-void MakeLink(Vcl::TLabel* label, QObject* filter)
+void MakeLink(Vcl::TLabel* label)
 {
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Vcl::clBlue);
@@ -46,7 +44,6 @@ void MakeLink(Vcl::TLabel* label, QObject* filter)
     font.setUnderline(true);
     label->setFont(font);
     label->setCursor(Qt::PointingHandCursor);
-    label->installEventFilter(filter);
 }
 
 void MarkVisited(Vcl::TLabel* label)
@@ -84,10 +81,14 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::Re
     // The address shown is the language texts' (the window's section, key LWWW); a click opens
     // the application's own.
     LWWW = MakeLabel(this, "LWWW", texts, 13);
-    MakeLink(LWWW, this);
+    MakeLink(LWWW);
+    // A click is the label's: a press and its release over it, so a double click opens the
+    // page once and a press dragged off opens nothing.
+    LWWW->OnClick = [this](Vcl::TComponent*) { LWWWClick(); };
     LMail = MakeLabel(this, "LMail", texts, 13);
     LMail->SetCaption(MyApp()->MyMail());
-    MakeLink(LMail, this);
+    MakeLink(LMail);
+    LMail->OnClick = [this](Vcl::TComponent*) { LMailClick(); };
     texts->addStretch();
 
     Panel1 = new Vcl::TPanel(this);
@@ -122,22 +123,6 @@ void TAboutWnd::DoShow()
     LVersion->SetCaption(QDX_LngStrW("ABOUTWND", "LVersion", MyApp()->GetFileVersion()));
     LAuthor->SetCaption(MyApp()->GetCopyright());
     BClose->setFocus();
-}
-
-bool TAboutWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == LWWW) {
-            LWWWClick();
-            return true;
-        }
-        if (watched == LMail) {
-            LMailClick();
-            return true;
-        }
-    }
-    return TBaseForm::eventFilter(watched, event);
 }
 
 void TAboutWnd::LWWWClick()

@@ -37,7 +37,6 @@ public:
 
 protected:
     void DoShow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void LWWWClick();
     void LMailClick();
     void BHelpClick();

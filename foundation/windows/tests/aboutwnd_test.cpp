@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -130,6 +131,37 @@ TEST_F(AboutWndTest, LinksOpenTheMakersPagesAndTurnPurple)
     QTest::mouseClick(wnd.BHelp, Qt::LeftButton);
     ASSERT_EQ(gOpened.size(), 3);
     EXPECT_EQ(gOpened[2], QUrl::fromLocalFile(MyApp()->GetDirectory() + QStringLiteral("qm.chm")));
+}
+
+// The links click as labels do: a press and its release over the link open it once, a double
+// click too; a press dragged off the link or a right click opens nothing.
+TEST_F(AboutWndTest, EachLinkOpensOnAClickAndOnceOnADoubleClick)
+{
+    TAboutWnd wnd(nullptr, nullptr, Resources());
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    const struct {
+        const char* Name;
+        std::function<void(Vcl::TLabel*)> Gesture;
+        int Opened;
+    } gestures[] = {
+        {"a click", [](Vcl::TLabel* link) { Testing::ClickThroughWindow(link); }, 1},
+        {"a double click",
+         [](Vcl::TLabel* link) { Testing::DoubleClickThroughWindowAt(link, link->rect().center()); }, 1},
+        {"a press dragged off",
+         [](Vcl::TLabel* link) {
+             Testing::DragThroughWindow(link, link->rect().center(), QPoint(link->width() / 2, link->height() + 30));
+         },
+         0},
+        {"a right click", [](Vcl::TLabel* link) { Testing::ClickThroughWindow(link, Qt::RightButton); }, 0},
+    };
+    for (Vcl::TLabel* link : {wnd.LWWW, wnd.LMail})
+        for (const auto& gesture : gestures) {
+            SCOPED_TRACE(link->Name().toStdString() + ", " + gesture.Name);
+            gOpened.clear();
+            gesture.Gesture(link);
+            EXPECT_EQ(gOpened.size(), gesture.Opened);
+        }
 }
 
 TEST_F(AboutWndTest, TheLicenceButtonShowsTheRunsLicenceWindow)
