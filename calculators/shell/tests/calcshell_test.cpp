@@ -10,6 +10,7 @@
 #include "foundation/windows/openurl.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/exception.h"
+#include "platform/testing/linkgestures.h"
 #include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/application.h"
@@ -23,7 +24,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -212,25 +212,10 @@ TEST_F(CalcShellTest, TheLinksOpenTheirPageOnAClickAndOnceOnADoubleClick)
         {"online link", &host, frame->LLink, frame->OnlineAddress()},
         {"about box's address", &about, about.LWebsite, Calcshell::MyApp()->MyWWW()},
     };
-    const struct {
-        const char* Name;
-        std::function<void(Vcl::TLabel*)> Gesture;
-        int Opened;
-    } gestures[] = {
-        {"a click", [](Vcl::TLabel* link) { Testing::ClickThroughWindow(link); }, 1},
-        {"a double click",
-         [](Vcl::TLabel* link) { Testing::DoubleClickThroughWindowAt(link, link->rect().center()); }, 1},
-        {"a press dragged off",
-         [](Vcl::TLabel* link) {
-             Testing::DragThroughWindow(link, link->rect().center(), QPoint(link->width() / 2, link->height() + 30));
-         },
-         0},
-        {"a right click", [](Vcl::TLabel* link) { Testing::ClickThroughWindow(link, Qt::RightButton); }, 0},
-    };
     for (const auto& link : links) {
         link.Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(link.Window));
-        for (const auto& gesture : gestures) {
+        for (const auto& gesture : Testing::LinkGestures()) {
             SCOPED_TRACE(std::string(link.Name) + ", " + gesture.Name);
             gCalcShellOpened.clear();
             gesture.Gesture(link.Link);

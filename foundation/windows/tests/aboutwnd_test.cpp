@@ -4,6 +4,7 @@
 
 #include "foundation/myapplication.h"
 #include "foundation/windows/openurl.h"
+#include "platform/testing/linkgestures.h"
 #include "platform/testing/screenshot.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/form.h"
@@ -25,7 +26,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -140,23 +140,8 @@ TEST_F(AboutWndTest, EachLinkOpensOnAClickAndOnceOnADoubleClick)
     TAboutWnd wnd(nullptr, nullptr, Resources());
     wnd.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
-    const struct {
-        const char* Name;
-        std::function<void(Vcl::TLabel*)> Gesture;
-        int Opened;
-    } gestures[] = {
-        {"a click", [](Vcl::TLabel* link) { Testing::ClickThroughWindow(link); }, 1},
-        {"a double click",
-         [](Vcl::TLabel* link) { Testing::DoubleClickThroughWindowAt(link, link->rect().center()); }, 1},
-        {"a press dragged off",
-         [](Vcl::TLabel* link) {
-             Testing::DragThroughWindow(link, link->rect().center(), QPoint(link->width() / 2, link->height() + 30));
-         },
-         0},
-        {"a right click", [](Vcl::TLabel* link) { Testing::ClickThroughWindow(link, Qt::RightButton); }, 0},
-    };
     for (Vcl::TLabel* link : {wnd.LWWW, wnd.LMail})
-        for (const auto& gesture : gestures) {
+        for (const auto& gesture : Testing::LinkGestures()) {
             SCOPED_TRACE(link->Name().toStdString() + ", " + gesture.Name);
             gOpened.clear();
             gesture.Gesture(link);
