@@ -7,6 +7,7 @@
 // server for 1,650 ms, with a time-out of 3 s, are both read, each having the time-out to itself
 // (the whole update over 3,000 ms and successful).
 #include "billvault/currexchngrates/currexchngrates.h"
+#include "boundlabel.h"
 #include "foundation/datetime.h"
 #include "platform/os/clock.h"
 #include "platform/testing/loopbackhttpsserver.h"
@@ -124,8 +125,7 @@ void BM_StalledServerGivesUp(benchmark::State& state)
     Platform::ResetClock();
     state.counters["shortest_ms"] = double(shortest);
     state.counters["longest_ms"] = double(longest);
-    state.SetLabel(shortest >= 990 && longest < 1700 ? "within its bound: 990 to 1699 ms with a 1 s time-out"
-                                                     : "OUTSIDE its bound: 990 to 1699 ms with a 1 s time-out");
+    LabelBound(state, shortest >= 990 && longest < 1700, "990 to 1699 ms with a 1 s time-out");
 }
 BENCHMARK(BM_StalledServerGivesUp)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -154,8 +154,7 @@ void BM_EachDirectorySearchHasItsOwnTimeOut(benchmark::State& state)
     }
     Platform::ResetClock();
     state.counters["shortest_ms"] = double(shortest);
-    state.SetLabel(shortest > 3000 ? "within its bound: over 3000 ms, read to the end"
-                                   : "OUTSIDE its bound: over 3000 ms, read to the end");
+    LabelBound(state, shortest > 3000, "over 3000 ms, read to the end");
 }
 BENCHMARK(BM_EachDirectorySearchHasItsOwnTimeOut)->Iterations(2)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // another thread asks to stop. The figures they guard: the handshake ends after its stall time
 // and long before the peer would reset it (from 1,000 ms to under 10,000 ms); the stopped
 // exchange ends within a small part of its stall time (under 5,000 ms after the stop).
+#include "boundlabel.h"
 #include "platform/https/httpsclient.h"
 #include "platform/testing/loopbackhttpsserver.h"
 
@@ -55,8 +56,7 @@ void BM_HandshakeWithoutAnswer(benchmark::State& state)
     ::close(listener);
     state.counters["shortest_ms"] = double(shortest);
     state.counters["longest_ms"] = double(longest);
-    state.SetLabel(shortest >= 1000 && longest < 10000 ? "within its bound: 1000 to 9999 ms"
-                                                       : "OUTSIDE its bound: 1000 to 9999 ms");
+    LabelBound(state, shortest >= 1000 && longest < 10000, "1000 to 9999 ms");
 }
 BENCHMARK(BM_HandshakeWithoutAnswer)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -93,8 +93,7 @@ void BM_StopRequestEndsAWaitingExchange(benchmark::State& state)
         longest = std::max(longest, elapsed);
     }
     state.counters["longest_after_stop_ms"] = double(longest);
-    state.SetLabel(longest < 5000 ? "within its bound: under 5000 ms after the stop"
-                                  : "OVER its bound: under 5000 ms after the stop");
+    LabelBound(state, longest < 5000, "under 5000 ms after the stop");
 }
 BENCHMARK(BM_StopRequestEndsAWaitingExchange)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // that includes itself, two that include each other, and one that reaches the key through the
 // cycle. The figure it guards: the three look-ups end together in well under a second (a
 // look-up that walked the cycle again and again would not end at all).
+#include "boundlabel.h"
 #include "glossa/languageshell.h"
 #include "glossa/shelltable.h"
 #include "glossa/tests/shellsections.h"
@@ -37,8 +38,7 @@ void BM_LookUpsThroughAnIncludeCycle(benchmark::State& state)
             state.SkipWithError("the key behind the cycle was not found");
     }
     state.counters["longest_ms"] = longestMs;
-    state.SetLabel(longestMs < 1000 ? "within its bound: the three under 1000 ms"
-                                    : "OVER its bound: the three under 1000 ms");
+    LabelBound(state, longestMs < 1000, "the three under 1000 ms");
 }
 BENCHMARK(BM_LookUpsThroughAnIncludeCycle)->Unit(benchmark::kMicrosecond);
 

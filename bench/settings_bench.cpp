@@ -2,6 +2,7 @@
 // one whose first two attempts, cannot make their temporary file. The figure it guards: each
 // failed attempt is followed by a pause of one to two seconds, so the whole takes from 1,000 ms
 // to 2,999 ms after one failure and from 2,000 ms to 4,999 ms after two.
+#include "boundlabel.h"
 #include "foundation/appsettingsbase.h"
 #include "foundation/custominifile.h"
 
@@ -57,7 +58,7 @@ void BM_StreamSaveAfterFailedAttempts(benchmark::State& state)
     state.counters["shortest_ms"] = double(shortest);
     state.counters["longest_ms"] = double(longest);
     const bool within = shortest >= 1000 * failing && longest < 2000 * failing + 1000;
-    state.SetLabel(within ? "within its bound: 1000 to 1999 ms a pause" : "OUTSIDE its bound: 1000 to 1999 ms a pause");
+    LabelBound(state, within, "1000 to 1999 ms a pause");
 }
 BENCHMARK(BM_StreamSaveAfterFailedAttempts)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 

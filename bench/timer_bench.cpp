@@ -3,6 +3,7 @@
 // about a whole interval after it was enabled again, as the interval starts anew: later than
 // 100 ms (the first interval would have ended 50 ms after) and within 500 ms. The toolkit's
 // coarse timers may fire a few per cent early.
+#include "boundlabel.h"
 #include "platform/vcl/timer.h"
 
 #include <QCoreApplication>
@@ -53,8 +54,7 @@ void BM_TimerEnabledAgainStartsItsIntervalAnew(benchmark::State& state)
     }
     state.counters["shortest_ms"] = double(shortest);
     state.counters["longest_ms"] = double(longest);
-    state.SetLabel(shortest > 100 && longest <= 500 ? "within its bound: 101 to 500 ms after enabled again"
-                                                    : "OUTSIDE its bound: 101 to 500 ms after enabled again");
+    LabelBound(state, shortest > 100 && longest <= 500, "101 to 500 ms after enabled again");
 }
 BENCHMARK(BM_TimerEnabledAgainStartsItsIntervalAnew)->Iterations(5)->Unit(benchmark::kMillisecond);
 

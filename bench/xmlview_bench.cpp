@@ -2,6 +2,7 @@
 // lines), each opened and painted in the same run. The tree reads every tag where the text view
 // only looks for line ends, sixteen bytes at a time; the figure it guards: the tree takes at
 // most four times the text view's processor time (about three on the machines we know).
+#include "boundlabel.h"
 #include "platform/vcl/textview.h"
 #include "platform/vcl/xmlview.h"
 #include "platform/vcl/tests/largejpkxml.h"
@@ -55,8 +56,7 @@ void BM_XmlTreeBesideThePlainTextView(benchmark::State& state)
     state.counters["plain_ms"] = double(textNs) / 1e6;
     state.counters["tree_ms"] = double(treeNs) / 1e6;
     state.counters["tree_per_plain"] = double(treeNs) / double(textNs);
-    state.SetLabel(treeNs <= 4 * textNs ? "tree_per_plain within its bound of 4"
-                                        : "tree_per_plain OVER its bound of 4");
+    LabelBound(state, treeNs <= 4 * textNs, "tree_per_plain at most 4");
 }
 BENCHMARK(BM_XmlTreeBesideThePlainTextView)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -166,9 +166,7 @@ void TSmartListView::BuildHeader()
     FHeader->setMinimumSectionSize(0);
     FHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FHeader->setHighlightSections(false);
-    // Its sections are buttons that follow the pointer only while clicking them does something.
-    FHeader->SetStyle(FColumnClick ? Vcl::hsButtons : Vcl::hsFlat);
-    FHeader->SetHotTrack(FColumnClick);
+    SetColumnClick(FColumnClick);
     connect(FHeader, &QHeaderView::sectionClicked, this, [this](int section) { FColumns->OnSectionClick(section); });
     connect(FHeader, &QHeaderView::sectionResized, this, [this] { FColumns->OnHeaderResize(); });
     FHeader->show();
@@ -220,6 +218,8 @@ void TSmartListView::SetItemCursor(Qt::CursorShape cursor)
 void TSmartListView::SetColumnClick(bool value)
 {
     FColumnClick = value;
+    // The header's sections are buttons that follow the pointer only while clicking them does
+    // something.
     if (FHeader) {
         FHeader->SetStyle(value ? Vcl::hsButtons : Vcl::hsFlat);
         FHeader->SetHotTrack(value);
@@ -462,6 +462,7 @@ void TSmartListView::UpdateScrollRange()
     const int area = RowAreaHeight();
     v->setPageStep(std::max(1, area));
     v->setSingleStep(std::max(1, RowHeight(nullptr)));
+    // The content's height once: RowsWidth would reckon it again.
     const int content = ContentHeight();
     v->setRange(0, std::max(0, content - area));
     h->setPageStep(std::max(1, RowAreaWidth()));

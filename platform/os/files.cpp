@@ -25,11 +25,6 @@ std::function<bool(qint64, qint64)>& WriteHook()
     return hook;
 }
 
-QString ErrorText(int error)
-{
-    return SystemErrorMessage(error);
-}
-
 // The mode a plain write gives a new file: 0666 less the user's umask. Read from the process's
 // status, which leaves the mask alone; setting it to learn it would race with other threads.
 unsigned NewUserFileMode()
@@ -197,7 +192,7 @@ bool AtomicFileWriter::FailErrno(int error)
 
 bool AtomicFileWriter::FailErrno(const QString& what, int error)
 {
-    return Fail(what, ErrorText(error));
+    return Fail(what, SystemErrorMessage(error));
 }
 
 bool AtomicFileWriter::Open()

@@ -1131,9 +1131,8 @@ void SetEditText(QLineEdit* edit, const QString& text)
     if (edit->text() == text)
         return;
     edit->setText(text);
-    // The classic edit puts the caret at the start of a text set in it, nothing selected,
-    // whether it holds the focus or not; the toolkit's puts it at the end, so what the user
-    // types next would be added after the text instead of standing before it.
+    // As the classic edit: the caret at the start of a text set in it, nothing selected,
+    // whether the edit holds the focus or not (the toolkit's setter leaves it at the end).
     edit->setCursorPosition(0);
 }
 

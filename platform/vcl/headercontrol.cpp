@@ -83,10 +83,10 @@ void THeaderControl::paintSection(QPainter* painter, const QRect& rect, int logi
     option.rect = rect;
     const QPalette& palette = option.palette;
     const bool buttons = FStyle == hsButtons;
-    const bool pressed = buttons && logicalIndex == PressedSection();
+    const bool pressed = buttons && (option.state & QStyle::State_Sunken);
     painter->save();
     painter->fillRect(rect, palette.color(QPalette::Button));
-    if (buttons && pressed) {
+    if (pressed) {
         // A pressed section: one line of the shadow round a flat face, its caption a pixel
         // down and to the right.
         painter->setPen(palette.color(QPalette::Dark));
@@ -107,7 +107,7 @@ void THeaderControl::paintSection(QPainter* painter, const QRect& rect, int logi
     label.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
     if (pressed)
         label.rect.translate(1, 1);
-    if (buttons && FHotTrack && logicalIndex == HotSection())
+    if (logicalIndex == HotSection())
         label.palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
     painter->setClipRect(rect.adjusted(2, 2, -2, -2), Qt::IntersectClip);
     style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
