@@ -38,6 +38,8 @@ protected:
     // Taking the keyboard gives no item the focus, as in the classic list view.
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The list's font colour is its rows': the header keeps the button text's (listheader.h).
+    void changeEvent(QEvent* event) override;
 
 private:
     bool FGridLines = false;

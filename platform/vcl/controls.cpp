@@ -6,6 +6,7 @@
 #include "platform/vcl/form.h"
 #include "platform/vcl/framefocus.h"
 #include "platform/vcl/listgrid.h"
+#include "platform/vcl/listheader.h"
 #include "platform/vcl/listmoves.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/programstyle.h"
@@ -1518,6 +1519,14 @@ TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor
     columns->setDefaultSectionSize(50);
     columns->setSectionsClickable(true);
     columns->setSectionsMovable(false);
+    KeepListHeaderText(*columns);
+}
+
+void TListView::changeEvent(QEvent* event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        KeepListHeaderText(*header());
 }
 
 QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

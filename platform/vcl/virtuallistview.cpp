@@ -2,6 +2,7 @@
 
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/listgrid.h"
+#include "platform/vcl/listheader.h"
 #include "platform/vcl/listmoves.h"
 
 #include <QAbstractTableModel>
@@ -183,6 +184,7 @@ TVirtualListView::TVirtualListView(TComponent* owner, QWidget* parent)
     horizontalHeader()->setDefaultSectionSize(50);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    KeepListHeaderText(*horizontalHeader());
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (FColumnClick && OnColumnClick)
             OnColumnClick(section);
@@ -305,6 +307,8 @@ void TVirtualListView::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         UpdateRowHeight();
+    if (event->type() == QEvent::PaletteChange)
+        KeepListHeaderText(*horizontalHeader());
 }
 
 void TVirtualListView::SetColumnClick(bool columnClick)

@@ -128,7 +128,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    // The rows follow the list's font.
+    // The rows follow the list's font; the list's font colour is its rows', the header keeps
+    // the button text's (listheader.h).
     void changeEvent(QEvent* event) override;
 
 private:

@@ -8,9 +8,11 @@
 #include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QHeaderView>
@@ -139,6 +141,20 @@ TEST_F(DepreciationWndTest, AClickedYearShowsItsNumbersOnTheHighlightAmongGridLi
     Testing::ClickThroughWindowAt(list->viewport(), list->visualRect(list->model()->index(2, 2)).center());
     ASSERT_EQ(list->currentIndex().row(), 2);
     EXPECT_EQ(Testing::GridRowFaults(list, 2, 1).toStdString(), "");
+}
+
+// The schedule's rows write navy; its column captions write in the button text's colour, as any
+// list's header does.
+TEST_F(DepreciationWndTest, TheScheduleWritesNavyUnderCaptionsInTheButtonTextColour)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Wnd.get()));
+    Enter("10000", "20", "2", 1, "2018", 1);
+    Vcl::TListView* list = Wnd->TableList;
+    EXPECT_FALSE(Testing::InkPixels(list->viewport(), Vcl::clNavy, 40).isEmpty());
+    EXPECT_TRUE(Testing::InkPixels(list->header(), Vcl::clNavy, 40).isEmpty());
+    EXPECT_FALSE(
+        Testing::InkPixels(list->header(), QApplication::palette().color(QPalette::Active, QPalette::ButtonText), 40)
+            .isEmpty());
 }
 
 // Enter in a field calculates nothing: only "OBLICZ" does.

@@ -1,3 +1,4 @@
+#include "platform/vcl/colors.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
@@ -93,6 +94,34 @@ public:
 
 // A column is as wide as it is set; no column grows to fill the list, however wide the window
 // becomes or whether a scroll bar shows.
+// A window gives a list navy text for its rows, before it shows or after: the rows write navy
+// and the header's captions keep the button text's colour, as every classic list view's header
+// does whatever its list's font colour.
+TEST(ListColumns, TheCaptionsWriteInTheButtonTextColourWhateverTheListsFontColour)
+{
+    const QColor buttonText = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+    ASSERT_FALSE(Testing::NearColour(buttonText, Vcl::clNavy, 40));
+    for (const TListKind& kind : kLists)
+        for (const bool beforeShowing : {true, false}) {
+            SCOPED_TRACE(std::string(kind.Name) + (beforeShowing ? ", navy before showing" : ", navy once shown"));
+            ListWindow window(kind);
+            const auto makeNavy = [&window] {
+                QPalette navy = window.List->palette();
+                for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                    navy.setColor(role, Vcl::clNavy);
+                window.List->setPalette(navy);
+            };
+            if (beforeShowing)
+                makeNavy();
+            window.Show();
+            if (!beforeShowing)
+                makeNavy();
+            EXPECT_FALSE(Testing::InkPixels(window.List->viewport(), Vcl::clNavy, 40).isEmpty());
+            EXPECT_TRUE(Testing::InkPixels(window.Columns, Vcl::clNavy, 40).isEmpty());
+            EXPECT_FALSE(Testing::InkPixels(window.Columns, buttonText, 40).isEmpty());
+        }
+}
+
 TEST(ListColumns, KeepTheWidthsTheyAreSetWhateverTheListsSize)
 {
     for (const TListKind& kind : kLists) {
