@@ -45,6 +45,8 @@ namespace {
 
 constexpr int kReceiptsBookedColumn = 665;
 constexpr int kReceiptsIssueDateColumn = 664;
+// The title filter's place in the filters panel, kept by the family that has none too.
+constexpr QSize kReceiptsTitleFilterSize(300, 61);
 
 // "TAK" or "NIE" as the pick window writes them.
 QString ReceiptsBookedText(bool booked)
@@ -59,8 +61,9 @@ TReceiptsListBaseWnd::TReceiptsListBaseWnd(Vcl::TComponent* owner, QWidget* pare
     : TObjectListBaseWndEx(owner, parent), TypeFilterFrame(typeFilterFrame), FSetup(std::move(setup)), FPick(pick)
 {
     ObjectType = FSetup.ObjectType;
-    // Wide enough for the filters panel in one row.
-    SetClientSize(pick ? 880 : 940, pick ? 480 : 540);
+    // Wide enough for the filters panel in one row, the cost-update kinds' long texts beside the
+    // title filter's room included.
+    SetClientSize(940, pick ? 480 : 540);
     EditWindow = FSetup.EditWindow ? FSetup.EditWindow() : nullptr;
     Query->SetQueryId(FSetup.QueryOfKind(0));
     Query->SetOrderMode(TSelectQuery::omNone);
@@ -82,9 +85,16 @@ TReceiptsListBaseWnd::TReceiptsListBaseWnd(Vcl::TComponent* owner, QWidget* pare
     period->SetAddAll(true);
     if (FSetup.TitleColumn != 0) {
         TitleFilter = new TProductsFilterFrame(this, FiltersPanelControl);
-        TitleFilter->setFixedSize(300, 61);
+        TitleFilter->setFixedSize(kReceiptsTitleFilterSize);
         filters->addWidget(TitleFilter);
         TitleFilter->GetFilterWnd()->SetPartialMatch(true);
+    } else {
+        // A family without a title filter keeps its room empty: "Rodzaj:" and the kind filter
+        // stand where they stand in the other family's windows.
+        auto* titleRoom = new QWidget(FiltersPanelControl);
+        titleRoom->setObjectName(QStringLiteral("TitleFilterRoom"));
+        titleRoom->setFixedSize(kReceiptsTitleFilterSize);
+        filters->addWidget(titleRoom);
     }
     LType = new Vcl::TLabel(this, FiltersPanelControl);
     LType->SetName(QStringLiteral("LType"));

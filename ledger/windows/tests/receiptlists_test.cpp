@@ -314,6 +314,42 @@ TEST_F(ReceiptLists, PickWindowsAnswerTheChosenReceiptWithBookedAsTakNie)
     EXPECT_EQ(costPick.SelectResultFrame->GetRow(0)->FieldBySymbol(665)->GetValue(), QStringLiteral("NIE"));
 }
 
+// The cost-update windows filter no title: its room in the filters panel stays empty, and
+// "Rodzaj:" with the kind filter stands where it stands in the internal-receipt windows, the
+// list and the pick window alike.
+TEST_F(ReceiptLists, TheKindFilterStandsWhereItStandsInTheInternalReceiptWindows)
+{
+    TInternalReceiptsListWnd internalList;
+    TCostUpdateReceiptsListWnd costList;
+    TInternalReceiptsPickWnd internalPick;
+    TCostUpdateReceiptsPickWnd costPick;
+    const struct {
+        const char* Name;
+        TReceiptsListBaseWnd* Internal;
+        TReceiptsListBaseWnd* CostUpdate;
+    } cases[] = {{"list", &internalList, &costList}, {"pick", &internalPick, &costPick}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (TReceiptsListBaseWnd* window : {c.Internal, c.CostUpdate}) {
+            Translate(window);
+            window->ApplyXDIMode();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        ASSERT_EQ(c.CostUpdate->size(), c.Internal->size());
+        ASSERT_TRUE(c.Internal->TitleFilter && c.Internal->TitleFilter->isVisible());
+        EXPECT_EQ(c.CostUpdate->TitleFilter, nullptr);
+        const auto place = [](TReceiptsListBaseWnd* window, QWidget* control) {
+            return QRect(control->mapTo(window, QPoint()), control->size());
+        };
+        EXPECT_EQ(place(c.CostUpdate, c.CostUpdate->LType), place(c.Internal, c.Internal->LType));
+        EXPECT_EQ(place(c.CostUpdate, c.CostUpdate->TypeFilterFrame).topLeft(),
+                  place(c.Internal, c.Internal->TypeFilterFrame).topLeft());
+        for (TReceiptsListBaseWnd* window : {c.Internal, c.CostUpdate})
+            window->close();
+    }
+}
+
 // A pick window made once for the run keeps the month it was made in only while that month
 // is still offered: once it is gone (no receipts in it, and another month is today) the
 // filter moves to a month it offers, and the list shows the receipts of that month.
