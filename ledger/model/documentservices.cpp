@@ -82,6 +82,13 @@ QString GetNextSeqNo(int documentType, TDateTime documentDate, const QString& pr
     return QString::fromUtf8(client.ExecuteToText());
 }
 
+QString ProposedSeqNo(int documentType, TDateTime documentDate, const QString& prefix, const QString& suffix,
+                      int padLength)
+{
+    const QString number = GetNextSeqNo(documentType, documentDate, prefix, suffix, padLength);
+    return number == QStringLiteral("NULL") ? QString() : number;
+}
+
 QString GetLastSeqNo(int documentType)
 {
     Network::TDatabaseClient& client = DocumentServicesRequest(6);

@@ -23,6 +23,10 @@ class TInternalReceipt;
 // prefix, suffix and padding; the server's "NULL" (no number) comes back as it is.
 QString GetNextSeqNo(int documentType, TDateTime documentDate, const QString& prefix, const QString& suffix,
                      int padLength);
+// The number GetNextSeqNo gives, to be proposed to the user; empty where the store has none to
+// give (its "NULL": the counter has no next value), never the word itself.
+QString ProposedSeqNo(int documentType, TDateTime documentDate, const QString& prefix, const QString& suffix,
+                      int padLength);
 // The last number used for the type; empty when none was.
 QString GetLastSeqNo(int documentType);
 

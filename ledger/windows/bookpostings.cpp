@@ -69,16 +69,14 @@ void BookPostingsLoad(TBasicDataObject& record, void (*createIfMissing)(Qmdatasp
     Datacore::RequireDataServerLink().LoadObject(record, 2);
 }
 
-// The next number of an internal receipt issued on the day, under the type-1 template; the
-// store's "NULL" (no number to give) is no number.
+// The next number of an internal receipt issued on the day, under the type-1 template; none
+// when the store has none to give.
 QString BookPostingsNextNumber(TDateTime issued)
 {
     const TSeqNoTemplate* numbering = Settings()->SeqNoTemplates()->FindByType(kBookPostingsReceiptKind);
-    const QString number =
-        numbering ? GetNextSeqNo(int(kBookPostingsReceiptKind), issued, numbering->Prefix(), numbering->Suffix(),
-                                 int(numbering->Padding()))
-                  : GetNextSeqNo(int(kBookPostingsReceiptKind), issued, QString(), QString(), 0);
-    return number == QStringLiteral("NULL") ? QString() : number;
+    return numbering ? ProposedSeqNo(int(kBookPostingsReceiptKind), issued, numbering->Prefix(), numbering->Suffix(),
+                                     int(numbering->Padding()))
+                     : ProposedSeqNo(int(kBookPostingsReceiptKind), issued, QString(), QString(), 0);
 }
 
 // Inserts an internal receipt that counts as booked already; its number.

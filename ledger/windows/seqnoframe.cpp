@@ -70,11 +70,8 @@ void TSeqNoFrame::LoadSeqNo(TBasicDataObject* document, unsigned kindFilter)
         break;
     case 2:
         if (const TSeqNoTemplate* numbering = Settings()->SeqNoTemplates()->FindByType(kind))
-            proposal = GetNextSeqNo(int(kind), data->IssueDate.GetValue(), numbering->Prefix(), numbering->Suffix(),
-                                    int(numbering->Padding()));
-        // The server's "NULL": no number for the kind, so the field stays empty.
-        if (proposal == QStringLiteral("NULL"))
-            proposal.clear();
+            proposal = ProposedSeqNo(int(kind), data->IssueDate.GetValue(), numbering->Prefix(), numbering->Suffix(),
+                                     int(numbering->Padding()));
         break;
     default:
         break;

@@ -495,6 +495,43 @@ TEST_F(ReceiptEditors, TemplateExamplesFollowTheStoredNumbersAndCancelRestoresEv
     }
 }
 
+// Beyond the largest counter a number is read back with, the store gives no next number: the
+// example then shows none, as the receipt's own number field does, and goes on to show the
+// number of a prefix typed in the window, under which the store counts afresh.
+TEST_F(ReceiptEditors, TheTemplateExampleShowsNoNumberWhereTheStoreHasNoneToGive)
+{
+    const struct {
+        const char* Stored;
+        const char* Example;
+    } cases[] = {{"DW/4294967294/06/2021", "DW/4294967295/06/2021"}, {"DW/4294967295/06/2021", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        store.ClearAll();
+        StoreInternal(1, QString::fromLatin1(c.Stored), QStringLiteral("a"), EncodeDate(2021, 6, 1));
+        TSeqNoTemplates templates;
+        templates.AddItem(1, QStringLiteral("DW/"), QStringLiteral("/#MM#/#RRRR#"), 0);
+        TSeqNoTemplatesWnd window;
+        Translate(&window);
+        window.SetTemplates(templates);
+        QStringList examples;
+        dialogs.OnModal = [&](Vcl::TForm&) {
+            examples << window.EExample->text();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            Testing::ClickThroughWindow(window.EPrefix);
+            Testing::KeyThroughWindow(&window, Qt::Key_Home);
+            Testing::TypeThroughWindow(&window, QStringLiteral("K"));
+            examples << window.EExample->text();
+            Testing::KeyThroughWindow(&window, Qt::Key_Backspace);
+            examples << window.EExample->text();
+            Testing::ClickThroughWindow(window.BCancel);
+        };
+        window.ShowModal();
+        EXPECT_EQ(examples.join(u'|').toStdString(),
+                  std::string(c.Example) + "|KDW/1/06/2021|" + std::string(c.Example));
+    }
+}
+
 // Where the focus goes as the user presses Tab from the control focused on show: each step
 // named by the window's own control that holds it (a frame for the field inside it), steps
 // within one control taken once.
