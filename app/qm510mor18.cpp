@@ -556,7 +556,7 @@ void TQM510MOR18::LoadCompany(bool& /*failed*/)
         // The loading window stands over this one while it is shown.
         const Vcl::TPopupParentLink popup(loading, this);
         loading->show();
-        loading->repaint();
+        loading->Repaint();
         setEnabled(false);
         const auto done = qScopeGuard([this, loading] {
             setEnabled(true);

@@ -525,8 +525,9 @@ TEST_F(MainWndTest, LoadingAnotherCompanyAppliesItsWindowModeAndReenablesTheWind
     EXPECT_TRUE(wnd->isEnabled());
 }
 
-// While a company loads, the loading window is up over the disabled main window; both go back
-// once the load is over. The damaged data file's warning shows what the user sees meanwhile.
+// While a company loads, the loading window is up over the disabled main window, on the screen
+// since before the load began; both go back once the load is over. The damaged data file's
+// warning shows what the user sees meanwhile.
 TEST_F(MainWndTest, WhileACompanyLoadsTheLoadingWindowStandsOverTheDisabledMainWindow)
 {
     QFile damaged(DataFileName());
@@ -541,6 +542,7 @@ TEST_F(MainWndTest, WhileACompanyLoadsTheLoadingWindowStandsOverTheDisabledMainW
         seen = true;
         TLoadingCompanyWnd* loading = LoadingCompanyWnd();
         EXPECT_TRUE(loading->isVisible());
+        EXPECT_TRUE(loading->windowHandle()->isExposed());
         EXPECT_FALSE(wnd->isEnabled());
         ASSERT_NE(loading->windowHandle(), nullptr);
         EXPECT_EQ(loading->windowHandle()->transientParent(), wnd->windowHandle());

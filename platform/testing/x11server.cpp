@@ -198,6 +198,25 @@ bool Viewable(TXWindow window)
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+QImage ServerPictureOf(TXWindow window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !Viewable(window))
+        return QImage();
+    TReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!geometry || geometry->width == 0 || geometry->height == 0)
+        return QImage();
+    TReply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u), nullptr));
+    // The desktop's server keeps true colour in 32 bits a pixel, one line after the other.
+    const int length = image ? xcb_get_image_data_length(image.get()) : 0;
+    if (!image || image->depth < 24 || length < geometry->width * geometry->height * 4)
+        return QImage();
+    const QImage read(xcb_get_image_data(image.get()), geometry->width, geometry->height, length / geometry->height,
+                      QImage::Format_RGB32);
+    return read.copy();
+}
+
 void AskWindowManagerToClose(TXWindow window)
 {
     // Source 2: a request on the user's behalf, as a pager's or a task bar's.

@@ -6,6 +6,7 @@
 // the server hands to the window holding the input focus, whichever it is. On a connection of
 // its own, made on first use from DISPLAY; every request is carried out by the server before a
 // function returns.
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -32,6 +33,12 @@ TXWindow InputFocus();
 
 // Whether the window is mapped and all its ancestors are: shown on the screen.
 bool Viewable(TXWindow window);
+
+// What the server shows of the window's area now, as another client reads it back: the
+// picture a screenshot takes, however busy the window's own program is (blocked in a read, it
+// paints nothing meanwhile). Null when the window is not viewable. Any thread may ask, while no
+// other uses these functions.
+QImage ServerPictureOf(TXWindow window);
 
 // The window manager asked to close the window, as its close box or Alt+F4 does
 // (_NET_CLOSE_WINDOW); it asks the program in turn (WM_DELETE_WINDOW).

@@ -520,6 +520,52 @@ bool TForm::Visible() const
     return isVisible();
 }
 
+namespace {
+
+// Ends a wait once the window system shows the window.
+class TExposureWait : public QObject {
+public:
+    TExposureWait(QWindow* handle, QEventLoop& loop) : FHandle(handle), FLoop(loop) { handle->installEventFilter(this); }
+    ~TExposureWait() override
+    {
+        if (FHandle)
+            FHandle->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window paints as it takes the event, after this: the loop ends once it did.
+        if (watched == FHandle && event->type() == QEvent::Expose && FHandle->isExposed())
+            FLoop.quit();
+        return false;
+    }
+
+private:
+    QPointer<QWindow> FHandle;
+    QEventLoop& FLoop;
+};
+
+} // namespace
+
+void TForm::Repaint()
+{
+    if (!isVisible())
+        return;
+    QWindow* handle = window()->windowHandle();
+    if (handle && !handle->isExposed()) {
+        // Bounded, so a window the window manager keeps off the screen (its program minimised)
+        // holds nothing up for long.
+        constexpr int kShowingWaitMs = 5000;
+        QEventLoop waiting;
+        const TExposureWait exposure(handle, waiting);
+        QTimer::singleShot(kShowingWaitMs, &waiting, &QEventLoop::quit);
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // A window shown paints into its picture and hands it to the window system at once.
+    repaint();
+}
+
 void TForm::SetModalResult(int result)
 {
     FModalResult = result;

@@ -55,6 +55,13 @@ public:
     // area as an icon, to be restored), though the toolkit hides its contents meanwhile; a
     // window that was closed is not, whether hidden or on its way to be destroyed.
     bool Visible() const;
+    // Paints the shown window on the screen now, as the platform's Repaint does, so that a long
+    // piece of work run next without taking events (a company's data being read) runs under
+    // the window's picture. A window the window system has not shown yet (a window manager maps
+    // and frames a new window in its own time, and a paint before that reaches nothing) is
+    // waited for first, taking no user input meanwhile, for a few seconds at most; its picture
+    // is then handed to the window system at once.
+    void Repaint();
 
     // Shows the window modally through the dialog service and returns its modal result. A
     // window that its code did not place, and whose position is the default, opens centred on

@@ -47,6 +47,24 @@ TEST(FormTest, ModalLoopEndsWithTheResultAButtonSets)
     EXPECT_FALSE(form.isVisible());
 }
 
+// Shown and repainted, a window is on the screen before the program's next step: the window
+// system shows it and holds its picture, its label's text included, with no event taken after,
+// so a long piece of work that follows takes no events and still runs under it.
+TEST(FormRepaint, AWindowShownAndRepaintedIsOnTheScreenBeforeTheNextEvent)
+{
+    Vcl::TForm form;
+    form.SetBorderStyle(Vcl::bsDialog);
+    auto* label = new Vcl::TLabel(&form, &form);
+    label->SetCaption(QStringLiteral("Trwa wczytywanie danych i ustawień firmy. Proszę czekać..."));
+    label->setGeometry(24, 24, 352, 20);
+    form.resize(400, 90);
+    form.show();
+    form.Repaint();
+    ASSERT_TRUE(form.windowHandle()->isExposed());
+    const QImage onScreen = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, form.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(FormTest, EnterClicksTheFocusedButtonOfAnyWindow)
 {
     Vcl::TForm form;
