@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 const QString kNoSeqNoText = QStringLiteral("Nie można zapisać dokumentu bez numeru kolejnego.");
@@ -51,6 +53,15 @@ protected:
         for (unsigned kind = 1; kind <= 5; ++kind)
             Settings()->SeqNoTemplates()->AddItem(kind, QStringLiteral("DW/"), QStringLiteral("/#MM#/#RRRR#"), 0);
         Settings()->SetSeqNoMode(2);
+    }
+    // Shows the templates window over the templates; the steps are taken in it while it shows.
+    void InTemplatesWindow(TSeqNoTemplatesWnd& window, const TSeqNoTemplates& templates,
+                           const std::function<void()>& steps)
+    {
+        Translate(&window);
+        window.SetTemplates(templates);
+        dialogs.OnModal = [&steps](Vcl::TForm&) { steps(); };
+        window.ShowModal();
     }
 };
 
@@ -467,10 +478,8 @@ TEST_F(ReceiptEditors, TemplateExamplesFollowTheStoredNumbersAndCancelRestoresEv
         templates.AddItem(kind, kind <= 2 ? QStringLiteral("DW/") : QStringLiteral("KZM/"),
                           QStringLiteral("/#MM#/#rrrr#"), 0);
     TSeqNoTemplatesWnd window;
-    Translate(&window);
-    window.SetTemplates(templates);
     QStringList examples;
-    dialogs.OnModal = [&](Vcl::TForm&) {
+    InTemplatesWindow(window, templates, [&] {
         examples << window.EExample->text();
         window.CBLPadding->click();
         window.UDLPadding->SetPosition(3);
@@ -482,8 +491,7 @@ TEST_F(ReceiptEditors, TemplateExamplesFollowTheStoredNumbersAndCancelRestoresEv
         window.EPrefix->setText(QStringLiteral("K/"));
         examples << window.EExample->text();
         QTest::mouseClick(window.BCancel, Qt::LeftButton);
-    };
-    window.ShowModal();
+    });
     // The padded and the plain counter count alike; another prefix starts afresh.
     EXPECT_EQ(examples, QStringList({QStringLiteral("DW/8/06/2021"), QStringLiteral("DW/0008/06/2021"),
                                      QStringLiteral("KZM/13/06/2021"), QStringLiteral("K/1/06/2021")}));
@@ -511,10 +519,8 @@ TEST_F(ReceiptEditors, TheTemplateExampleShowsNoNumberWhereTheStoreHasNoneToGive
         TSeqNoTemplates templates;
         templates.AddItem(1, QStringLiteral("DW/"), QStringLiteral("/#MM#/#RRRR#"), 0);
         TSeqNoTemplatesWnd window;
-        Translate(&window);
-        window.SetTemplates(templates);
         QStringList examples;
-        dialogs.OnModal = [&](Vcl::TForm&) {
+        InTemplatesWindow(window, templates, [&] {
             examples << window.EExample->text();
             window.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -525,8 +531,7 @@ TEST_F(ReceiptEditors, TheTemplateExampleShowsNoNumberWhereTheStoreHasNoneToGive
             Testing::KeyThroughWindow(&window, Qt::Key_Backspace);
             examples << window.EExample->text();
             Testing::ClickThroughWindow(window.BCancel);
-        };
-        window.ShowModal();
+        });
         EXPECT_EQ(examples.join(u'|').toStdString(),
                   std::string(c.Example) + "|KDW/1/06/2021|" + std::string(c.Example));
     }
