@@ -525,7 +525,10 @@ namespace {
 // Ends a wait once the window system shows the window.
 class TExposureWait : public QObject {
 public:
-    TExposureWait(QWindow* handle, QEventLoop& loop) : FHandle(handle), FLoop(loop) { handle->installEventFilter(this); }
+    TExposureWait(QWindow* handle, QEventLoop& loop) : FHandle(handle), FLoop(loop)
+    {
+        handle->installEventFilter(this);
+    }
     ~TExposureWait() override
     {
         if (FHandle)
@@ -557,10 +560,14 @@ void TForm::Repaint()
         // Bounded, so a window the window manager keeps off the screen (its program minimised)
         // holds nothing up for long.
         constexpr int kShowingWaitMs = 5000;
+        const QPointer<TForm> self(this);
         QEventLoop waiting;
         const TExposureWait exposure(handle, waiting);
         QTimer::singleShot(kShowingWaitMs, &waiting, &QEventLoop::quit);
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        // What ran meanwhile may have closed the window, or destroyed it.
+        if (!self || !isVisible())
+            return;
     }
     // A window shown paints into its picture and hands it to the window system at once.
     repaint();
