@@ -129,4 +129,44 @@ TEST_F(QmWindowBoxesOnTheDesktop, TheWindowManagersMaximiseAndMinimiseLeaveTheEq
     EXPECT_FALSE(hints.Maximise);
 }
 
+// "Ustawienia...", the company's NIP: Alt+K, Alt+X and Alt+Z typed on the server's keyboard
+// between the digits type nothing.
+TEST_F(QmWindowBoxesOnTheDesktop, AltWithALetterTypedOnTheKeyboardTypesNothingIntoTheNip)
+{
+    constexpr std::uint32_t AltKey = 0xffe9, ControlKey = 0xffe3;
+    bool activated = false;
+    bool typed = true;
+    bool arrived = false;
+    bool focused = false;
+    QString nip;
+    // The page on the NIP seen before: the field keeps the keyboard once entered.
+    Settings()->SetShowNipChangesHint(false);
+    OnWindow("AppSettingsWnd", [&](Vcl::TForm& form) {
+        auto& dialog = static_cast<TAppSettingsWndBase&>(form);
+        activated = Activated(&dialog);
+        Vcl::TEdit* field = SettingsPageCompany()->CompanyFrame->EVatid;
+        // The first click enters the company's frame, which gives the focus to the legal form.
+        Testing::ClickThroughWindow(field);
+        Testing::ClickThroughWindow(field);
+        focused = QTest::qWaitFor([field] { return field->hasFocus(); }, 10000);
+        typed = typed && Testing::TypeKeyOnServer('a', ControlKey);
+        for (const char key : {'5', '2', '6'})
+            typed = typed && Testing::TypeKeyOnServer(key);
+        for (const char key : {'k', 'x', 'z'})
+            typed = typed && Testing::TypeKeyOnServer(key, AltKey);
+        // The last digit tells that the keys before it have come.
+        typed = typed && Testing::TypeKeyOnServer('0');
+        arrived = QTest::qWaitFor([field] { return field->text().endsWith(u'0'); }, 10000);
+        nip = field->text();
+        Testing::ClickThroughWindow(dialog.BCancel);
+    });
+    Choose({QStringLiteral("Narzędzia"), QStringLiteral("Ustawienia...")});
+    EXPECT_EQ(dialogs.Modal, QStringList{"AppSettingsWnd"});
+    EXPECT_TRUE(activated);
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(nip, QStringLiteral("5260"));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -593,6 +594,85 @@ TEST(ComboField, TypingIntoTheFieldLeavesNoEntryChosen)
     ASSERT_GE(combo->ItemIndex(), 0);
     EXPECT_EQ(combo->currentText(), combo->Item(combo->ItemIndex()));
     EXPECT_EQ(picks, 2);
+}
+
+// Alt with a key types nothing into a field of any kind, as in the classic controls, where it is
+// a system key and no character: the keys are an accelerator of a menu or a label, or nothing.
+// Ctrl with Alt is the platform's AltGr and types the letters of its layer.
+TEST(AltKeys, AltWithALetterTypesNothingIntoAnyFieldAndTheAcceleratorsStillWork)
+{
+    Vcl::TForm form;
+    auto* bar = new QMenuBar(&form);
+    QMenu* menu = bar->addMenu(QStringLiteral("&Plik"));
+    menu->addAction(QStringLiteral("Koniec"));
+    auto* edit = new Vcl::TEdit(&form);
+    edit->setGeometry(10, 30, 200, 24);
+    auto* caption = new Vcl::TLabel(&form, &form);
+    caption->SetCaption(QStringLiteral("&Nazwa:"));
+    caption->setGeometry(10, 60, 60, 24);
+    auto* labelled = new Vcl::TEdit(&form);
+    labelled->SetEditLabel(caption);
+    labelled->setGeometry(80, 60, 130, 24);
+    auto* masked = new Vcl::TEdit(&form);
+    masked->setInputMask(QStringLiteral("99-999;_"));
+    masked->setGeometry(10, 90, 200, 24);
+    auto* combo = new Vcl::TComboBox(&form);
+    combo->setEditable(true);
+    combo->addItems({QStringLiteral("Warszawa"), QStringLiteral("Kraków")});
+    combo->setGeometry(10, 120, 200, 24);
+    auto* year = new Vcl::TEdit(&form);
+    year->setGeometry(10, 150, 100, 24);
+    auto* upDown = new Vcl::TUpDown(&form);
+    upDown->SetRange(0, 9999);
+    upDown->SetAssociate(year);
+    upDown->setGeometry(110, 150, 18, 24);
+    auto* memo = new Vcl::TMemo(&form);
+    memo->setGeometry(10, 180, 200, 60);
+    form.resize(220, 250);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    struct Case {
+        const char* Name;
+        QWidget* Control;
+        std::function<QString()> Text;
+    };
+    const Case cases[] = {
+        {"edit", edit, [edit] { return edit->text(); }},
+        {"labelled edit", labelled, [labelled] { return labelled->text(); }},
+        {"masked edit", masked, [masked] { return masked->text(); }},
+        {"combo box's field", combo, [combo] { return combo->currentText(); }},
+        {"up-down's field", year, [year] { return year->text(); }},
+        {"memo", memo, [memo] { return memo->toPlainText(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Control->setFocus();
+        ASSERT_TRUE(c.Control->hasFocus());
+        Testing::TypeThroughWindow(&form, QStringLiteral("12"));
+        const QString typed = c.Text();
+        ASSERT_TRUE(typed.startsWith(QStringLiteral("12"))) << typed.toStdString();
+        for (const Qt::Key key : {Qt::Key_K, Qt::Key_X, Qt::Key_Z, Qt::Key_3})
+            Testing::KeyThroughWindow(&form, key, Qt::AltModifier);
+        Testing::KeyThroughWindow(&form, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(c.Text(), typed);
+        EXPECT_TRUE(c.Control->hasFocus());
+        // The label's accelerator takes the focus to its edit, the menu's opens the menu; neither
+        // types its letter anywhere.
+        const QString labelledText = labelled->text();
+        Testing::KeyThroughWindow(&form, Qt::Key_N, Qt::AltModifier);
+        EXPECT_TRUE(labelled->hasFocus());
+        Testing::KeyThroughWindow(&form, Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        menu->close();
+        EXPECT_EQ(c.Text(), typed);
+        EXPECT_EQ(labelled->text(), labelledText);
+    }
+    // AltGr as the platform gives it.
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("a"));
 }
 
 } // namespace
