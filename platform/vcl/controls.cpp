@@ -9,6 +9,7 @@
 #include "platform/vcl/listmoves.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/programstyle.h"
+#include "platform/vcl/screen.h"
 #include "platform/vcl/shellloadhooks.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/taskwindows.h"
@@ -38,6 +39,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -278,6 +280,16 @@ int TForm::ShowModal()
     FPlacingOverOpener = placing;
     const QPointer<TForm> alive(this);
     FShownModally = true;
+    // The normal cursor while the user works in the window, whatever the program showed over
+    // the step that opened it (an hourglass would hide that it waits for him); the former one
+    // comes back unless the program set the cursor meanwhile.
+    TScreen* screen = Screen();
+    const TCursor formerCursor = screen->Cursor();
+    screen->SetCursor(crDefault);
+    const int cursorCount = screen->CursorCount();
+    const auto cursorBack = qScopeGuard([screen, formerCursor, cursorCount] {
+        screen->SetCursor(screen->CursorCount() == cursorCount ? formerCursor : crDefault);
+    });
     int result = mrNone;
     try {
         result = DialogService().ShowModal(*this);
