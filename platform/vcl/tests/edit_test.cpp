@@ -432,6 +432,31 @@ TEST(EditEntry, AWindowShownWithTheFocusInAFieldSelectsItsText)
     EXPECT_EQ(field->text(), QStringLiteral("6000"));
 }
 
+// Fields of the kinds besides a plain edit that take typed text, one under another from `top`
+// in a column 200 pixels wide and 120 high: an editable combo box of two towns, an up-down's
+// field holding 2024, a memo of two lines.
+struct TFieldKinds {
+    TFieldKinds(Vcl::TForm* form, int top)
+        : Combo(new Vcl::TComboBox(form)), Year(new Vcl::TEdit(form)), UpDown(new Vcl::TUpDown(form)),
+          Memo(new Vcl::TMemo(form))
+    {
+        Combo->setEditable(true);
+        Combo->addItems({QStringLiteral("Warszawa"), QStringLiteral("Kraków")});
+        Combo->setGeometry(10, top, 200, 24);
+        Year->setGeometry(10, top + 30, 100, 24);
+        UpDown->SetRange(2000, 2100);
+        UpDown->SetAssociate(Year);
+        UpDown->SetPosition(2024);
+        UpDown->setGeometry(110, top + 30, 18, 24);
+        Memo->SetText(QStringLiteral("ul. Długa 1\r\nGdańsk"));
+        Memo->setGeometry(10, top + 60, 200, 60);
+    }
+    Vcl::TComboBox* Combo;
+    Vcl::TEdit* Year;
+    Vcl::TUpDown* UpDown;
+    Vcl::TMemo* Memo;
+};
+
 // The field of a drop-down combo box and an up-down's field are entered as an edit is; a
 // memo leaves its text unselected.
 TEST(EditEntry, ComboBoxAndUpDownFieldsSelectTheirTextAndAMemoDoesNot)
@@ -439,20 +464,10 @@ TEST(EditEntry, ComboBoxAndUpDownFieldsSelectTheirTextAndAMemoDoesNot)
     Vcl::TForm form;
     auto* first = new Vcl::TEdit(&form);
     first->setGeometry(10, 10, 200, 24);
-    auto* combo = new Vcl::TComboBox(&form);
-    combo->setEditable(true);
-    combo->addItems({QStringLiteral("Warszawa"), QStringLiteral("Kraków")});
-    combo->setGeometry(10, 40, 200, 24);
-    auto* year = new Vcl::TEdit(&form);
-    year->setGeometry(10, 70, 100, 24);
-    auto* upDown = new Vcl::TUpDown(&form);
-    upDown->SetRange(2000, 2100);
-    upDown->SetAssociate(year);
-    upDown->SetPosition(2024);
-    upDown->setGeometry(110, 70, 18, 24);
-    auto* memo = new Vcl::TMemo(&form);
-    memo->SetText(QStringLiteral("ul. Długa 1\r\nGdańsk"));
-    memo->setGeometry(10, 100, 200, 60);
+    const TFieldKinds fields(&form, 40);
+    Vcl::TComboBox* combo = fields.Combo;
+    Vcl::TEdit* year = fields.Year;
+    Vcl::TMemo* memo = fields.Memo;
     form.resize(220, 170);
     form.show();
     form.activateWindow();
@@ -616,18 +631,7 @@ TEST(AltKeys, AltWithALetterTypesNothingIntoAnyFieldAndTheAcceleratorsStillWork)
     auto* masked = new Vcl::TEdit(&form);
     masked->setInputMask(QStringLiteral("99-999;_"));
     masked->setGeometry(10, 90, 200, 24);
-    auto* combo = new Vcl::TComboBox(&form);
-    combo->setEditable(true);
-    combo->addItems({QStringLiteral("Warszawa"), QStringLiteral("Kraków")});
-    combo->setGeometry(10, 120, 200, 24);
-    auto* year = new Vcl::TEdit(&form);
-    year->setGeometry(10, 150, 100, 24);
-    auto* upDown = new Vcl::TUpDown(&form);
-    upDown->SetRange(0, 9999);
-    upDown->SetAssociate(year);
-    upDown->setGeometry(110, 150, 18, 24);
-    auto* memo = new Vcl::TMemo(&form);
-    memo->setGeometry(10, 180, 200, 60);
+    const TFieldKinds others(&form, 120);
     form.resize(220, 250);
     form.show();
     form.activateWindow();
@@ -641,9 +645,9 @@ TEST(AltKeys, AltWithALetterTypesNothingIntoAnyFieldAndTheAcceleratorsStillWork)
         {"edit", edit, [edit] { return edit->text(); }},
         {"labelled edit", labelled, [labelled] { return labelled->text(); }},
         {"masked edit", masked, [masked] { return masked->text(); }},
-        {"combo box's field", combo, [combo] { return combo->currentText(); }},
-        {"up-down's field", year, [year] { return year->text(); }},
-        {"memo", memo, [memo] { return memo->toPlainText(); }},
+        {"combo box's field", others.Combo, [&others] { return others.Combo->currentText(); }},
+        {"up-down's field", others.Year, [&others] { return others.Year->text(); }},
+        {"memo", others.Memo, [&others] { return others.Memo->toPlainText(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
