@@ -705,4 +705,31 @@ TEST_F(AppSettingsWndTest, ScreenshotOfEveryPage)
     });
 }
 
+// Alt with a letter types nothing into the NIP: the keys are no accelerator of the dialog, and
+// the NIP stored is the one typed.
+TEST_F(AppSettingsWndTest, AltWithALetterTypesNothingIntoTheNip)
+{
+    // The page on the NIP seen before: the field keeps the keyboard once entered.
+    Settings()->SetShowNipChangesHint(false);
+    RunSettings([](TAppSettingsWnd& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Select(dialog, SettingsPageCompany());
+        Vcl::TEdit* nip = SettingsPageCompany()->CompanyFrame->EVatid;
+        // The first click enters the company's frame, which gives the focus to the legal form.
+        Testing::ClickThroughWindow(nip);
+        Testing::ClickThroughWindow(nip);
+        ASSERT_TRUE(nip->hasFocus());
+        Testing::KeyThroughWindow(&dialog, Qt::Key_A, Qt::ControlModifier);
+        Testing::TypeThroughWindow(&dialog, QStringLiteral("526"));
+        for (const Qt::Key key : {Qt::Key_K, Qt::Key_X, Qt::Key_Z})
+            Testing::KeyThroughWindow(&dialog, key, Qt::AltModifier);
+        Testing::TypeThroughWindow(&dialog, QStringLiteral("0001246"));
+        EXPECT_EQ(nip->text(), QStringLiteral("5260001246"));
+        EXPECT_TRUE(nip->hasFocus());
+        Testing::ClickThroughWindow(dialog.BOK);
+    });
+    EXPECT_TRUE(Ini().contains("5260001246")) << Ini().toStdString();
+}
+
 } // namespace

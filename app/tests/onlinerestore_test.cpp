@@ -1,12 +1,20 @@
-// A restore from the online backup as the program wires it at start-up and in its main window,
-// against a loopback service: the archive replaces what is in memory, and the company's files
-// wait for the program's own writes.
+// The online backup as the program wires it at start-up and in its main window, against a
+// loopback service: a restore's archive replaces what is in memory, and the company's files
+// wait for the program's own writes; the password window the service asks for shows the normal
+// cursor over the hourglass of the sending.
 #include "shelltest.h"
 
 #include "app/onlinebackup/onlinebackup.h"
 #include "app/onlinebackup/tests/onlinebackuptest.h"
 #include "foundation/textmorphlib.h"
+#include "app/onlinebackupwnd/onlinebackuppasswordwnd.h"
+#include "app/onlinebackupwnd/onlinebackupwnd.h"
 #include "platform/os/filenames.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/screen.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -90,6 +98,42 @@ TEST_F(OnlineRestoreTest, ARestoreWritesNoFileOfTheCompanyAndClosingWritesTheRes
     EXPECT_TRUE(wnd->close());
     EXPECT_EQ(ShellTestFileBytes(dataFile), restored);
     EXPECT_EQ(ShellTestFileBytes(autobackups + QStringLiteral("/autobackup 2019-03-07 14.05.bck")), restored);
+}
+
+// "Połącz" of the remote folder window: the service wants the account's password, which the
+// password window asks for in the middle of the sending, under its hourglass. The window shows
+// the normal cursor while the user types; the hourglass goes with the sending.
+TEST_F(OnlineRestoreTest, ThePasswordWindowAskedInTheMiddleOfASendingShowsTheNormalCursor)
+{
+    Onlinebackup::GetOnlineBackup()->FLogin = "jan.kowalski";
+    server.AddReply(Obtest::FailReply(3, "Podaj hasło"));
+    server.AddReply(Obtest::AccountReply("s1"));
+    server.AddReply(Obtest::ServiceReply({"<remotefolder></remotefolder>"}));
+    Vcl::TCursor whileAsked = Vcl::crHourGlass;
+    bool overriddenWhileAsked = true;
+    dialogs.Handlers[QStringLiteral("OnlineBackupPasswordWnd")] = [&](Vcl::TForm& form) {
+        auto& password = static_cast<TOnlineBackupPasswordWnd&>(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        whileAsked = Vcl::Screen()->Cursor();
+        overriddenWhileAsked = QApplication::overrideCursor() != nullptr;
+        Testing::TypeThroughWindow(&form, QStringLiteral("tajne"));
+        Testing::ClickThroughWindow(password.BOK);
+    };
+    Vcl::TCursor afterAsked = Vcl::crDefault;
+    dialogs.Handlers[QStringLiteral("OnlineBackupWnd")] = [&](Vcl::TForm& form) {
+        auto& folder = static_cast<TOnlineBackupWnd&>(form);
+        Testing::ClickThroughWindow(folder.SBConnect);
+        afterAsked = Vcl::Screen()->Cursor();
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    wnd->FindAction(QStringLiteral("AOnlineBackup"))->Execute();
+    EXPECT_TRUE(dialogs.Modal.contains(QStringLiteral("OnlineBackupPasswordWnd")))
+        << dialogs.Modal.join(u' ').toStdString();
+    EXPECT_TRUE(Onlinebackup::GetOnlineBackup()->IsConnected());
+    EXPECT_EQ(whileAsked, Vcl::crDefault);
+    EXPECT_FALSE(overriddenWhileAsked);
+    EXPECT_EQ(afterAsked, Vcl::crDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -20,19 +20,9 @@ void SetMsgBoxCaption(const QString& caption)
 int MsgBox(const QString& text, unsigned flags)
 {
     // An hourglass left over a message box would hide that the program waits for the user.
-    Vcl::TScreen* screen = Vcl::Screen();
-    const Vcl::TCursor saved = screen->Cursor();
-    screen->SetCursor(Vcl::crDefault);
-    int result = 0;
-    try {
-        const QString& caption = MsgBoxCaptionOverride();
-        result = Vcl::DialogService().MessageBox(text, caption.isEmpty() ? MyApp()->Title() : caption, flags);
-    } catch (...) {
-        screen->SetCursor(saved);
-        throw;
-    }
-    screen->SetCursor(saved);
-    return result;
+    const Vcl::TBoxCursor normalCursor;
+    const QString& caption = MsgBoxCaptionOverride();
+    return Vcl::DialogService().MessageBox(text, caption.isEmpty() ? MyApp()->Title() : caption, flags);
 }
 
 void ErrorMsg(const QString& text)

@@ -5,7 +5,9 @@
 
 #include <sys/uio.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <cstring>
 #include <memory>
 
@@ -59,15 +61,14 @@ TReply<xcb_get_property_reply_t> Property(xcb_window_t window, const char* name,
 }
 
 // A message to the root window, where the window manager listens for the requests of others.
-void ToWindowManager(xcb_window_t window, const char* type, std::uint32_t first, std::uint32_t second = 0)
+void ToWindowManager(xcb_window_t window, const char* type, std::initializer_list<std::uint32_t> data)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = Atom(type);
-    message.data.data32[0] = first;
-    message.data.data32[1] = second;
+    std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(Connection(), 0, Root(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
@@ -221,27 +222,79 @@ void AskWindowManagerToClose(TXWindow window)
 {
     // Source 2: a request on the user's behalf, as a pager's or a task bar's.
     if (Connection())
-        ToWindowManager(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
+        ToWindowManager(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
 }
 
 void AskWindowManagerToMinimise(TXWindow window)
 {
     constexpr std::uint32_t IconicState = 3;
     if (Connection())
-        ToWindowManager(window, "WM_CHANGE_STATE", IconicState);
+        ToWindowManager(window, "WM_CHANGE_STATE", {IconicState});
 }
 
-bool TypeKeyOnServer(std::uint32_t keysym)
+void AskWindowManagerToMaximise(TXWindow window)
+{
+    constexpr std::uint32_t Add = 1;
+    // Source 2: a request on the user's behalf.
+    if (Connection())
+        ToWindowManager(window, "_NET_WM_STATE",
+                        {Add, Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), Atom("_NET_WM_STATE_MAXIMIZED_VERT"), 2});
+}
+
+bool HeldMaximised(TXWindow window)
+{
+    if (!Connection())
+        return false;
+    const auto states = Property(window, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    if (!states || states->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
+    const xcb_atom_t* end = atoms + xcb_get_property_value_length(states.get()) / 4;
+    const auto held = [&](const char* name) { return std::find(atoms, end, Atom(name)) != end; };
+    return held("_NET_WM_STATE_MAXIMIZED_HORZ") && held("_NET_WM_STATE_MAXIMIZED_VERT");
+}
+
+TBoxHints BoxHintsOf(TXWindow window)
+{
+    TBoxHints boxes;
+    if (!Connection())
+        return boxes;
+    const auto hints = Property(window, "_MOTIF_WM_HINTS", XCB_GET_PROPERTY_TYPE_ANY);
+    if (!hints || hints->format != 32 || xcb_get_property_value_length(hints.get()) < 12)
+        return boxes;
+    // Flags, functions, decorations; "all" in either names what is left out instead.
+    const auto* fields = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
+    constexpr std::uint32_t FunctionsGiven = 1, DecorationsGiven = 2, All = 1;
+    const auto offered = [](std::uint32_t set, std::uint32_t bit) { return bool(set & All) != bool(set & bit); };
+    if (fields[0] & FunctionsGiven) {
+        constexpr std::uint32_t Minimise = 8, Maximise = 16;
+        boxes.Minimise = boxes.Minimise && offered(fields[1], Minimise);
+        boxes.Maximise = boxes.Maximise && offered(fields[1], Maximise);
+    }
+    if (fields[0] & DecorationsGiven) {
+        constexpr std::uint32_t Minimise = 32, Maximise = 64;
+        boxes.Minimise = boxes.Minimise && offered(fields[2], Minimise);
+        boxes.Maximise = boxes.Maximise && offered(fields[2], Maximise);
+    }
+    return boxes;
+}
+
+bool TypeKeyOnServer(std::uint32_t keysym, std::uint32_t held)
 {
     xcb_connection_t* c = Connection();
     if (!c)
         return false;
     const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(c, &XTestExtension);
     const xcb_keycode_t key = KeyFor(keysym);
-    if (!xtest || !xtest->present || key == 0)
+    const xcb_keycode_t holding = held ? KeyFor(held) : 0;
+    if (!xtest || !xtest->present || key == 0 || (held && holding == 0))
         return false;
+    if (holding)
+        FakeKey(XCB_KEY_PRESS, holding);
     FakeKey(XCB_KEY_PRESS, key);
     FakeKey(XCB_KEY_RELEASE, key);
+    if (holding)
+        FakeKey(XCB_KEY_RELEASE, holding);
     Sync();
     return true;
 }

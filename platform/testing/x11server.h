@@ -1,8 +1,9 @@
 #pragma once
 // The desktop's X server as another client sees and asks it (a task bar, the window manager's
 // own tools, the keyboard): what it holds of the windows (their titles, whether they are
-// mapped, which one the keyboard goes to), what the window manager is asked to do with a
-// window (close it, minimise it), and keys typed on its keyboard (the XTEST extension), which
+// mapped, which one the keyboard goes to, the boxes their hints leave the window manager),
+// what the window manager is asked to do with a window (close, minimise or maximise it), and
+// keys typed on its keyboard (the XTEST extension), which
 // the server hands to the window holding the input focus, whichever it is. On a connection of
 // its own, made on first use from DISPLAY; every request is carried out by the server before a
 // function returns.
@@ -46,9 +47,23 @@ void AskWindowManagerToClose(TXWindow window);
 // The window manager asked to minimise the window, as its minimise box or a task bar does
 // (WM_CHANGE_STATE to IconicState).
 void AskWindowManagerToMinimise(TXWindow window);
+// The window manager asked to maximise the window, as its maximise box or a double click on its
+// title does (_NET_WM_STATE, both maximised states added).
+void AskWindowManagerToMaximise(TXWindow window);
+// Whether the window manager holds the window maximised (both states in _NET_WM_STATE).
+bool HeldMaximised(TXWindow window);
+
+// The boxes the window's Motif hints (_MOTIF_WM_HINTS) leave the window manager to offer, by
+// the functions and by the decorations they name; a window without hints leaves every box.
+struct TBoxHints {
+    bool Minimise = true;
+    bool Maximise = true;
+};
+TBoxHints BoxHintsOf(TXWindow window);
 
 // A key pressed and let go on the server's keyboard: the keysym's key (XK_space is 0x20,
-// XK_Return 0xff0d). False when the server has no XTEST or no key for the keysym.
-bool TypeKeyOnServer(std::uint32_t keysym);
+// XK_Return 0xff0d), while the key of `held` is held down when one is named (a modifier:
+// XK_Alt_L is 0xffe9). False when the server has no XTEST or no key for a keysym.
+bool TypeKeyOnServer(std::uint32_t keysym, std::uint32_t held = 0);
 
 } // namespace Testing

@@ -10,6 +10,7 @@
 #include "platform/vcl/listmoves.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/programstyle.h"
+#include "platform/vcl/screen.h"
 #include "platform/vcl/shellloadhooks.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/taskwindows.h"
@@ -39,6 +40,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -279,6 +281,16 @@ int TForm::ShowModal()
     FPlacingOverOpener = placing;
     const QPointer<TForm> alive(this);
     FShownModally = true;
+    // The normal cursor while the user works in the window, whatever the program showed over
+    // the step that opened it (an hourglass would hide that it waits for him); the former one
+    // comes back unless the program set the cursor meanwhile.
+    TScreen* screen = Screen();
+    const TCursor formerCursor = screen->Cursor();
+    screen->SetCursor(crDefault);
+    const int cursorCount = screen->CursorCount();
+    const auto cursorBack = qScopeGuard([screen, formerCursor, cursorCount] {
+        screen->SetCursor(screen->CursorCount() == cursorCount ? formerCursor : crDefault);
+    });
     int result = mrNone;
     try {
         result = DialogService().ShowModal(*this);
@@ -678,28 +690,59 @@ void TForm::showEvent(QShowEvent* event)
     }
 }
 
-bool TForm::HasNoBoxes() const
+bool TForm::HasBox(TBorderIcon box) const
 {
-    return isWindow() && (FBorderIcons & biSystemMenu) == 0;
+    // The minimise and maximise boxes belong to the system menu: a window without it shows
+    // neither, whatever its icons ask for. A dialog or tool-window border has no room for them,
+    // a window without a border no caption to hold them.
+    if ((FBorderIcons & biSystemMenu) == 0)
+        return false;
+    if (box == biSystemMenu)
+        return true;
+    const bool room = FBorderStyle != bsNone && FBorderStyle != bsDialog && FBorderStyle != bsToolWindow
+        && FBorderStyle != bsSizeToolWin;
+    return room && (FBorderIcons & box) != 0;
 }
 
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && event->spontaneous() && HasNoBoxes() && isMinimized()) {
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (!event->spontaneous()) {
+        FMaximisedByProgram = isMaximized();
+        return;
+    }
+    if (!isMaximized())
+        FMaximisedByProgram = false;
+    // openbox draws every box on every frame and carries out a click on any of them.
+    if ((isMinimized() && LacksBox(biMinimize)) || (isMaximized() && !FMaximisedByProgram && LacksBox(biMaximize))) {
         // Once the window system is done with its own change, which a change of the window's
         // state within it would cross.
-        QTimer::singleShot(0, this, [this] { UndoMinimise(); });
+        QTimer::singleShot(0, this, [this] { UndoWindowSystemState(); });
     }
 }
 
-void TForm::UndoMinimise()
+void TForm::UndoWindowSystemState()
 {
-    if (!isVisible() || !isMinimized() || !HasNoBoxes())
+    if (!isVisible())
         return;
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
+    Qt::WindowStates state = windowState();
+    const bool minimised = isMinimized() && LacksBox(biMinimize);
+    if (minimised)
+        state &= ~Qt::WindowMinimized;
+    if (isMaximized() && !FMaximisedByProgram && LacksBox(biMaximize))
+        state &= ~Qt::WindowMaximized;
+    if (state == windowState())
+        return;
+    // A maximised state kept is the program's still.
+    const bool byProgram = FMaximisedByProgram;
+    setWindowState(state);
+    FMaximisedByProgram = byProgram && isMaximized();
+    if (minimised) {
+        raise();
+        activateWindow();
+    }
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -708,7 +751,7 @@ void TForm::closeEvent(QCloseEvent* event)
     event->ignore();
     // The window has no close box (whatever the window manager draws) and no system menu to
     // close it by: only the program closes it.
-    if (event->spontaneous() && HasNoBoxes())
+    if (event->spontaneous() && LacksBox(biSystemMenu))
         return;
     if (FModalResult == mrNone)
         FModalResult = mrCancel;
@@ -1004,15 +1047,12 @@ void TForm::ApplyBorderIcons()
         return; // a form placed inside another widget has no frame of its own
     Qt::WindowFlags flags = frame->windowFlags();
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    // The minimise and maximise boxes belong to the system menu: a window without it shows
-    // neither, whatever its icons ask for. A dialog or tool-window border has no room for them.
-    const bool systemMenu = (FBorderIcons & biSystemMenu) != 0;
-    const bool boxes = systemMenu && FBorderStyle != bsDialog && FBorderStyle != bsToolWindow
-        && FBorderStyle != bsSizeToolWin;
-    flags.setFlag(Qt::WindowSystemMenuHint, systemMenu);
-    flags.setFlag(Qt::WindowCloseButtonHint, systemMenu);
-    flags.setFlag(Qt::WindowMinimizeButtonHint, boxes && (FBorderIcons & biMinimize) != 0);
-    flags.setFlag(Qt::WindowMaximizeButtonHint, boxes && (FBorderIcons & biMaximize) != 0);
+    // The window manager is told which boxes the frame has (on X11 the Motif hints, which
+    // openbox does not follow, see changeEvent).
+    flags.setFlag(Qt::WindowSystemMenuHint, HasBox(biSystemMenu));
+    flags.setFlag(Qt::WindowCloseButtonHint, HasBox(biSystemMenu));
+    flags.setFlag(Qt::WindowMinimizeButtonHint, HasBox(biMinimize));
+    flags.setFlag(Qt::WindowMaximizeButtonHint, HasBox(biMaximize));
     if (flags == frame->windowFlags())
         return;
     const bool visible = frame->isVisible();

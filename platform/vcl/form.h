@@ -134,11 +134,13 @@ public:
     void SetBorderStyle(TFormBorderStyle style);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     // The boxes of the window's frame. The minimise and maximise boxes stand only beside the
-    // system menu, and never on a dialog or tool-window border, whatever the icons ask. A
-    // window on its own without the system menu has no box at all, whatever boxes the window
-    // manager draws on it: the window system's close request (its close box, Alt+F4) leaves
-    // it open, and a minimise by the window system is undone, the window shown and active
-    // again; the program still hides, closes and minimises it.
+    // system menu, and never on a dialog or tool-window border, whatever the icons ask; the
+    // window manager is told so. A window on its own has only the boxes it is given, whatever
+    // boxes the window manager draws on it: without the system menu the window system's close
+    // request (its close box, Alt+F4) leaves it open; without the minimise box a minimise by
+    // the window system is undone, the window shown and active again; without the maximise box
+    // a maximise by the window system is undone, the window at its former size and place. The
+    // program still hides, closes, minimises and maximises it.
     void SetBorderIcons(TBorderIcons icons);
     TPopupMode PopupMode() const { return FPopupMode; }
     // Takes effect at once, also on a shown window. pmNone lets go of the window it stood over.
@@ -187,7 +189,8 @@ protected:
     // a tool window (a progress window shown over a modal one) inactive, its keys going to the
     // window underneath, so a tool window asks for the activation.
     void showEvent(QShowEvent* event) override;
-    // The window system minimising a window without the system menu (see SetBorderIcons).
+    // The window system minimising or maximising a window without that box (see
+    // SetBorderIcons).
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // The window system may give a window its frame only after it showed: its bounds are
@@ -233,11 +236,16 @@ private:
     // ShowModal placed the window over its opener and places it again when it shows.
     bool FPlacingOverOpener = false;
     void ApplyBorderIcons();
-    // A window on its own without the system menu: it has no box the user could close or
-    // minimise it by.
-    bool HasNoBoxes() const;
-    // The window system took the window away while it has no box to do so: it comes back.
-    void UndoMinimise();
+    // Whether the frame has the box: the system menu's (the close box), the minimise or the
+    // maximise box.
+    bool HasBox(TBorderIcon box) const;
+    // A window on its own without the box: the user has no way to the window system's step.
+    bool LacksBox(TBorderIcon box) const { return isWindow() && !HasBox(box); }
+    // The window system minimised or maximised the window while it has no box to do so: the
+    // window comes back, shown and active, or goes back to its former size.
+    void UndoWindowSystemState();
+    // The maximised state the window has is the program's own.
+    bool FMaximisedByProgram = false;
     // Holding the size of a shown window whose border cannot be sized, and letting it go
     // (the window's own limits come back).
     bool HasFixedBorder() const;

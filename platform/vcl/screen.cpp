@@ -24,6 +24,12 @@ Qt::CursorShape ShapeOf(TCursor cursor)
 
 void TScreen::SetCursor(TCursor cursor)
 {
+    ++FCursorCount;
+    ShowCursor(cursor);
+}
+
+void TScreen::ShowCursor(TCursor cursor)
+{
     if (cursor == FCursor)
         return;
     // The screen holds at most one override of its own on Qt's stack, so overrides that
@@ -46,6 +52,16 @@ TScreen* Screen()
 {
     static TScreen screen;
     return &screen;
+}
+
+TBoxCursor::TBoxCursor() : FSaved(Screen()->Cursor())
+{
+    Screen()->ShowCursor(crDefault);
+}
+
+TBoxCursor::~TBoxCursor()
+{
+    Screen()->ShowCursor(FSaved);
 }
 
 } // namespace Vcl

@@ -3,8 +3,12 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/classicfonts.h"
 #include "platform/vcl/control.h"
+#include "platform/vcl/virtualkeys.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -156,6 +160,32 @@ void KeepOwnFontWhole(QWidget* widget)
         widget->setFont(whole);
 }
 
+// Whether the widget takes the text of a key typed into it: an edit (a masked and a labelled one
+// too, the field of an up-down, a combo box's own edit), a memo, a field of the toolkit's.
+bool TakesTypedText(const QObject* receiver)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(receiver))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(receiver) || qobject_cast<const QAbstractSpinBox*>(receiver)
+        || qobject_cast<const QPlainTextEdit*>(receiver) || qobject_cast<const QTextEdit*>(receiver);
+}
+
+// Alt with a key types nothing into a field: the classic control hears it as a system key and
+// no character, which leaves the key to the accelerators of the menus and labels (the toolkit
+// tries those first) or to nothing. The toolkit's fields type the letter of Alt with a key no
+// accelerator takes. The key itself still reaches the field and its window, without a text.
+// Ctrl with Alt, the platform's AltGr, still types the letter of its layer.
+void DropTextOfAltKey(QObject* receiver, QKeyEvent* key)
+{
+    // The toolkit keeps a key's text for its own; its subclasses may reach it.
+    struct TKeyText : QKeyEvent {
+        static QString QKeyEvent::*Text() { return &TKeyText::m_text; }
+    };
+    if ((key->modifiers() & Qt::AltModifier) && !key->text().isEmpty() && KeyCharacter(key).isNull()
+        && TakesTypedText(receiver))
+        (key->*TKeyText::Text()).clear();
+}
+
 } // namespace
 
 TWidgetApplication::TWidgetApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -183,6 +213,8 @@ bool TWidgetApplication::notify(QObject* receiver, QEvent* event)
         // The control the key is for hears its character first; the toolkit hands a key the
         // control leaves on to the control's parents, which the platform's character never is.
         // A disabled control takes no keys.
+        if (type == QEvent::KeyPress && receiver->isWidgetType())
+            DropTextOfAltKey(receiver, static_cast<QKeyEvent*>(event));
         if (type == QEvent::KeyPress && receiver->isWidgetType() &&
             static_cast<QWidget*>(receiver)->isEnabled())
             if (auto* control = dynamic_cast<TWinControl*>(receiver))

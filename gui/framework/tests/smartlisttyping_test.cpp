@@ -240,6 +240,23 @@ TEST_P(SmartListTyping, TabEnterAndEscKeepTheirMeaning)
     EXPECT_EQ(OkClicks, 0);
 }
 
+// Alt with a letter types nothing into a row's editor, nor opens one with its letter in grid
+// mode: the key is an accelerator or nothing, as in any edit field.
+TEST_P(SmartListTyping, AltWithALetterTypesNothing)
+{
+    Press(Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(Stored(), QString());
+    if (Editor())
+        EXPECT_EQ(Editor()->text(), QString());
+    Type(QStringLiteral("ab"));
+    ASSERT_NE(Editor(), nullptr);
+    ASSERT_EQ(Focus(), Editor());
+    Press(Qt::Key_X, Qt::AltModifier);
+    Press(Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Editor()->text(), QStringLiteral("ab"));
+    EXPECT_EQ(Stored(), QStringLiteral("ab"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SmartListTyping, ::testing::Values(nmControls, nmGrid),
                          [](const ::testing::TestParamInfo<TNavigationMode>& info) {
                              return std::string(info.param == nmGrid ? "Grid" : "Controls");

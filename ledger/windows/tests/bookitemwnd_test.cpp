@@ -37,6 +37,7 @@
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
@@ -740,6 +741,25 @@ TEST_F(BookItemEditor, TheStockTakingKindKeepsTheRoomOfItsFrameAboveTheOnePartne
         EXPECT_EQ(wnd->PartnersFrame->x(), kind.x());
         QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
     });
+}
+
+// Alt with a letter types nothing into "Nr dowodu", which the editor opens on: the document
+// number saved is the one typed.
+TEST_F(BookItemEditor, AltWithALetterTypesNothingIntoTheDocumentNumber)
+{
+    const int result = Edit([&] {
+        wnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wnd.get()));
+        ASSERT_TRUE(wnd->EDocumentSeqno->hasFocus());
+        Testing::TypeThroughWindow(wnd.get(), QStringLiteral("FV 8"));
+        for (const Qt::Key key : {Qt::Key_X, Qt::Key_Q, Qt::Key_W})
+            Testing::KeyThroughWindow(wnd.get(), key, Qt::AltModifier);
+        Testing::TypeThroughWindow(wnd.get(), QStringLiteral("/03/2026"));
+        EXPECT_EQ(wnd->EDocumentSeqno->text(), QStringLiteral("FV 8/03/2026"));
+        Save();
+    });
+    EXPECT_EQ(result, Vcl::mrOk);
+    EXPECT_EQ(entry->DocumentNumber.GetValue(), QStringLiteral("FV 8/03/2026"));
 }
 
 } // namespace

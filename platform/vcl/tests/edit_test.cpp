@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -431,6 +432,31 @@ TEST(EditEntry, AWindowShownWithTheFocusInAFieldSelectsItsText)
     EXPECT_EQ(field->text(), QStringLiteral("6000"));
 }
 
+// Fields of the kinds besides a plain edit that take typed text, one under another from `top`
+// in a column 200 pixels wide and 120 high: an editable combo box of two towns, an up-down's
+// field holding 2024, a memo of two lines.
+struct TFieldKinds {
+    TFieldKinds(Vcl::TForm* form, int top)
+        : Combo(new Vcl::TComboBox(form)), Year(new Vcl::TEdit(form)), UpDown(new Vcl::TUpDown(form)),
+          Memo(new Vcl::TMemo(form))
+    {
+        Combo->setEditable(true);
+        Combo->addItems({QStringLiteral("Warszawa"), QStringLiteral("Kraków")});
+        Combo->setGeometry(10, top, 200, 24);
+        Year->setGeometry(10, top + 30, 100, 24);
+        UpDown->SetRange(2000, 2100);
+        UpDown->SetAssociate(Year);
+        UpDown->SetPosition(2024);
+        UpDown->setGeometry(110, top + 30, 18, 24);
+        Memo->SetText(QStringLiteral("ul. Długa 1\r\nGdańsk"));
+        Memo->setGeometry(10, top + 60, 200, 60);
+    }
+    Vcl::TComboBox* Combo;
+    Vcl::TEdit* Year;
+    Vcl::TUpDown* UpDown;
+    Vcl::TMemo* Memo;
+};
+
 // The field of a drop-down combo box and an up-down's field are entered as an edit is; a
 // memo leaves its text unselected.
 TEST(EditEntry, ComboBoxAndUpDownFieldsSelectTheirTextAndAMemoDoesNot)
@@ -438,20 +464,10 @@ TEST(EditEntry, ComboBoxAndUpDownFieldsSelectTheirTextAndAMemoDoesNot)
     Vcl::TForm form;
     auto* first = new Vcl::TEdit(&form);
     first->setGeometry(10, 10, 200, 24);
-    auto* combo = new Vcl::TComboBox(&form);
-    combo->setEditable(true);
-    combo->addItems({QStringLiteral("Warszawa"), QStringLiteral("Kraków")});
-    combo->setGeometry(10, 40, 200, 24);
-    auto* year = new Vcl::TEdit(&form);
-    year->setGeometry(10, 70, 100, 24);
-    auto* upDown = new Vcl::TUpDown(&form);
-    upDown->SetRange(2000, 2100);
-    upDown->SetAssociate(year);
-    upDown->SetPosition(2024);
-    upDown->setGeometry(110, 70, 18, 24);
-    auto* memo = new Vcl::TMemo(&form);
-    memo->SetText(QStringLiteral("ul. Długa 1\r\nGdańsk"));
-    memo->setGeometry(10, 100, 200, 60);
+    const TFieldKinds fields(&form, 40);
+    Vcl::TComboBox* combo = fields.Combo;
+    Vcl::TEdit* year = fields.Year;
+    Vcl::TMemo* memo = fields.Memo;
     form.resize(220, 170);
     form.show();
     form.activateWindow();
@@ -593,6 +609,74 @@ TEST(ComboField, TypingIntoTheFieldLeavesNoEntryChosen)
     ASSERT_GE(combo->ItemIndex(), 0);
     EXPECT_EQ(combo->currentText(), combo->Item(combo->ItemIndex()));
     EXPECT_EQ(picks, 2);
+}
+
+// Alt with a key types nothing into a field of any kind, as in the classic controls, where it is
+// a system key and no character: the keys are an accelerator of a menu or a label, or nothing.
+// Ctrl with Alt is the platform's AltGr and types the letters of its layer.
+TEST(AltKeys, AltWithALetterTypesNothingIntoAnyFieldAndTheAcceleratorsStillWork)
+{
+    Vcl::TForm form;
+    auto* bar = new QMenuBar(&form);
+    QMenu* menu = bar->addMenu(QStringLiteral("&Plik"));
+    menu->addAction(QStringLiteral("Koniec"));
+    auto* edit = new Vcl::TEdit(&form);
+    edit->setGeometry(10, 30, 200, 24);
+    auto* caption = new Vcl::TLabel(&form, &form);
+    caption->SetCaption(QStringLiteral("&Nazwa:"));
+    caption->setGeometry(10, 60, 60, 24);
+    auto* labelled = new Vcl::TEdit(&form);
+    labelled->SetEditLabel(caption);
+    labelled->setGeometry(80, 60, 130, 24);
+    auto* masked = new Vcl::TEdit(&form);
+    masked->setInputMask(QStringLiteral("99-999;_"));
+    masked->setGeometry(10, 90, 200, 24);
+    const TFieldKinds others(&form, 120);
+    form.resize(220, 250);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    struct Case {
+        const char* Name;
+        QWidget* Control;
+        std::function<QString()> Text;
+    };
+    const Case cases[] = {
+        {"edit", edit, [edit] { return edit->text(); }},
+        {"labelled edit", labelled, [labelled] { return labelled->text(); }},
+        {"masked edit", masked, [masked] { return masked->text(); }},
+        {"combo box's field", others.Combo, [&others] { return others.Combo->currentText(); }},
+        {"up-down's field", others.Year, [&others] { return others.Year->text(); }},
+        {"memo", others.Memo, [&others] { return others.Memo->toPlainText(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Control->setFocus();
+        ASSERT_TRUE(c.Control->hasFocus());
+        Testing::TypeThroughWindow(&form, QStringLiteral("12"));
+        const QString typed = c.Text();
+        ASSERT_TRUE(typed.startsWith(QStringLiteral("12"))) << typed.toStdString();
+        for (const Qt::Key key : {Qt::Key_K, Qt::Key_X, Qt::Key_Z, Qt::Key_3})
+            Testing::KeyThroughWindow(&form, key, Qt::AltModifier);
+        Testing::KeyThroughWindow(&form, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(c.Text(), typed);
+        EXPECT_TRUE(c.Control->hasFocus());
+        // The label's accelerator takes the focus to its edit, the menu's opens the menu; neither
+        // types its letter anywhere.
+        const QString labelledText = labelled->text();
+        Testing::KeyThroughWindow(&form, Qt::Key_N, Qt::AltModifier);
+        EXPECT_TRUE(labelled->hasFocus());
+        Testing::KeyThroughWindow(&form, Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        menu->close();
+        EXPECT_EQ(c.Text(), typed);
+        EXPECT_EQ(labelled->text(), labelledText);
+    }
+    // AltGr as the platform gives it.
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("a"));
 }
 
 } // namespace

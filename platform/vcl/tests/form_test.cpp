@@ -836,6 +836,77 @@ TEST(FormBorder, AWindowWithoutTheSystemMenuIsNeitherClosedNorMinimisedByTheWind
     }
 }
 
+// The window system's minimise and maximise (openbox draws every box on every window and
+// carries out a click on any of them) take effect only on a window with that box: none on a
+// dialog or tool-window border, nor without the icon or the system menu. A minimise refused
+// leaves the window shown and active, a maximise refused leaves it at its size. The program's
+// own steps are its own: a window it maximised stays so when the user minimises and restores it.
+TEST(FormBorder, TheWindowSystemMinimisesAndMaximisesOnlyAWindowWithThatBox)
+{
+    struct Case {
+        const char* Name;
+        Vcl::TFormBorderStyle Style;
+        Vcl::TBorderIcons Icons;
+        bool Minimises, Maximises;
+    };
+    const Vcl::TBorderIcons all = Vcl::biSystemMenu | Vcl::biMinimize | Vcl::biMaximize;
+    const Case cases[] = {
+        {"dialog", Vcl::bsDialog, all, false, false},
+        {"tool window", Vcl::bsToolWindow, Vcl::biSystemMenu, false, false},
+        {"sizeable tool window", Vcl::bsSizeToolWin, all, false, false},
+        {"system menu only", Vcl::bsSizeable, Vcl::biSystemMenu, false, false},
+        {"maximise without minimise", Vcl::bsSizeable, Vcl::biSystemMenu | Vcl::biMaximize, false, true},
+        {"minimise without maximise", Vcl::bsSizeable, Vcl::biSystemMenu | Vcl::biMinimize, true, false},
+        {"every box", Vcl::bsSizeable, all, true, true},
+    };
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Vcl::TForm other;
+        other.show();
+        Vcl::TForm form;
+        form.SetBorderStyle(c.Style);
+        form.SetBorderIcons(c.Icons);
+        form.resize(300, 200);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        const QSize size = form.size();
+
+        form.windowHandle()->setWindowState(Qt::WindowMinimized);
+        settle();
+        EXPECT_EQ(form.isMinimized(), c.Minimises);
+        EXPECT_TRUE(form.isVisible());
+        if (!c.Minimises)
+            EXPECT_EQ(QApplication::activeWindow(), &form);
+        form.showNormal();
+        settle();
+
+        form.windowHandle()->setWindowState(Qt::WindowMaximized);
+        settle();
+        EXPECT_EQ(form.isMaximized(), c.Maximises);
+        if (!c.Maximises)
+            EXPECT_EQ(form.size(), size);
+        form.showNormal();
+        settle();
+
+        form.showMaximized();
+        settle();
+        if (c.Minimises) {
+            form.windowHandle()->setWindowState(Qt::WindowMinimized);
+            settle();
+            form.windowHandle()->setWindowState(Qt::WindowMaximized);
+            settle();
+        }
+        EXPECT_TRUE(form.isMaximized());
+        form.showMinimized();
+        settle();
+        EXPECT_TRUE(form.isMinimized());
+    }
+}
+
 TEST(FormBorder, ADialogBorderHasNoMinimiseOrMaximiseBoxWhateverItsIconsAsk)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/popupparent.h"
+#include "platform/vcl/screen.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
@@ -143,6 +144,53 @@ TEST(Modality, ClosingAModalWindowGivesTheActivationBackToTheWindowActiveBeforeI
     outer.Form->ShowModal();
     EXPECT_TRUE(outerCameBack);
     EXPECT_TRUE(BecomesActive(main.Form.get()));
+}
+
+// A window shown modally shows the normal cursor while its loop runs, whatever the program
+// showed when it opened it (an hourglass over a long step), and puts that one back when it
+// closes, unless the program set the cursor while it ran: then the normal cursor stays. A box
+// the window shows in between is no setting of the program's.
+TEST(Modality, AModalWindowShowsTheNormalCursorAndGivesTheFormerOneBack)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Meanwhile;
+        Vcl::TCursor After;
+    };
+    const Case cases[] = {
+        {"nothing set", [] {}, Vcl::crHourGlass},
+        {"a box shown", [] { const Vcl::TBoxCursor box; }, Vcl::crHourGlass},
+        {"an hourglass set and taken back",
+         [] {
+             Vcl::Screen()->SetCursor(Vcl::crHourGlass);
+             Vcl::Screen()->SetCursor(Vcl::crDefault);
+         },
+         Vcl::crDefault},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCountingWindow modal(QStringLiteral("Modal"));
+        Vcl::Screen()->SetCursor(Vcl::crHourGlass);
+        Vcl::TCursor seen = Vcl::crHourGlass;
+        bool overridden = true;
+        modal.Command = [&] {
+            seen = Vcl::Screen()->Cursor();
+            overridden = QApplication::overrideCursor() != nullptr;
+            c.Meanwhile();
+            modal.Form->SetModalResult(Vcl::mrOk);
+        };
+        WhenModalRuns(*modal.Form, [&] {
+            ASSERT_TRUE(BecomesActive(modal.Form.get()));
+            ClickThroughWindow(modal.Button);
+        });
+        EXPECT_EQ(modal.Form->ShowModal(), Vcl::mrOk);
+        EXPECT_EQ(modal.Clicks, 1);
+        EXPECT_EQ(seen, Vcl::crDefault);
+        EXPECT_FALSE(overridden);
+        EXPECT_EQ(Vcl::Screen()->Cursor(), c.After);
+        EXPECT_EQ(QApplication::overrideCursor() != nullptr, c.After != Vcl::crDefault);
+        Vcl::Screen()->SetCursor(Vcl::crDefault);
+    }
 }
 
 TEST(Modality, NestedModalWindowsDisableWhatWasShownWhenEachStarted)
