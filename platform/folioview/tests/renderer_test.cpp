@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -350,15 +351,15 @@ TEST(FolioviewRenderer, FieldsShowPageNumbersAndTheProgramsDateInTheRegionalForm
 
 namespace {
 
-// Each page drawn alone at 60 dpi on a bitmap of its own.
-QImage RendererPageImage(RendererRun& run, std::uint32_t page)
+// Each page of A4 drawn alone on a bitmap of its own, at 60 dpi unless told.
+QImage RendererPageImage(RendererRun& run, std::uint32_t page, int dpi = 60)
 {
-    QImage image(496, 702, QImage::Format_Grayscale8);
+    QImage image(int(210 * dpi / 25.4), int(std::ceil(297 * dpi / 25.4)), QImage::Format_Grayscale8);
     image.fill(Qt::white);
     QPainter painter(&image);
     FOLIOVIEW params = run.Params;
     params.hCanvas = &painter;
-    params.uResolution = 60;
+    params.uResolution = std::uint32_t(dpi);
     params.uFirstPage = params.uLastPage = page;
     params.lpPageBreakProc = nullptr;
     if (!Folioview_RenderRange(run.Handle, &params))
@@ -665,22 +666,6 @@ QByteArray RendererAlignedTable(const QList<QByteArray>& valigns, bool aligned)
     return RendererDoc(t + "</table>");
 }
 
-// The first page drawn at 150 dpi on a grey bitmap of its own.
-QImage RendererFirstPageAt150(RendererRun& run)
-{
-    QImage image(1240, 1754, QImage::Format_Grayscale8);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    FOLIOVIEW params = run.Params;
-    params.hCanvas = &painter;
-    params.uResolution = 150;
-    params.uFirstPage = params.uLastPage = 1;
-    if (!Folioview_RenderRange(run.Handle, &params))
-        return QImage();
-    painter.end();
-    return image;
-}
-
 TEST(FolioviewRenderer, ATextStandsInItsCellWhereItsVerticalAlignmentSaysAndTheRowsKeepTheirHeights)
 {
     struct Case {
@@ -696,7 +681,7 @@ TEST(FolioviewRenderer, ATextStandsInItsCellWhereItsVerticalAlignmentSaysAndTheR
     RendererRun run;
     ASSERT_TRUE(run.Load(RendererAlignedTable(valigns, true)));
     ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
-    const QImage page = RendererFirstPageAt150(run);
+    const QImage page = RendererPageImage(run, 1, 150);
     ASSERT_FALSE(page.isNull());
     // The right column, 105 to 190 mm, inside its lines.
     const std::vector<Testing::TPageCell> cells = Testing::PageColumnCells(page, 630, 1110);
