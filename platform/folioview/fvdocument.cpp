@@ -868,12 +868,12 @@ struct FvCellRun {
     double Y, Height;
 };
 
-// The runs of a cell's flow, or none when every child stands at the top where the flow put it.
-std::vector<FvCellRun> FvCellRuns(const std::vector<FvPiece>& flow, const std::vector<FvFlowRun>& runs)
+// Appends the runs of a cell's flow to `out`, none when every child stands at the top where the
+// flow put it.
+void FvCellRuns(const std::vector<FvPiece>& flow, const std::vector<FvFlowRun>& runs, std::vector<FvCellRun>& out)
 {
-    std::vector<FvCellRun> cellRuns;
     if (std::none_of(runs.begin(), runs.end(), [](const FvFlowRun& run) { return run.VAlign != 0; }))
-        return cellRuns;
+        return;
     std::size_t piece = 0, item = 0;
     double y = 0;
     for (const FvFlowRun& run : runs) {
@@ -884,18 +884,18 @@ std::vector<FvCellRun> FvCellRuns(const std::vector<FvPiece>& flow, const std::v
             item += flow[piece].Items.size(), y += flow[piece].Height;
         cellRun.ItemTo = item;
         cellRun.Height = y - cellRun.Y;
-        cellRuns.push_back(cellRun);
+        out.push_back(cellRun);
     }
-    return cellRuns;
 }
 
 // A cell's height is known only once its row is: the content laid out at the cell's top moves
 // its children aligned to the middle or the bottom there, as a block of known height places
 // them, each below what came before it. Only the content moves; the row keeps its height.
-void FvAlignInCell(std::vector<FvItem>& items, const std::vector<FvCellRun>& runs, double innerHeight)
+void FvAlignInCell(std::vector<FvItem>& items, const FvCellRun* runs, const FvCellRun* end, double innerHeight)
 {
     double used = 0;
-    for (const FvCellRun& run : runs) {
+    for (; runs != end; ++runs) {
+        const FvCellRun& run = *runs;
         double y = used;
         if (run.VAlign != 0)
             y = std::max(used, run.VAlign == 1 ? (innerHeight - run.Height) / 2 : innerHeight - run.Height);
@@ -914,7 +914,7 @@ struct FvCell {
     quint32 Bcg;
     bool HasBcg;
     quint32 Color;
-    std::vector<FvCellRun> Runs;  // none when nothing of the content is aligned
+    std::size_t RunFrom, RunTo;  // the content's runs among the table's, none when nothing is aligned
 };
 
 void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out)
@@ -960,7 +960,7 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
                 held.resize(std::size_t(col + cs), 0);
             for (int k = col; k < col + cs; ++k)
                 held[std::size_t(k)] = rs;
-            cells.push_back(FvCell{c, r, col, cs, rs, 0, {}, {}, 0, false, 0, {}});
+            cells.push_back(FvCell{c, r, col, cs, rs, 0, {}, {}, 0, false, 0, 0, 0});
             col += cs;
         }
         columnCount = std::max(columnCount, int(held.size()));
@@ -987,6 +987,10 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
         const FvContext rctx = Derive(*rows[r], ctx);
         rowH[r] = std::max(0.0, Len(*rows[r], "height", rctx, -1, 0));
     }
+    // The runs of every cell's content, in one list for the table: a long table has a hundred
+    // thousand cells.
+    std::vector<FvFlowRun> flowRuns;
+    std::vector<FvCellRun> cellRuns;
     for (FvCell& cell : cells) {
         FvContext cctx = ctx;
         cctx.Align = cols[std::size_t(cell.Col)].second;
@@ -1011,10 +1015,12 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
         side(9, 5, cellBorderB, b.Bb);
         std::vector<FvPiece> flow;
         std::vector<const FvNode*> absolutes;
-        std::vector<FvFlowRun> runs;
+        flowRuns.clear();
         Children(*cell.Node, cctx, cx + b.Bl + b.Pl, std::max(0.0, cw - b.Bl - b.Br - b.Pl - b.Pr), -1, flow, &absolutes,
-                 &runs);
-        cell.Runs = FvCellRuns(flow, runs);
+                 &flowRuns);
+        cell.RunFrom = cellRuns.size();
+        FvCellRuns(flow, flowRuns, cellRuns);
+        cell.RunTo = cellRuns.size();
         cell.Content = Merge(std::move(flow));
         cell.Box = b;
         cell.Height = b.Bt + b.Pt + cell.Content.Height + b.Pb + b.Bb;
@@ -1080,8 +1086,8 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
                 fill.X = cx, fill.Y = cy, fill.W = cw, fill.H = ch, fill.Color = cell.Bcg;
                 p.Items.push_back(fill);
             }
-            if (!cell.Runs.empty())
-                FvAlignInCell(cell.Content.Items, cell.Runs,
+            if (cell.RunTo > cell.RunFrom)
+                FvAlignInCell(cell.Content.Items, cellRuns.data() + cell.RunFrom, cellRuns.data() + cell.RunTo,
                               ch - cell.Box.Bt - cell.Box.Pt - cell.Box.Pb - cell.Box.Bb);
             for (FvItem& item : cell.Content.Items) {
                 item.Y += cy + cell.Box.Bt + cell.Box.Pt;
