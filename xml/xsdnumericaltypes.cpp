@@ -184,6 +184,11 @@ void TXsdInteger::AppendXmlValue(QByteArray& line, const TMultiVar& value) const
 
 void TXsdInteger::StoreValue(TMultiVar value)
 {
+    // A number handed over as its text is the number that will be written: it meets the digits
+    // and the bounds as that number. Compared as a text it met none of them, and a correction
+    // number typed as "1000" or "-1" went into the file with no report.
+    if (value.Kind() == TMultiVar::vkString)
+        value = TMultiVar::FromInt64(value.GetInt64());
     if (FTotalDigits >= 0 && value.GetFloat() >= XsdPowerOfTen(FTotalDigits))
         RaiseOutOfRange(value.GetString());
     CheckRange(value);

@@ -256,7 +256,7 @@ TEST_F(JpkVatBinding, RowFieldsSetBareCheckAndWriteAsTheirElements)
         {"row number 1", TRow::fLpSprzedazy, 1, 0},
         {"row number 0", TRow::fLpSprzedazy, 0, 1},
         {"row number as text", TRow::fLpSprzedazy, QStringLiteral("12a"), 0},
-        {"row number 0 as text", TRow::fLpSprzedazy, QStringLiteral("0"), 0},
+        {"row number 0 as text", TRow::fLpSprzedazy, QStringLiteral("0"), 1},
         {"name cut to 256", TRow::fNazwaKontrahenta, QString(300, u'k'), 0},
         {"empty name", TRow::fNazwaKontrahenta, QString(), 1},
         {"address with a line break", TRow::fAdresKontrahenta, QStringLiteral("ul. <Długa> 1\r\nŁódź"), 0},

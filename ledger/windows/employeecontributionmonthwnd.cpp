@@ -236,6 +236,11 @@ void TEmployeeContributionMonthWnd::BuildComputedPage()
     grid->setRowStretch(row, 1);
 }
 
+QString TEmployeeContributionMonthWnd::ShownAmount(const Vcl::TEdit* field, Currency amount) const
+{
+    return field == EAmount && amount == Currency() ? QString() : MonthSheetAmount(amount);
+}
+
 std::vector<Vcl::TEdit*> TEmployeeContributionMonthWnd::AmountFields() const
 {
     return {EAmount,     ECompensation, ECosts, ERetirementEmployee, ERetirementEmployer,
@@ -256,8 +261,7 @@ void TEmployeeContributionMonthWnd::ObjectToControls(bool fullLoad)
         // What the user is typing is not rewritten under the caret.
         if (!fullLoad && (field == FTypingIn || field->hasFocus()))
             continue;
-        const Currency amount = (Month->*kMonthSheetAmounts[i]).GetValue();
-        field->setText(field == EAmount && amount == Currency() ? QString() : MonthSheetAmount(amount));
+        field->setText(ShownAmount(field, (Month->*kMonthSheetAmounts[i]).GetValue()));
     }
     LIncome->setText(MonthSheetAmount(Month->GetIncome()));
     LTotalSocialEmployee->setText(MonthSheetAmount(Month->RetirementEmployee.GetValue() +
@@ -289,8 +293,16 @@ bool TEmployeeContributionMonthWnd::ControlsToObject(bool)
     if (!Month)
         return true;
     const std::vector<Vcl::TEdit*> fields = AmountFields();
-    for (size_t i = 0; i < fields.size(); ++i)
-        (Month->*kMonthSheetAmounts[i]).SetValue(TextToCurr(fields[i]->text()));
+    for (size_t i = 0; i < fields.size(); ++i) {
+        TCurrencyProperty& property = Month->*kMonthSheetAmounts[i];
+        // A field still showing the amount as the sheet wrote it is one the user left alone: the
+        // amount keeps the four decimals it holds, which reading back its two shown ones would
+        // cut (4 000,8349 shown as 4 000,83 changed the tax due by a złoty).
+        if (fields[i]->text() == ShownAmount(fields[i], property.GetValue()))
+            continue;
+        property.SetValue(TextToCurr(fields[i]->text()));
+    }
+    // A date cleared with the clear button tells nobody: it is read here.
     Month->TaxPaymentDate.SetValue(TaxPaymentDateFrame->GetDate());
     return true;
 }
@@ -307,6 +319,9 @@ void TEmployeeContributionMonthWnd::BRecalculateClick()
 {
     if (!Month || !ConfirmMsg(QDX_LngStrW(kMonthSheetSection, "ConfirmCalculate")))
         return;
+    // The month computes on what the user left in the sheet: the fields changed and a date
+    // cleared with its button, which tells the sheet nothing; the amounts left alone keep
+    // every decimal they hold.
     ControlsToObject(false);
     Month->Calculate();
     ObjectToControls(true);

@@ -4,6 +4,7 @@
 // "OBLICZ..." and the user may correct; the bases, income and net pay following every edit;
 // the month's income card printed. It edits the month in place; "Anuluj" puts it back as it
 // was, items included.
+#include "foundation/currency.h"
 #include "gui/framework/embeddedobjectbasewnd.h"
 
 #include <vector>
@@ -90,6 +91,8 @@ private:
     void BuildComputedPage();
     // The fifteen amount fields, each with its column.
     std::vector<Vcl::TEdit*> AmountFields() const;
+    // The text a field shows for its amount: two decimals, the gross salary empty when 0.
+    QString ShownAmount(const Vcl::TEdit* field, Currency amount) const;
     // The field being typed in while its own change refreshes the sheet.
     QWidget* FTypingIn = nullptr;
 };

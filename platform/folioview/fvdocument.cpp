@@ -249,6 +249,13 @@ struct FvMeasures {
 using FvLastMeasures = std::map<QString, std::shared_ptr<const FvMeasures>>;
 thread_local FvLastMeasures tFvLastMeasures;
 
+// A child of a parent in the flow: the pieces it became and its vertical alignment (0 top,
+// 1 middle, 2 bottom).
+struct FvFlowRun {
+    int VAlign;
+    std::size_t From, To;
+};
+
 // The body's content, laid out into pieces that stack down the page.
 class FvLayout {
 public:
@@ -267,8 +274,10 @@ public:
     // Leaves what this layout measured to the next layout of the thread.
     void KeepMeasures();
 
+    // `runs`, when given, receives where each child of a parent of no known height went in
+    // `out` and how it asks to be aligned, for a parent whose height is known only afterwards.
     void Children(const FvNode& n, const FvContext& ctx, double x, double w, double ch, std::vector<FvPiece>& out,
-                  std::vector<const FvNode*>* absolutes);
+                  std::vector<const FvNode*>* absolutes, std::vector<FvFlowRun>* runs = nullptr);
     void Block(const FvNode& n, const FvContext& ctx, double x, double w, double ch, std::vector<FvPiece>& out,
                double fixedW = -1);
     void Absolute(const FvNode& n, const FvContext& ctx, double ox, double oy, double cw, double chh,
@@ -515,7 +524,8 @@ bool FvIsAbsolute(const FvNode& n)
 }
 
 void FvLayout::Children(const FvNode& n, const FvContext& ctx, double x, double w, double ch,
-                        std::vector<FvPiece>& out, std::vector<const FvNode*>* absolutes)
+                        std::vector<FvPiece>& out, std::vector<const FvNode*>* absolutes,
+                        std::vector<FvFlowRun>* runs)
 {
     double used = 0;
     std::vector<FvPiece> part;
@@ -553,6 +563,8 @@ void FvLayout::Children(const FvNode& n, const FvContext& ctx, double x, double 
         } else {
             for (std::size_t i = from; i < into.size(); ++i)
                 used += into[i].Height;
+            if (runs && &into == &out)
+                runs->push_back({valign, from, out.size()});
         }
     }
 }
@@ -849,6 +861,50 @@ void FvLayout::Picture(const FvNode& n, double x, double w, double ch, std::vect
 // The name of the measured height every row takes, shared by the rows of a long table.
 const QByteArray kFvHeight = QByteArrayLiteral("height");
 
+// A child of a cell's content once merged: its items, where it stands and how high it is.
+struct FvCellRun {
+    int VAlign;
+    std::size_t ItemFrom, ItemTo;
+    double Y, Height;
+};
+
+// Appends the runs of a cell's flow to `out`, none when every child stands at the top where the
+// flow put it.
+void FvCellRuns(const std::vector<FvPiece>& flow, const std::vector<FvFlowRun>& runs, std::vector<FvCellRun>& out)
+{
+    if (std::none_of(runs.begin(), runs.end(), [](const FvFlowRun& run) { return run.VAlign != 0; }))
+        return;
+    std::size_t piece = 0, item = 0;
+    double y = 0;
+    for (const FvFlowRun& run : runs) {
+        for (; piece < run.From; ++piece)
+            item += flow[piece].Items.size(), y += flow[piece].Height;
+        FvCellRun cellRun{run.VAlign, item, item, y, 0};
+        for (; piece < run.To; ++piece)
+            item += flow[piece].Items.size(), y += flow[piece].Height;
+        cellRun.ItemTo = item;
+        cellRun.Height = y - cellRun.Y;
+        out.push_back(cellRun);
+    }
+}
+
+// A cell's height is known only once its row is: the content laid out at the cell's top moves
+// its children aligned to the middle or the bottom there, as a block of known height places
+// them, each below what came before it. Only the content moves; the row keeps its height.
+void FvAlignInCell(std::vector<FvItem>& items, const FvCellRun* runs, const FvCellRun* end, double innerHeight)
+{
+    double used = 0;
+    for (; runs != end; ++runs) {
+        const FvCellRun& run = *runs;
+        double y = used;
+        if (run.VAlign != 0)
+            y = std::max(used, run.VAlign == 1 ? (innerHeight - run.Height) / 2 : innerHeight - run.Height);
+        for (std::size_t i = run.ItemFrom; i < run.ItemTo; ++i)
+            items[i].Y += y - run.Y;
+        used = y + run.Height;
+    }
+}
+
 struct FvCell {
     const FvNode* Node;
     int Row, Col, ColSpan, RowSpan;
@@ -858,6 +914,7 @@ struct FvCell {
     quint32 Bcg;
     bool HasBcg;
     quint32 Color;
+    std::size_t RunFrom, RunTo;  // the content's runs among the table's, none when nothing is aligned
 };
 
 void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out)
@@ -903,7 +960,7 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
                 held.resize(std::size_t(col + cs), 0);
             for (int k = col; k < col + cs; ++k)
                 held[std::size_t(k)] = rs;
-            cells.push_back(FvCell{c, r, col, cs, rs, 0, {}, {}, 0, false, 0});
+            cells.push_back(FvCell{c, r, col, cs, rs, 0, {}, {}, 0, false, 0, 0, 0});
             col += cs;
         }
         columnCount = std::max(columnCount, int(held.size()));
@@ -930,6 +987,10 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
         const FvContext rctx = Derive(*rows[r], ctx);
         rowH[r] = std::max(0.0, Len(*rows[r], "height", rctx, -1, 0));
     }
+    // The runs of every cell's content, in one list for the table: a long table has a hundred
+    // thousand cells.
+    std::vector<FvFlowRun> flowRuns;
+    std::vector<FvCellRun> cellRuns;
     for (FvCell& cell : cells) {
         FvContext cctx = ctx;
         cctx.Align = cols[std::size_t(cell.Col)].second;
@@ -954,7 +1015,12 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
         side(9, 5, cellBorderB, b.Bb);
         std::vector<FvPiece> flow;
         std::vector<const FvNode*> absolutes;
-        Children(*cell.Node, cctx, cx + b.Bl + b.Pl, std::max(0.0, cw - b.Bl - b.Br - b.Pl - b.Pr), -1, flow, &absolutes);
+        flowRuns.clear();
+        Children(*cell.Node, cctx, cx + b.Bl + b.Pl, std::max(0.0, cw - b.Bl - b.Br - b.Pl - b.Pr), -1, flow, &absolutes,
+                 &flowRuns);
+        cell.RunFrom = cellRuns.size();
+        FvCellRuns(flow, flowRuns, cellRuns);
+        cell.RunTo = cellRuns.size();
         cell.Content = Merge(std::move(flow));
         cell.Box = b;
         cell.Height = b.Bt + b.Pt + cell.Content.Height + b.Pb + b.Bb;
@@ -1020,6 +1086,9 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
                 fill.X = cx, fill.Y = cy, fill.W = cw, fill.H = ch, fill.Color = cell.Bcg;
                 p.Items.push_back(fill);
             }
+            if (cell.RunTo > cell.RunFrom)
+                FvAlignInCell(cell.Content.Items, cellRuns.data() + cell.RunFrom, cellRuns.data() + cell.RunTo,
+                              ch - cell.Box.Bt - cell.Box.Pt - cell.Box.Pb - cell.Box.Bb);
             for (FvItem& item : cell.Content.Items) {
                 item.Y += cy + cell.Box.Bt + cell.Box.Pt;
                 p.Items.push_back(std::move(item));

@@ -282,19 +282,60 @@ TEST(XsdInteger, TotalDigitsOnValues)
     EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(-100000000000000LL)), Outcome::Stored);
 }
 
-TEST(XsdNumericalBase, TextValuePassesTheBoundsUntestedAndIsWrittenAsItsReading)
+// An integer handed over as its text meets its digits and its bounds as the number it reads as,
+// which is the number the file would hold.
+TEST(XsdInteger, TextValueMeetsTheBoundsAsTheNumberItIsWrittenAs)
 {
     struct Case {
         const char* name;
-        int type; // 3 decimal, 4 date, 6 integer, 8 byte
+        int type; // 6 integer, 7 nonNegativeInteger, 8 byte
+        bool bounded; // the integer held to 0 to 999, as the correction number is
+        int total;
+        bool autoCorrect;
+        const char* given;
+        Outcome outcome;
+        const char* written; // for stored values
+    } cases[] = {
+        {"above the upper bound", 6, true, 14, false, "1000", Outcome::OutOfRange, nullptr},
+        {"below the lower bound", 6, true, 14, false, "-1", Outcome::OutOfRange, nullptr},
+        {"on the upper bound", 6, true, 14, false, "999", Outcome::Stored, "999"},
+        {"on the lower bound", 6, true, 14, false, "0", Outcome::Stored, "0"},
+        {"a shorter text above a longer bound", 6, true, -1, false, "1000", Outcome::OutOfRange, nullptr},
+        {"moved onto the bound where it may be", 6, true, -1, true, "1000", Outcome::Stored, "999"},
+        {"read through its digits", 6, true, -1, false, "12 szt.", Outcome::Stored, "12"},
+        {"beyond its total digits", 6, false, 3, false, "1000", Outcome::OutOfRange, nullptr},
+        {"non-negative given -1", 7, false, -1, false, "-1", Outcome::OutOfRange, nullptr},
+        {"byte given 300", 8, false, 3, false, "300", Outcome::OutOfRange, nullptr},
+        {"byte given 255", 8, false, 3, false, "255", Outcome::Stored, "255"},
+    };
+    for (const Case& c : cases) {
+        TXsdValueFactory factory;
+        std::unique_ptr<TXsdValue> made(factory.CreateValue(c.type, nullptr));
+        auto& value = dynamic_cast<TXsdNumericalBase&>(*made);
+        value.SetText(QStringLiteral("7"));
+        value.FTotalDigits = c.total;
+        value.FAutoCorrect = c.autoCorrect;
+        if (c.bounded) {
+            value.SetBounds(3);
+            value.SetMinValue(TMultiVar::FromInt64(0));
+            value.SetMaxValue(TMultiVar::FromInt64(999));
+        }
+        QString written;
+        EXPECT_EQ(SetValueOf(value, TMultiVar(QString::fromUtf8(c.given)), &written), c.outcome) << c.name;
+        EXPECT_EQ(written, QString::fromUtf8(c.written ? c.written : "7")) << c.name;
+    }
+}
+
+TEST(XsdNumericalBase, TextValueOfADecimalOrADatePassesTheBoundsUntestedAndIsWrittenAsItsReading)
+{
+    struct Case {
+        const char* name;
+        int type; // 3 decimal, 4 date
         int total, fraction;
         const char* given;
         Outcome outcome;
         const char* written; // for stored values
     } cases[] = {
-        {"byte given 300", 8, 3, -1, "300", Outcome::Stored, "300"},
-        {"integer read through its digits", 6, -1, -1, "12 szt.", Outcome::Stored, "12"},
-        {"integer beyond its total digits", 6, 3, -1, "1000", Outcome::OutOfRange, nullptr},
         {"decimal beyond its bound", 3, -1, -1, "150", Outcome::Stored, "150"},
         {"decimal with the regional comma", 3, -1, -1, "12,5", Outcome::Stored, "12.5"},
         {"decimal rounded onto its fraction digits", 3, -1, 2, "2,345", Outcome::Stored, "2.35"},
@@ -315,8 +356,8 @@ TEST(XsdNumericalBase, TextValuePassesTheBoundsUntestedAndIsWrittenAsItsReading)
         Xsd::TryEncodeDateTime(2000, 1, 1, 0, 0, 0, low);
         Xsd::TryEncodeDateTime(2030, 12, 31, 0, 0, 0, high);
         value.SetBounds(3);
-        value.SetMinValue(c.type == 4 ? TMultiVar::FromDateTime(low) : c.type == 3 ? TMultiVar(0.0) : TMultiVar(0));
-        value.SetMaxValue(c.type == 4 ? TMultiVar::FromDateTime(high) : c.type == 3 ? TMultiVar(100.0) : TMultiVar(255));
+        value.SetMinValue(c.type == 4 ? TMultiVar::FromDateTime(low) : TMultiVar(0.0));
+        value.SetMaxValue(c.type == 4 ? TMultiVar::FromDateTime(high) : TMultiVar(100.0));
         const QString before = value.GetText();
         QString written;
         EXPECT_EQ(SetValueOf(value, TMultiVar(QString::fromUtf8(c.given)), &written), c.outcome) << c.name;

@@ -216,6 +216,43 @@ TEST_F(JpkVatGuiTest, RejectedNipIsReportedOnceAndEveryCancelReturnsToTheDialogW
     EXPECT_EQ(QDir(FolderPath).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("raport.txt")}));
 }
 
+// A correction number typed beyond what the schema allows (0 to 999) is reported as any rejected
+// value is, and the user goes back to the dialog without a file.
+TEST_F(JpkVatGuiTest, ATypedCorrectionNumberOutsideItsBoundsIsReportedAndNoFileIsWritten)
+{
+    const char* const typed[] = {"1000", "-1"};
+    for (const char* number : typed) {
+        script.Then(QStringLiteral("NewJpkVatWnd"), [number](Vcl::TForm& form) {
+            TNewJpkVatWnd& dialog = Dialog(form);
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ChooseMonth(dialog, 3, 2019);
+            Testing::ClickThroughWindowAt(dialog.RBCorrection, QPoint(4, dialog.RBCorrection->height() / 2));
+            Testing::ClickThroughWindow(dialog.CBCorrectionNo->lineEdit());
+            Testing::KeyThroughWindow(&dialog, Qt::Key_A, Qt::ControlModifier);
+            Testing::TypeThroughWindow(&dialog, QString::fromLatin1(number));
+            EXPECT_EQ(dialog.CBCorrectionNo->currentText(), QString::fromLatin1(number));
+            Testing::ClickThroughWindow(dialog.BCreate);
+        });
+        script.Then(QStringLiteral("JpkExecutionReportWnd"), [number](Vcl::TForm& form) {
+            auto& report = static_cast<TJpkExecutionReportWnd&>(form);
+            EXPECT_EQ(report.ShownLines(),
+                      QStringList({QStringLiteral("Nieprawidłowa lub niedopuszczalna wartość (\"%1\") pola "
+                                                  "\"CelZlozenia\" struktury JPK.")
+                                       .arg(QString::fromLatin1(number))}));
+            Testing::ClickThroughWindow(report.BCancel);
+        });
+    }
+    script.Then(QStringLiteral("NewJpkVatWnd"),
+                [](Vcl::TForm& form) { Testing::ClickThroughWindow(Dialog(form).BCancel); });
+
+    TJpkVatGui gui;
+    EXPECT_FALSE(gui.Execute(nullptr));
+    EXPECT_TRUE(script.Steps.empty());
+    EXPECT_TRUE(script.SaveChoices.isEmpty());
+    EXPECT_EQ(QDir(FolderPath).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 // Under a window manager that frames a window only as it maps it (as on X11), the dialog stands
 // with its whole window in the middle of the desktop the first time, and in the same place
 // when the user comes back to it with the confirmation's "Anuluj".

@@ -171,6 +171,79 @@ TEST_F(MonthSheet, HalfAGroszOfAContributionGoesUp)
     }
 }
 
+// "OBLICZ..." computes on what the user left in the sheet: a field the user changed gives its new
+// value, an amount left alone keeps the four decimals it holds though the sheet shows two, and a
+// payment date cleared with its button stays cleared.
+TEST_F(MonthSheet, ComputeTakesTheChangedFieldsAndEveryDecimalOfTheAmountsLeftAlone)
+{
+    const Currency salary = Currency::FromRaw(40008349); // 4 000,8349
+    const struct {
+        const char* Name;
+        const char* Deductions; // typed, or nothing typed
+        bool ClearDate;
+        double TaxDue;          // where known by heart (the salary's two shown decimals gave 288), else -1
+    } cases[] = {
+        {"nothing typed, the date cleared", nullptr, true, 287},
+        {"the deductions typed", "100", false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        month->Amount.SetValue(salary);
+        month->Deductions.SetValue(Currency());
+        month->TaxPaymentDate.SetValue(EncodeDate(2024, 4, 20));
+        // The same month computed from the values the user left.
+        TEmployee twin;
+        Qmdataspace::TEmployeeContributionYear* year = twin.GetSalary()->GetYears()->AddNewTyped();
+        year->Year.SetValue(2024);
+        TEmployeeContributionMonth* expected = Qmdataspace::FindContributionMonth(*year->GetMonths(), 3);
+        expected->Amount.SetValue(salary);
+        expected->Deductions.SetValue(c.Deductions ? TextToCurr(QString::fromLatin1(c.Deductions)) : Currency());
+        expected->Calculate();
+
+        QString salaryShown, taxDueShown, dateShown;
+        TDateTime dateComputedWith = 1;
+        Currency salaryComputedWith;
+        Open([&](TEmployeeContributionMonthWnd& w) {
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            salaryShown = w.EAmount->text();
+            if (c.Deductions) {
+                Testing::ClickThroughWindow(w.ECompensation);
+                Testing::KeyThroughWindow(&w, Qt::Key_A, Qt::ControlModifier);
+                Testing::TypeThroughWindow(&w, QString::fromLatin1(c.Deductions));
+            }
+            if (c.ClearDate) {
+                w.PageControl->setCurrentWidget(w.TSComputed);
+                Testing::ClickThroughWindow(w.TaxPaymentDateFrame->BClear);
+            }
+            Testing::ClickThroughWindow(w.BRecalculate);
+            salaryComputedWith = month->Amount.GetValue();
+            dateComputedWith = month->TaxPaymentDate.GetValue();
+            taxDueShown = w.ETaxDue->text();
+            dateShown = w.TaxPaymentDateFrame->EDate->text();
+            Testing::ClickThroughWindow(w.BOK);
+        });
+        EXPECT_EQ(salaryShown, SheetMoney(4000.83));
+        EXPECT_EQ(salaryComputedWith, salary);
+        EXPECT_EQ(month->Amount.GetValue(), salary);
+        EXPECT_EQ(month->Deductions.GetValue(), expected->Deductions.GetValue());
+        EXPECT_EQ(month->Costs.GetValue(), expected->Costs.GetValue());
+        EXPECT_EQ(month->TaxAmount.GetValue(), expected->TaxAmount.GetValue());
+        EXPECT_EQ(month->TaxDue.GetValue(), expected->TaxDue.GetValue());
+        EXPECT_EQ(taxDueShown, CurrToDisplayStr(expected->TaxDue.GetValue(), 2, true, false));
+        if (c.TaxDue >= 0)
+            EXPECT_EQ(taxDueShown, SheetMoney(c.TaxDue));
+        if (c.ClearDate) {
+            EXPECT_EQ(dateComputedWith, TDateTime(EmptyDate));
+            EXPECT_EQ(dateShown, QString());
+            EXPECT_EQ(month->TaxPaymentDate.GetValue(), TDateTime(EmptyDate));
+        } else {
+            EXPECT_EQ(dateShown, DateToStr(EncodeDate(2024, 4, 20)));
+            EXPECT_EQ(month->TaxPaymentDate.GetValue(), EncodeDate(2024, 4, 20));
+        }
+    }
+}
+
 TEST_F(MonthSheet, TypedDeductionsMoveTheLabelsButNoContribution)
 {
     month->Amount.SetValue(Currency::FromReal(5000));

@@ -1,5 +1,6 @@
 #include "platform/folioview/folioview.h"
 #include "platform/os/clock.h"
+#include "platform/testing/pageink.h"
 #include "platform/testing/pdftools.h"
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -349,15 +351,15 @@ TEST(FolioviewRenderer, FieldsShowPageNumbersAndTheProgramsDateInTheRegionalForm
 
 namespace {
 
-// Each page drawn alone at 60 dpi on a bitmap of its own.
-QImage RendererPageImage(RendererRun& run, std::uint32_t page)
+// Each page of A4 drawn alone on a bitmap of its own, at 60 dpi unless told.
+QImage RendererPageImage(RendererRun& run, std::uint32_t page, int dpi = 60)
 {
-    QImage image(496, 702, QImage::Format_Grayscale8);
+    QImage image(int(210 * dpi / 25.4), int(std::ceil(297 * dpi / 25.4)), QImage::Format_Grayscale8);
     image.fill(Qt::white);
     QPainter painter(&image);
     FOLIOVIEW params = run.Params;
     params.hCanvas = &painter;
-    params.uResolution = 60;
+    params.uResolution = std::uint32_t(dpi);
     params.uFirstPage = params.uLastPage = page;
     params.lpPageBreakProc = nullptr;
     if (!Folioview_RenderRange(run.Handle, &params))
@@ -642,3 +644,75 @@ TEST(FolioviewRenderer, ATableLaidOutAfterAnotherOfItsTextsLaysOutAsAlone)
         EXPECT_EQ(RendererRowHeights(texts, 60), wideAlone);
     }
 }
+
+namespace {
+
+// The markup of a table whose right column holds a short text beside a long one wrapped into
+// several lines, aligned in its cell as each row's attribute (none: no valign) says; the last
+// row's right cell spans two rows.
+QByteArray RendererAlignedTable(const QList<QByteArray>& valigns, bool aligned)
+{
+    const QByteArray longText = QByteArray("Zakup materiałów biurowych wraz z dostawą, montażem i szkoleniem ").repeated(3);
+    auto shortCell = [aligned](const QByteArray& valign, const QByteArray& span = {}) {
+        const QByteArray attribute = aligned && !valign.isEmpty() ? " valign=\"" + valign + "\"" : QByteArray();
+        return "<tcell" + span + "><text" + attribute + ">Ab 12</text></tcell>";
+    };
+    QByteArray t = "<table cellpadding=\"1mm\" border-top=\"0.2mm\" border-right=\"0.2mm\" cellborder-bottom=\"0.2mm\" "
+                   "cellborder-left=\"0.2mm\"><columns><col width=\"50%\"/><col width=\"50%\"/></columns>";
+    for (const QByteArray& valign : valigns)
+        t += "<trow><tcell>" + longText + "</tcell>" + shortCell(valign) + "</trow>\r\n";
+    t += "<trow><tcell>" + longText + "</tcell>" + shortCell("middle", " rowspan=\"2\"") + "</trow>\r\n";
+    t += "<trow><tcell>" + longText + "</tcell></trow>\r\n";
+    return RendererDoc(t + "</table>");
+}
+
+TEST(FolioviewRenderer, ATextStandsInItsCellWhereItsVerticalAlignmentSaysAndTheRowsKeepTheirHeights)
+{
+    struct Case {
+        const char* Valign; // "" for none
+        double LowestShare, HighestShare; // where the ink's middle stands, in shares of the cell's height
+    } cases[] = {
+        {"", 0.0, 0.3}, {"top", 0.0, 0.3}, {"middle", 0.45, 0.55}, {"center", 0.45, 0.55}, {"bottom", 0.7, 1.0},
+    };
+    QList<QByteArray> valigns;
+    for (const Case& c : cases)
+        valigns << c.Valign;
+
+    RendererRun run;
+    ASSERT_TRUE(run.Load(RendererAlignedTable(valigns, true)));
+    ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
+    const QImage page = RendererPageImage(run, 1, 150);
+    ASSERT_FALSE(page.isNull());
+    // The right column, 105 to 190 mm, inside its lines.
+    const std::vector<Testing::TPageCell> cells = Testing::PageColumnCells(page, 630, 1110);
+    ASSERT_EQ(cells.size(), std::size(cases) + 1);
+    auto share = [](const Testing::TPageCell& cell) {
+        return (cell.InkMiddle() - cell.Top) / (cell.Bottom - cell.Top);
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_TRUE(cells[i].HasInk()) << cases[i].Valign;
+        EXPECT_GE(share(cells[i]), cases[i].LowestShare) << cases[i].Valign;
+        EXPECT_LE(share(cells[i]), cases[i].HighestShare) << cases[i].Valign;
+    }
+    // A cell spanning two rows is as high as both, and the text stands in the middle of both.
+    const Testing::TPageCell& spanning = cells.back();
+    EXPECT_GT(spanning.Bottom - spanning.Top, 3 * (cells[0].Bottom - cells[0].Top) / 2);
+    EXPECT_NEAR(share(spanning), 0.5, 0.05);
+
+    // Aligning moves the texts only: every row is as high as without it, on the same pages.
+    RendererRun plain;
+    ASSERT_TRUE(plain.Load(RendererAlignedTable(valigns, false)));
+    ASSERT_TRUE(Folioview_Paginate(plain.Handle, &plain.Params));
+    auto rowHeights = [](RendererRun& r) {
+        QList<QByteArray> heights;
+        r.Walk(1, [&](std::uint32_t node) {
+            if (Folioview_GetNodeType(r.Handle, node) == 13)
+                heights << r.Prop(node, "height");
+        });
+        return heights;
+    };
+    EXPECT_EQ(rowHeights(run), rowHeights(plain));
+    EXPECT_EQ(Folioview_GetPageCount(run.Handle), Folioview_GetPageCount(plain.Handle));
+}
+
+} // namespace

@@ -11,11 +11,16 @@
 #include "ledger/model/customer.h"
 #include "ledger/model/qmdataobjectfactory.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/pageink.h"
+#include "platform/testing/pdftools.h"
+#include "platform/vcl/printer.h"
+#include "printing/markup/folioviewer.h"
 #include "printing/markup/markuplines.h"
 #include "printing/markup/tests/markuptestenv.h"
 #include "printing/output/printoutput.h"
 #include "printing/output/tests/outputtestenv.h"
 
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -54,6 +59,34 @@ std::vector<Currency> BookAmounts(const QString& text)
         amounts.push_back(BookMoney(match.captured(1).isEmpty() ? grosze : -grosze));
     }
     return amounts;
+}
+
+// The height of every row of the markup laid out by the renderer on the printer's sheet, as the
+// measuring pass lays it out.
+QList<int> BookRowHeights(const QByteArray& markup)
+{
+    FOLIOVIEW params{};
+    params.lpXMLBuffer = markup.constData();
+    params.nXMLBufferSize = std::uint32_t(markup.size());
+    params.hDevice = static_cast<QPaintDevice*>(Vcl::Printer()->Device());
+    const std::uint32_t object = Folioviewer::Folioview_CreateObject();
+    QList<int> heights;
+    if (Folioviewer::Folioview_LoadXML(object, &params) && Folioviewer::Folioview_BuildTree(object, &params) &&
+        Folioviewer::Folioview_Paginate(object, &params)) {
+        const std::function<void(std::uint32_t)> walk = [&](std::uint32_t node) {
+            if (Folioviewer::Folioview_GetNodeType(object, node) == 13) {
+                char value[256] = {};
+                const std::int32_t at = Folioviewer::Folioview_FindPropertyIndex(object, node, "height");
+                if (at >= 0 && Folioviewer::Folioview_GetPropertyValue(object, node, std::uint32_t(at), value, 255))
+                    heights << QByteArray(value).toInt();
+            }
+            for (std::uint32_t i = 0; i < Folioviewer::Folioview_GetChildNodeCount(object, node); ++i)
+                walk(Folioviewer::Folioview_GetChildNodes(object, node, i));
+        };
+        walk(1);
+    }
+    Folioviewer::Folioview_FreeObject(object);
+    return heights;
 }
 
 // The script with what the tests look at from inside: the measuring pass's markup, canned
@@ -301,6 +334,70 @@ TEST_F(BookMonthScriptTest, MeasuresTheRowsOfPrintableEntriesOnTheRenderer)
         QStringLiteral("padding-bottom=\"%1mm\"").arg(layout.MarginBottom())));
     EXPECT_EQ(Vcl::Printer()->Orientation(), Vcl::poLandscape);
     EXPECT_EQ(Markuptest::XmllintNoout(BookDocument(output)), 0);
+}
+
+// The captions of the head and every cell of the entries and the sums stand in the middle of
+// their cells on the printed page: "L.p." and "Opis zdarzenia gospodarczego" in the middle of the
+// two head rows they span, "Kontrahent" in the middle of a first head row made tall by the
+// research costs' caption, a position number in the middle of a row made tall by its wrapped
+// description, "Suma strony" in the middle of its row of two lines.
+TEST_F(BookMonthScriptTest, HeadEntryAndSumCellsStandInTheMiddleOfTheirCellsOnThePrintedPage)
+{
+    Add(4, 1, 10000);
+    Add(4, 6, 30000, QStringLiteral("Bardzo długi opis zdarzenia gospodarczego, który zawija się w komórce na "
+                                    "kilka wierszy i czyni wiersz wyższym od innych"));
+    Add(4, 1, 20000);
+    BookMonthTestScript script;
+    const QStringList output = Make(script, 4);
+    ASSERT_EQ(Pages(output).size(), 1u);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("ksiega.pdf"));
+    TPDFParams params;
+    InitPDFParamsFromPrinter(params);
+    ASSERT_TRUE(SaveDocumentToPDF(output, target, params, false));
+    constexpr int kDpi = 150;
+    const QImage page = Testing::PdfPageImage(target, 1, kDpi);
+    ASSERT_FALSE(page.isNull());
+    ASSERT_GT(page.width(), page.height());
+
+    // The columns of the book of 2016 and later, in shares of the width between the margins.
+    const auto& layout = *Settings()->BookLayout();
+    const double mm = kDpi / 25.4;
+    const double width = page.width() / mm - layout.MarginLeft() - layout.MarginRight();
+    struct Column {
+        const char* Name;
+        double From, Share; // percent
+        int InkedCells;
+    } columns[] = {
+        {"1 (L.p.)", 0, 2.0, 5},                   // head, "1", three entries
+        {"4 (Kontrahent)", 14.0, 7.5, 3},          // "Kontrahent", "imię i nazwisko (firma)", "4"
+        {"6 (Opis zdarzenia)", 30.25, 7.75, 8},    // head, "6", three entries, three sums
+    };
+    for (const Column& column : columns) {
+        SCOPED_TRACE(column.Name);
+        const double left = (layout.MarginLeft() + width * column.From / 100) * mm;
+        const double right = left + width * column.Share / 100 * mm;
+        const std::vector<Testing::TPageCell> cells = Testing::PageColumnCells(page, int(left + mm), int(right - mm));
+        int inked = 0;
+        for (const Testing::TPageCell& cell : cells) {
+            if (!cell.HasInk())
+                continue;
+            ++inked;
+            EXPECT_NEAR(cell.InkMiddle(), cell.Middle(), 3.0)
+                << "cell " << cell.Top << "-" << cell.Bottom << ", ink " << cell.InkTop << "-" << cell.InkBottom;
+        }
+        EXPECT_EQ(inked, column.InkedCells);
+    }
+
+    // The alignment moves the texts only: the rows measured for breaking the pages keep their
+    // heights.
+    const QByteArray measuring = BookDocument(script.MeasuringMarkup);
+    QByteArray unaligned = measuring;
+    unaligned.replace(" valign=\"middle\"", "");
+    ASSERT_NE(unaligned, measuring);
+    const QList<int> heights = BookRowHeights(measuring);
+    EXPECT_EQ(heights.size(), 3 + 3 + 3);
+    EXPECT_EQ(BookRowHeights(unaligned), heights);
 }
 
 TEST_F(BookMonthScriptTest, TheBooksYearChoosesSixteenOrEighteenColumns)
