@@ -1,7 +1,8 @@
 // Each calculator started as its program starts it, the user's amount typed and computed, and
 // the windows he opens from it looked at: then the same over his data told at length (an
 // amount of a billion, a parameter set's name of 100 characters). Every control of each window
-// stands where it stood.
+// stands where it stood; on a desktop's X server (the desktop tier) the server's two pictures
+// also show each control that shows the same text alike at its place.
 #include "controlplaces.h"
 
 #include "calculators/arrears/arrearsprogram.h"
@@ -128,15 +129,15 @@ protected:
     // Runs the program over its data as it is or told at length: the amount typed and
     // computed, then the window of the user's data opened. Where the controls of each window
     // stood, by the window's name.
-    QMap<QString, Layoutcheck::TControlPlaces> Run(bool longTexts)
+    QMap<QString, Layoutcheck::TSeenWindow> Run(bool longTexts)
     {
         const TCalculatorLayoutCase& calculator = GetParam();
         calculator.Data(longTexts);
-        QMap<QString, Layoutcheck::TControlPlaces> places;
+        QMap<QString, Layoutcheck::TSeenWindow> places;
         TRecordingDialogService dialogs;
-        dialogs.OnModal = [&places](Vcl::TForm& form) {
+        dialogs.OnModal = [this, &places](Vcl::TForm& form) {
             QApplication::processEvents();
-            places.insert(form.Name(), Layoutcheck::ControlPlaces(&form));
+            places.insert(form.Name(), Layoutcheck::SeeWindow(&form, form.Name(), Faults));
         };
         QTimer::singleShot(0, qApp, [&] {
             QWidget* window = nullptr;
@@ -155,7 +156,7 @@ protected:
                 Testing::TypeThroughWindow(window, longTexts ? QStringLiteral("1000000000") : QStringLiteral("1500"));
                 Testing::ClickThroughWindow(compute);
                 QApplication::processEvents();
-                places.insert(QStringLiteral("main"), Layoutcheck::ControlPlaces(window));
+                places.insert(QStringLiteral("main"), Layoutcheck::SeeWindow(window, QStringLiteral("main"), Faults));
             }
             if (calculator.Opens) {
                 if (auto* opens = Control<QAbstractButton>(window, calculator.Opens))
@@ -173,6 +174,9 @@ protected:
         return places;
     }
 
+    // What a desktop showed amiss of the windows, against their own drawing.
+    QStringList Faults;
+
 private:
     QTemporaryDir FData;
     QTemporaryDir FRuntime;
@@ -181,8 +185,8 @@ private:
 
 TEST_P(CalculatorLayout, TheUsersLongTextsAndLargeAmountsMoveNoControl)
 {
-    const QMap<QString, Layoutcheck::TControlPlaces> design = Run(false);
-    const QMap<QString, Layoutcheck::TControlPlaces> shown = Run(true);
+    const QMap<QString, Layoutcheck::TSeenWindow> design = Run(false);
+    const QMap<QString, Layoutcheck::TSeenWindow> shown = Run(true);
     ASSERT_TRUE(design.contains(QStringLiteral("main")));
     // The main window, and the window it opens.
     EXPECT_EQ(design.size(), GetParam().Opens ? 2 : 1);
@@ -192,11 +196,12 @@ TEST_P(CalculatorLayout, TheUsersLongTextsAndLargeAmountsMoveNoControl)
             changes << window.key() + QStringLiteral(": not shown over the longer texts");
             continue;
         }
-        for (const QString& change : Layoutcheck::PlaceChanges(window.value(), shown[window.key()]))
+        for (const QString& change : Layoutcheck::WindowChanges(window.value(), shown[window.key()]))
             changes << window.key() + QStringLiteral(" | ") + change;
     }
     EXPECT_TRUE(changes.isEmpty()) << changes.size() << " controls moved by longer texts:\n"
                                    << changes.join(u'\n').toStdString();
+    EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CalculatorLayout, ::testing::ValuesIn(kCalculators),

@@ -5,6 +5,7 @@
 // text, and only a label grows, where it stands. So between the two, no control may move or
 // change its size, nor the window its own, but a label may grow over room no other control
 // takes.
+#include <QImage>
 #include <QMap>
 #include <QRect>
 #include <QSize>
@@ -18,10 +19,17 @@ namespace Layoutcheck {
 struct TControlPlace {
     // In its parent's coordinates: a control that moves with its parent has not moved.
     QRect Place;
+    // In the window's coordinates.
+    QRect InWindow;
     // The path of the parent (the window's for the window's own controls).
     QString Parent;
     // A label, which grows to show its text.
     bool Grows = false;
+    // What the control shows of its own, its caption or text, and whether it shows rows of
+    // the data (a list): two pictures of the window are held against each other where a
+    // control shows the same.
+    QString Shows;
+    bool ShowsRows = false;
 };
 
 struct TControlPlaces {
@@ -38,5 +46,27 @@ TControlPlaces ControlPlaces(QWidget* window);
 // What the longer texts changed, one line a control: "<path>: <what>". Empty when every control
 // kept its place and size, a label at most grown over room of its own.
 QStringList PlaceChanges(const TControlPlaces& design, const TControlPlaces& shown);
+
+// Where two pictures of the window as the screen shows it, over the user's texts and over
+// longer ones, differ at a control that shows the same in both (a button, a caption, a field of
+// a fixed text): one line a control, "<path>: <what>". A control moved, sized or drawn over by
+// another shows otherwise at its place. Controls that hold others, lists and the controls that
+// show the texts themselves are left out.
+QStringList PictureChanges(const TControlPlaces& design, const QImage& designPicture, const TControlPlaces& shown,
+                           const QImage& shownPicture);
+
+// A window as the user saw it: where its controls stood and, on a desktop's X server, the
+// server's picture of it.
+struct TSeenWindow {
+    TControlPlaces Places;
+    QImage Picture;
+};
+
+// The window as it stands now; on a desktop, once the server shows it as the window draws it.
+// What the desktop showed amiss goes to `faults`, each line starting with `name`.
+TSeenWindow SeeWindow(QWidget* window, const QString& name, QStringList& faults);
+
+// PlaceChanges, and where both were seen on a desktop, PictureChanges.
+QStringList WindowChanges(const TSeenWindow& design, const TSeenWindow& shown);
 
 } // namespace Layoutcheck

@@ -37,6 +37,9 @@
 #include "invoices/import/importedbookitemswnd.h"
 #include "ledger/windows/bookitemsframe.h"
 #include "ledger/windows/bookitemwnd.h"
+#include "ledger/windows/bookpropertieswnd.h"
+#include "ledger/windows/customerframe.h"
+#include "ledger/windows/partnersframe.h"
 #include "ledger/windows/bookslistwnd.h"
 #include "ledger/windows/bookwnd.h"
 #include "ledger/windows/employeecontributionmonthsframe.h"
@@ -357,13 +360,23 @@ TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
                 Execute(action);
             book->close();
         };
-        // An entry of one partner: the partners' list beside its box.
+        // An entry of one partner: the partners' list beside its box; and the customers to
+        // pick the entry's from.
         layoutDialogs.Handlers[QStringLiteral("BookItemWnd")] = [this](Vcl::TForm& form) {
             auto& entry = static_cast<TBookItemWnd&>(form);
             if (entry.CBSelectedPartnerOnly->isVisible() && !entry.CBSelectedPartnerOnly->isChecked()) {
                 ShellTestClick(entry.CBSelectedPartnerOnly);
                 record.Check(&form, form.Name() + QStringLiteral("-onepartner"));
             }
+            if (entry.CustomerFrame->SBName->isEnabled())
+                entry.CustomerFrame->SBName->click();
+        };
+        // The first partner's editor from the book's partners.
+        layoutDialogs.Handlers[QStringLiteral("BookPropertiesWnd")] = [](Vcl::TForm& form) {
+            auto* partners = dynamic_cast<TPartnersFrame*>(static_cast<TBookPropertiesWnd&>(form).PartnersFrame);
+            TSmartListItems* rows = partners ? partners->ListView->Items() : nullptr;
+            if (rows && rows->Count() > 0)
+                partners->EditPartner(rows->Items(0));
         };
         layoutDialogs.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm&) {
             if (FvConversionWnd()->BSettings->isEnabled())
