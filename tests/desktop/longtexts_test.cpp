@@ -46,15 +46,12 @@ protected:
     QMap<QString, Layoutcheck::TSeenWindow> Road(bool longTexts)
     {
         qputenv("QM_DATA_HOME", (longTexts ? FLongRoot.path() : root.path()).toUtf8());
-        Demodata::TDemoOptions demo;
-        demo.Year = 2019;
-        demo.Entries = 24;
-        demo.Partnership = true;
-        demo.LongTexts = longTexts;
-        Demodata::WriteDemoCompany(demo);
+        Demodata::WriteDemoCompany({.Entries = 24, .Year = 2019, .Partnership = true, .LongTexts = longTexts});
         StartProgram();
         QMap<QString, Layoutcheck::TSeenWindow> seen;
-        const auto see = [&](Vcl::TForm& form) { seen.insert(form.Name(), Layoutcheck::SeeWindow(&form, form.Name(), Faults)); };
+        const auto see = [&](Vcl::TForm& form) {
+            seen.insert(form.Name(), Layoutcheck::SeeWindow(&form, form.Name(), Faults));
+        };
         // The main window's annual report: the scope of one partner, his name in the list
         // beside the books.
         dialogs.Handlers[QStringLiteral("AnnualReportParamsWnd")] = [&](Vcl::TForm& form) {
@@ -122,14 +119,7 @@ TEST_F(QmLongTextsOnTheDesktop, APartnersNameOrABillionMovesNoControlOfTheWindow
     const QMap<QString, Layoutcheck::TSeenWindow> design = Road(false);
     const QMap<QString, Layoutcheck::TSeenWindow> shown = Road(true);
     EXPECT_EQ(design.keys(), QStringList({"AnnualReportParamsWnd", "BookItemWnd", "EmployeeContributionMonthWnd"}));
-    EXPECT_EQ(shown.keys(), design.keys());
-    QStringList changes;
-    for (auto window = design.cbegin(); window != design.cend(); ++window) {
-        if (!shown.contains(window.key()))
-            continue;
-        for (const QString& change : Layoutcheck::WindowChanges(window.value(), shown[window.key()]))
-            changes << window.key() + QStringLiteral(" | ") + change;
-    }
+    const QStringList changes = Layoutcheck::WindowChanges(design, shown);
     EXPECT_TRUE(changes.isEmpty()) << changes.size() << " controls moved by longer texts:\n"
                                    << changes.join(u'\n').toStdString();
     EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();

@@ -190,15 +190,7 @@ TEST_P(CalculatorLayout, TheUsersLongTextsAndLargeAmountsMoveNoControl)
     ASSERT_TRUE(design.contains(QStringLiteral("main")));
     // The main window, and the window it opens.
     EXPECT_EQ(design.size(), GetParam().Opens ? 2 : 1);
-    QStringList changes;
-    for (auto window = design.cbegin(); window != design.cend(); ++window) {
-        if (!shown.contains(window.key())) {
-            changes << window.key() + QStringLiteral(": not shown over the longer texts");
-            continue;
-        }
-        for (const QString& change : Layoutcheck::WindowChanges(window.value(), shown[window.key()]))
-            changes << window.key() + QStringLiteral(" | ") + change;
-    }
+    const QStringList changes = Layoutcheck::WindowChanges(design, shown);
     EXPECT_TRUE(changes.isEmpty()) << changes.size() << " controls moved by longer texts:\n"
                                    << changes.join(u'\n').toStdString();
     EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();

@@ -177,4 +177,18 @@ QStringList WindowChanges(const TSeenWindow& design, const TSeenWindow& shown)
     return changes;
 }
 
+QStringList WindowChanges(const QMap<QString, TSeenWindow>& design, const QMap<QString, TSeenWindow>& shown)
+{
+    QStringList changes;
+    for (auto window = design.cbegin(); window != design.cend(); ++window) {
+        if (!shown.contains(window.key())) {
+            changes << window.key() + QStringLiteral(": not seen over the longer texts");
+            continue;
+        }
+        for (const QString& change : WindowChanges(window.value(), shown[window.key()]))
+            changes << window.key() + QStringLiteral(" | ") + change;
+    }
+    return changes;
+}
+
 } // namespace Layoutcheck

@@ -69,4 +69,9 @@ TSeenWindow SeeWindow(QWidget* window, const QString& name, QStringList& faults)
 // PlaceChanges, and where both were seen on a desktop, PictureChanges.
 QStringList WindowChanges(const TSeenWindow& design, const TSeenWindow& shown);
 
+// The same for each window seen over the user's texts, by its name, against the window of that
+// name seen over longer ones, one line a change: "<name> | <path>: <what>"; a window not seen
+// over the longer texts is named too.
+QStringList WindowChanges(const QMap<QString, TSeenWindow>& design, const QMap<QString, TSeenWindow>& shown);
+
 } // namespace Layoutcheck

@@ -83,7 +83,8 @@ public:
     {
         if (!CheckingFaults) {
             Layoutcheck::ForEachPage(window, [&](const QString& pages) {
-                Places.insert(name + (pages.isEmpty() ? QString() : u'-' + pages), Layoutcheck::ControlPlaces(window));
+                const QString shot = name + (pages.isEmpty() ? QString() : u'-' + pages);
+                Places.insert(shot, {Layoutcheck::ControlPlaces(window), {}});
             });
             return;
         }
@@ -93,7 +94,7 @@ public:
                 Faults << bare;
         Layoutcheck::ForEachPage(window, [&](const QString& pages) {
             const QString shot = name + (pages.isEmpty() ? QString() : u'-' + pages);
-            Places.insert(shot, Layoutcheck::ControlPlaces(window));
+            Places.insert(shot, {Layoutcheck::ControlPlaces(window), {}});
             QStringList faults = Layoutcheck::LayoutFaults(window);
             if (Testing::OnX11Desktop()) {
                 // On a desktop's X server: what it shows of the page against the page's own
@@ -112,7 +113,7 @@ public:
     }
     QStringList Faults;
     // By the name of the shot.
-    QMap<QString, Layoutcheck::TControlPlaces> Places;
+    QMap<QString, Layoutcheck::TSeenWindow> Places;
     // Off where the windows show texts longer than the room they are given: a field then cuts
     // its text as it should, and only where the controls stand counts.
     bool CheckingFaults = true;
@@ -206,12 +207,7 @@ protected:
             wnd = nullptr;
         }
         qputenv("QM_DATA_HOME", (longTexts ? longRoot.path() : root.path()).toUtf8());
-        Demodata::TDemoOptions demo;
-        demo.Entries = 40;
-        demo.Year = 2019;
-        demo.Partnership = true;
-        demo.LongTexts = longTexts;
-        Demodata::WriteDemoCompany(demo);
+        Demodata::WriteDemoCompany({.Entries = 40, .Year = 2019, .Partnership = true, .LongTexts = longTexts});
         Start();
         UseProgramWindows();
         CreateRunWindows();
@@ -236,25 +232,16 @@ protected:
         // test, window by window.
         if (Testing::OnX11Desktop())
             return;
-        const QMap<QString, Layoutcheck::TControlPlaces> design = record.Places;
+        QMap<QString, Layoutcheck::TSeenWindow> design = record.Places;
         ASSERT_FALSE(design.isEmpty());
         ASSERT_TRUE(longRoot.isValid());
         StartOver(true);
         record.Places.clear();
         record.CheckingFaults = false;
         tour();
-        QStringList changes;
-        for (auto shot = design.cbegin(); shot != design.cend(); ++shot) {
-            // The hint page of the program's first activation shows once a run.
-            if (shot.key() == QLatin1String("HTMLTipWnd"))
-                continue;
-            if (!record.Places.contains(shot.key())) {
-                changes << shot.key() + QStringLiteral(": not shown over the longer texts");
-                continue;
-            }
-            for (const QString& change : Layoutcheck::PlaceChanges(shot.value(), record.Places[shot.key()]))
-                changes << shot.key() + QStringLiteral(" | ") + change;
-        }
+        // The hint page of the program's first activation shows once a run.
+        design.remove(QStringLiteral("HTMLTipWnd"));
+        const QStringList changes = Layoutcheck::WindowChanges(design, record.Places);
         EXPECT_TRUE(changes.isEmpty()) << changes.size() << " controls moved by longer texts:\n"
                                        << changes.join(u'\n').toStdString();
     }

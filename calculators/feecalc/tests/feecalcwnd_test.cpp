@@ -376,7 +376,8 @@ TEST_F(FeecalcWndTest, ALongSetNameLeavesTheResultsWhereTheyStand)
     const QRect results = place(Wnd->GroupBox1);
     const QRect net = place(Wnd->SalaryTableFrame->PNet);
     const QRect calc = place(Wnd->BCalc);
-    const QString name = QStringLiteral("Parametry umów zleceń od 1 marca 2018 r. - Zażółć gęślą jaźń, składki ZUS i PIT");
+    const QString name =
+        QStringLiteral("Parametry umów zleceń od 1 marca 2018 r. - Zażółć gęślą jaźń, składki ZUS i PIT");
     ASSERT_EQ(name.size(), 79);
     Dialogs.OnModal = [this, &name](Vcl::TForm&) {
         Testing::ClickThroughWindow(Editor->EName);

@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString kLongName = QStringLiteral(
-    "Przedsiębiorstwo Handlowo-Usługowe „Zażółć gęślą jaźń” Spółka Jawna Wiśniewska, Gęsiński i Wspólnicy");
+const QString kLongName = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe „Zażółć gęślą jaźń” "
+                                         "Spółka Jawna Wiśniewska, Gęsiński i Wspólnicy");
 
 // A row of the window: the control showing the data between two fields, and a field below.
 struct TDesignRow {
