@@ -248,15 +248,13 @@ public:
 
     // The classic box's width where a form does not set one.
     static constexpr int kDefaultWidth = 145;
-    // The width the window's design gives the box, which its entries never change: a box that
-    // lists the user's data (his partners, companies, parameter sets, the entries of his
-    // dictionaries) asks its window's layout for that width, whatever the length of its
-    // entries, and cuts a longer one at its edge, as every classic box keeps the width its form
-    // gives it. (The toolkit's box asks for the room of its longest entry, so a long name would
-    // widen it and move, shrink or cut the controls beside it.) A box of the window's own texts
-    // is left as wide as they are.
+    // The width the window's design gives the box, which its entries never change: a box of a
+    // layout that lists the user's data (his partners' names, say) asks its window's layout for
+    // that width, whatever the length of its entries, and cuts a longer one at its edge, as
+    // every classic box keeps the width its form gives it. (The toolkit's box asks for the room
+    // of its longest entry, so a long name would widen it and move, shrink or cut the controls
+    // beside it.) A box of the window's own texts is left as wide as they are.
     void SetDesignWidth(int width = kDefaultWidth);
-    int DesignWidth() const { return FDesignWidth; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -1,10 +1,13 @@
 // The user's own texts of any length on the desktop: qm started over the demo company of a
 // partnership, the windows where a partner's name or an amount stands beside other controls
-// looked at as the X server shows them, then the same over the company told at length (names of 100
-// characters with Polish letters, amounts of a billion). Each control stands where it stood,
-// and the server's two pictures show each control that shows the same text alike at its place.
+// looked at as the X server shows them, then the same over the company told at length (names
+// of 100 characters with Polish letters, amounts of a billion). Each control stands where it
+// stood, and the server's two pictures show each control that shows the same text alike at its
+// place.
 #include "tests/endtoend/booksroad.h"
 
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
 #include "ledger/windows/annualreportparamswnd.h"
@@ -16,12 +19,10 @@
 #include "ledger/windows/employeesframe.h"
 #include "ledger/windows/employeewnd.h"
 #include "ledger/windows/payrollwnd.h"
-#include "gui/framework/smartlistitems.h"
-#include "gui/framework/smartlistview.h"
-#include "platform/vcl/comctrls.h"
 #include "platform/testing/desktoppicture.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "tests/layout/controlplaces.h"
