@@ -120,10 +120,15 @@ TCLV220MOR18_CS::TCLV220MOR18_CS(Vcl::TComponent* owner, QWidget* parent)
         checks->addWidget(boxes[i], i / 4, i % 4);
     inputs->addLayout(checks, 5, 0, 1, 3);
 
+    // The set's name is the user's, of any length: the label has the room beside the two
+    // buttons, its lines from the top, and grows down from there; a name longer still is cut at
+    // the foot of the inputs' group rather than push the results down in a window of fixed
+    // size.
     LParamsSet = FeeLabel(this, GroupBox2, "LParamsSet", QString());
-    LParamsSet->setAlignment(Qt::AlignCenter);
+    LParamsSet->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LParamsSet->setWordWrap(true);
-    inputs->addWidget(LParamsSet, 6, 0, 1, 2);
+    LParamsSet->SetDesignRoom(0, 0);
+    inputs->addWidget(LParamsSet, 6, 0, 2, 2);
     BParams = Calcshell::CalcButton(this, GroupBox2, "BParams", QStringLiteral("Parametry..."));
     inputs->addWidget(BParams, 6, 2);
     BCalc = Calcshell::CalcButton(this, GroupBox2, "BCalc", QStringLiteral("OBLICZ"));

@@ -158,12 +158,13 @@ void TEmployeeContributionMonthWnd::BuildComputedPage()
         made->SetName(QString::fromLatin1(name));
         return made;
     };
-    // A read-only value, right-aligned like the amounts.
+    // A read-only value, right-aligned like the amounts: an amount of any size keeps the
+    // columns where they stand and grows to the left.
     auto value = [this](const char* name) {
         auto* made = new Vcl::TLabel(this, TSComputed);
         made->SetName(QString::fromLatin1(name));
         made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        made->setMinimumWidth(100);
+        made->SetDesignRoom(100);
         return made;
     };
     auto amount = [this](const char* name) {

@@ -30,6 +30,8 @@ TPartnersListFrame::TPartnersListFrame(Vcl::TComponent* owner, QWidget* parent) 
     layout->setContentsMargins(0, 0, 0, 0);
     CBPartners = new Vcl::TComboBox(this, this);
     CBPartners->SetName(QStringLiteral("CBPartners"));
+    // The partners' names are the user's: the list keeps its width whatever their length.
+    CBPartners->SetDesignWidth(200);
     layout->addWidget(CBPartners);
     OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     connect(CBPartners, &QComboBox::activated, this, [this](int) { CBPartnersSelect(); });

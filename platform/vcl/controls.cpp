@@ -1095,7 +1095,16 @@ TLabel::TLabel(TComponent* owner, QWidget* parent) : QLabel(ParentFor(owner, par
 void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
-    AdjustBounds();
+    if (!FKeepsRoom)
+        AdjustBounds();
+}
+
+void TLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    // The new text grows the label from its room again, not from what the last one took.
+    if (FKeepsRoom)
+        GrowInRoom();
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)
@@ -1161,6 +1170,56 @@ void TLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         AdjustBounds();
+}
+
+void TLabel::SetDesignRoom(int width, int height)
+{
+    FKeepsRoom = true;
+    setSizePolicy(QSizePolicy::Ignored, wordWrap() ? QSizePolicy::Ignored : QSizePolicy::Preferred);
+    setMinimumWidth(width);
+    if (wordWrap())
+        setMinimumHeight(height);
+    // A classic label is drawn on its parent, under the windowed controls on it.
+    lower();
+}
+
+bool TLabel::hasHeightForWidth() const
+{
+    return !FKeepsRoom && QLabel::hasHeightForWidth();
+}
+
+void TLabel::GrowInRoom()
+{
+    if (FGrowing)
+        return;
+    // Placed anew by its layout, not where it grew to: that is its room now.
+    if (geometry() != FGrown)
+        FRoom = geometry();
+    QRect grown = FRoom;
+    if (FAutoSize && !text().isEmpty() && pixmap().isNull()) {
+        const QSize need = wordWrap() ? QSize(FRoom.width(), heightForWidth(FRoom.width())) : sizeHint();
+        grown = GrownTo(FRoom, need, alignment());
+    }
+    FGrown = grown;
+    if (grown == geometry())
+        return;
+    FGrowing = true;
+    setGeometry(grown);
+    FGrowing = false;
+}
+
+void TLabel::moveEvent(QMoveEvent* event)
+{
+    QLabel::moveEvent(event);
+    if (FKeepsRoom)
+        GrowInRoom();
+}
+
+void TLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (FKeepsRoom)
+        GrowInRoom();
 }
 
 TButton::TButton(TComponent* owner, QWidget* parent) : QPushButton(ParentFor(owner, parent)), TWinControl(owner) {}
@@ -1475,6 +1534,31 @@ TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(o
     // Its list cuts an entry too long for it at the edge, as the box's face does; the
     // toolkit's puts an ellipsis in the middle.
     view()->setTextElideMode(Qt::ElideNone);
+}
+
+void TComboBox::SetDesignWidth(int width)
+{
+    FDesignWidth = width;
+    // Its entries are no longer measured for its hints.
+    setSizeAdjustPolicy(width > 0 ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                  : QComboBox::AdjustToContentsOnFirstShow);
+    updateGeometry();
+}
+
+QSize TComboBox::sizeHint() const
+{
+    QSize hint = QComboBox::sizeHint();
+    if (FDesignWidth > 0)
+        hint.setWidth(FDesignWidth);
+    return hint;
+}
+
+QSize TComboBox::minimumSizeHint() const
+{
+    QSize hint = QComboBox::minimumSizeHint();
+    if (FDesignWidth > 0)
+        hint.setWidth(FDesignWidth);
+    return hint;
 }
 
 void TComboBox::setEditText(const QString& text)

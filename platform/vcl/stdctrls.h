@@ -24,10 +24,23 @@ public:
     QWidget* Widget() override { return this; }
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
+    // In place of the toolkit's setter, which is not virtual: a label of a design room grows
+    // to the new text from its room (see SetDesignRoom).
+    void setText(const QString& text);
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool autoSize);
     // Grows the label to its caption now (a window calls it after placing the label).
     void AdjustBounds();
+    // A label of a layout that shows the user's data (a name, a set's name, an amount) keeps
+    // the room its window's design gives it, `width` wide and, word-wrapped, `height` high:
+    // its caption, however long, asks the layout for no more, so it moves, shrinks or cuts no
+    // other control. From that room it grows to its whole caption as a label placed by
+    // position does (wider, or for a word-wrapped one higher; right-aligned to the left,
+    // centred on both sides), beneath the windowed controls beside it, as a classic label is
+    // drawn on its parent under them.
+    void SetDesignRoom(int width, int height = 0);
+    // A word-wrapped label of a design room asks its layout for no height by its width.
+    bool hasHeightForWidth() const override;
 
     // A label is clicked as the classic one: a press of the left button and its release over
     // the label are a click (a press released off the label is none); the second press of a
@@ -38,13 +51,23 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool TakesClicks() const { return OnClick || OnDblClick; }
+    // Grows the label of a design room from the room its layout gave it last.
+    void GrowInRoom();
     bool FAutoSize = true;
+    bool FKeepsRoom = false;
+    // The room its layout gave it, the place it grew to from there, and whether the label is
+    // placing itself now.
+    QRect FRoom;
+    QRect FGrown;
+    bool FGrowing = false;
     // A press of the left button that its release over the label makes a click.
     bool FClicked = false;
 };
@@ -223,12 +246,25 @@ public:
     // The index the entry got.
     int AddItem(const QString& text, const QVariant& data = QVariant());
 
+    // The classic box's width where a form does not set one.
+    static constexpr int kDefaultWidth = 145;
+    // The width the window's design gives the box, which its entries never change: a box of a
+    // layout that lists the user's data (his partners' names, say) asks its window's layout for
+    // that width, whatever the length of its entries, and cuts a longer one at its edge, as
+    // every classic box keeps the width its form gives it. (The toolkit's box asks for the room
+    // of its longest entry, so a long name would widen it and move, shrink or cut the controls
+    // beside it.) A box of the window's own texts is left as wide as they are.
+    void SetDesignWidth(int width = kDefaultWidth);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     Qt::FocusReason FFocusReason = Qt::OtherFocusReason;
     bool FSorted = false;
+    int FDesignWidth = 0;
     void FieldEdited();
 };
 

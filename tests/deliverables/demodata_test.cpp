@@ -15,6 +15,8 @@
 #include "ledger/model/fixedasset.h"
 #include "ledger/model/fixedassetslist.h"
 #include "ledger/model/fixedassetsrecord.h"
+#include "ledger/model/partner.h"
+#include "ledger/model/partnerslist.h"
 #include "ledger/model/employee.h"
 #include "ledger/model/employeeslist.h"
 #include "ledger/model/payroll.h"
@@ -162,6 +164,50 @@ TEST_F(DemoCompany, EveryNipRegonAndPeselItWritesPassesItsCheckDigits)
     expectPesel(employee->Pesel.GetValue());
     if (!employee->Nip.GetValue().isEmpty())
         expectNip(employee->Nip.GetValue());
+}
+
+TEST_F(DemoCompany, APartnershipToldAtLengthHasTheSameRecordsWithLongTextsAndABillionMore)
+{
+    Demodata::TDemoOptions options;
+    options.Entries = 24;
+    options.Year = 2019;
+    options.Partnership = true;
+    options.LongTexts = true;
+    const uint32_t bookId = Demodata::WriteDemoCompany(options).BookId;
+    ASSERT_NE(bookId, 0u);
+    Start();
+    EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'\n').toStdString();
+    // A text of 100 characters that begins as the short one does.
+    const auto expectLong = [](const QString& text, const QString& start) {
+        EXPECT_EQ(text.size(), 100) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(start + QStringLiteral(" Zażółć gęślą jaźń"))) << text.toStdString();
+    };
+    EXPECT_TRUE(Settings()->CompanyPartnership());
+    expectLong(Settings()->CompanyFullName(), Demodata::DemoCompanyName());
+
+    Qmdataspace::TBook book;
+    book.SetId(bookId);
+    Datacore::RequireDataServerLink().LoadObject(book, 0);
+    EXPECT_TRUE(book.GetCompany()->IsPartnership.GetValue());
+    Qmdataspace::TPartnersList* partners = book.GetCompany()->GetPartners();
+    ASSERT_EQ(partners->GetCount(), 2u);
+    expectLong(partners->GetTypedItem(0)->LastName.GetValue(), QStringLiteral("Wiśniewska-Kłos"));
+    expectLong(partners->GetTypedItem(1)->LastName.GetValue(), QStringLiteral("Gęsiński"));
+    EXPECT_DOUBLE_EQ(partners->GetTypedItem(0)->Share.GetValue() + partners->GetTypedItem(1)->Share.GetValue(), 1.0);
+
+    Qmdataspace::TBookItem* sale = book.GetMonths()->FindByMonth(1)->GetItems()->GetTypedItem(0);
+    expectLong(sale->DocumentNumber.GetValue(), QStringLiteral("FV/1/01/2019"));
+    expectLong(sale->GetCustomer()->Name.GetValue(), QStringLiteral("Piekarnia „Złoty Kłos” Sp. z o.o."));
+    EXPECT_EQ(sale->Amount.GetValue(), DemoZl("1000000050.00"));
+    Qmdataspace::TVatItem* line = sale->GetVatRecord()->GetItems()->GetTypedItem(0);
+    EXPECT_EQ(line->Vat.GetValue(), DemoZl("230000011.50"));
+    EXPECT_EQ(line->Gross.GetValue(), DemoZl("1230000061.50"));
+
+    Qmdataspace::TPayroll payroll;
+    payroll.SetId(1);
+    Datacore::RequireDataServerLink().LoadObject(payroll, 0);
+    expectLong(payroll.GetEmployees()->GetTypedItem(0)->LastName.GetValue(), QStringLiteral("Gęsiarz"));
+    EXPECT_EQ(payroll.GetTotalSalaries(2019, 3), DemoZl("1000005200.00"));
 }
 
 TEST_F(DemoCompany, ASecondWriteLeavesTheCompanyAsItWas)

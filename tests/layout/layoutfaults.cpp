@@ -1,5 +1,7 @@
 #include "layoutfaults.h"
 
+#include "controlwalk.h"
+
 #include "gui/framework/smartlistview.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/bookitemsframe.h"
@@ -48,16 +50,6 @@
 namespace Layoutcheck {
 namespace {
 
-// The component's name where the widget is one of the window's named parts.
-QString NameOf(const QWidget* widget)
-{
-    if (auto* component = dynamic_cast<const Vcl::TComponent*>(widget))
-        if (!component->Name().isEmpty())
-            return component->Name();
-    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                          : widget->objectName();
-}
-
 // The text as drawn: "&&" is an ampersand, a single "&" marks the mnemonic and takes no room.
 QString ShownText(QString text)
 {
@@ -72,14 +64,16 @@ public:
     void Walk(QWidget* widget, const QString& path)
     {
         CheckOwnText(widget, path);
-        if (!Descends(widget))
+        // Composite controls are measured as a whole (their texts below); a scroll area's own
+        // content is a window part like any other.
+        if (!LooksInside(widget))
             return;
         QList<QWidget*> shown;
         for (QObject* object : widget->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (!child || child->isWindow() || !child->isVisible() || Ignored(child))
+            if (!child || child->isWindow() || !child->isVisible() || IsToolkitPiece(child))
                 continue;
-            const QString childPath = path + u'/' + NameOf(child);
+            const QString childPath = path + u'/' + ControlName(child);
             if (child->width() <= 0 || child->height() <= 0) {
                 // Folded away by its window's code: nothing of it shows. Given no room by a
                 // layout, it is a control the user cannot see.
@@ -94,7 +88,7 @@ public:
         const QRect room = widget->rect().adjusted(-1, -1, 1, 1);
         for (QWidget* child : shown)
             if (!scrolled && !DrawnPart(child).isEmpty() && !room.contains(ReadPart(child)))
-                Fault(path + u'/' + NameOf(child), QStringLiteral("leaves its parent's room: %1 in %2 x %3")
+                Fault(path + u'/' + ControlName(child), QStringLiteral("leaves its parent's room: %1 in %2 x %3")
                                                        .arg(RectText(child->geometry()))
                                                        .arg(widget->width())
                                                        .arg(widget->height()));
@@ -102,11 +96,11 @@ public:
             for (int i = 0; i < shown.size(); ++i)
                 for (int j = i + 1; j < shown.size(); ++j)
                     if (Overlap(shown[i], shown[j]))
-                        Fault(path + u'/' + NameOf(shown[i]),
+                        Fault(path + u'/' + ControlName(shown[i]),
                               QStringLiteral("drawn over %1: %2 and %3")
-                                  .arg(NameOf(shown[j]), RectText(shown[i]->geometry()), RectText(shown[j]->geometry())));
+                                  .arg(ControlName(shown[j]), RectText(shown[i]->geometry()), RectText(shown[j]->geometry())));
         for (QWidget* child : shown)
-            Walk(child, path + u'/' + NameOf(child));
+            Walk(child, path + u'/' + ControlName(child));
     }
 
     QStringList Faults;
@@ -164,13 +158,6 @@ private:
             return DrawnPart(widget);
         return QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter,
                                    button->iconSize().boundedTo(button->size()), button->geometry());
-    }
-
-    // Pieces of the toolkit's own composite controls, which place themselves.
-    static bool Ignored(const QWidget* widget)
-    {
-        return qobject_cast<const QSizeGrip*>(widget) || qobject_cast<const QRubberBand*>(widget) ||
-               qobject_cast<const QFocusFrame*>(widget);
     }
 
     static bool InLayout(const QWidget* widget)
@@ -247,7 +234,7 @@ private:
             return true;
         auto* parent = widget->parentWidget();
         const bool sums = dynamic_cast<const TBookItemsFrame*>(parent) || dynamic_cast<const TSelectResultFrame*>(parent);
-        return sums && NameOf(widget) == QLatin1String("SumPanel");
+        return sums && ControlName(widget) == QLatin1String("SumPanel");
     }
 
     static bool IsScrolledArea(const QWidget* widget)
@@ -255,21 +242,6 @@ private:
         const QWidget* parent = widget->parentWidget();
         auto* area = parent ? qobject_cast<const QAbstractScrollArea*>(parent) : nullptr;
         return area && area->viewport() == widget;
-    }
-
-    // Composite controls are measured as a whole (their texts below); their insides are the
-    // toolkit's. A scroll area's own content is a window part like any other.
-    static bool Descends(const QWidget* widget)
-    {
-        if (qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
-            qobject_cast<const QTabBar*>(widget) || qobject_cast<const QCalendarWidget*>(widget) ||
-            qobject_cast<const QMdiArea*>(widget) || qobject_cast<const QMenuBar*>(widget) ||
-            qobject_cast<const QToolBar*>(widget) || qobject_cast<const QStatusBar*>(widget) ||
-            qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-            qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
-            qobject_cast<const QAbstractItemView*>(widget) || dynamic_cast<const TSmartListView*>(widget))
-            return false;
-        return true;
     }
 
     static bool ChecksOverlaps(const QWidget* widget)
@@ -441,7 +413,7 @@ private:
         for (QObject* object : group->children()) {
             auto* child = qobject_cast<QWidget*>(object);
             if (child && !child->isWindow() && child->isVisible() && child->geometry().intersects(letters))
-                Fault(path + u'/' + NameOf(child), QStringLiteral("drawn over the title \"%1\": %2 and %3")
+                Fault(path + u'/' + ControlName(child), QStringLiteral("drawn over the title \"%1\": %2 and %3")
                                                        .arg(group->title(), RectText(child->geometry()), RectText(title)));
         }
     }
@@ -601,7 +573,7 @@ private:
             if (button->objectName() == QLatin1String("qt_toolbar_ext_button"))
                 Fault(path, QStringLiteral("some commands are hidden behind the extension arrow"));
             else if (!bar->rect().contains(button->geometry()))
-                Fault(path + u'/' + NameOf(button),
+                Fault(path + u'/' + ControlName(button),
                       QStringLiteral("leaves the bar: %1 in %2 x %3").arg(RectText(button->geometry())).arg(bar->width()).arg(bar->height()));
         }
     }
@@ -622,7 +594,7 @@ QStringList LayoutFaults(QWidget* window)
     // What is laid out is what the user sees once the window has taken its events.
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     TChecker checker;
-    checker.Walk(window, NameOf(window));
+    checker.Walk(window, ControlName(window));
     return checker.Faults;
 }
 
@@ -673,7 +645,7 @@ void ForEachPage(QWidget* window, const std::function<void(const QString& pages)
             BringForward(tabs, window);
             tabs->setCurrentIndex(index);
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            visit(NameOf(tabs) + u'-' + QString::number(index));
+            visit(ControlName(tabs) + u'-' + QString::number(index));
         }
         for (int i = 0; i < controls.size(); ++i)
             controls[i]->setCurrentIndex(onTop[i]);

@@ -2,8 +2,11 @@
 // field too low for its text, no control drawn over another, at the dots per inch the run is
 // given. The windows are opened through the program's own commands, as the user opens them;
 // each modal window is checked on each of its pages when it shows, and a screenshot of each
-// page is left in the screenshots folder.
+// page is left in the screenshots folder. The windows that show the company's data are opened
+// again over the same company told at length (names, addresses and descriptions of 100
+// characters, amounts of a billion): every control stands where it stood.
 #include "barecontrols.h"
+#include "controlplaces.h"
 #include "layoutfaults.h"
 #include "shelltest.h"
 
@@ -33,8 +36,11 @@
 #include "invoices/import/fvconversionwnd.h"
 #include "invoices/import/importedbookitemswnd.h"
 #include "ledger/windows/bookitemsframe.h"
+#include "ledger/windows/bookitemwnd.h"
+#include "ledger/windows/bookpropertieswnd.h"
 #include "ledger/windows/bookslistwnd.h"
 #include "ledger/windows/bookwnd.h"
+#include "ledger/windows/customerframe.h"
 #include "ledger/windows/employeecontributionmonthsframe.h"
 #include "ledger/windows/employeesframe.h"
 #include "ledger/windows/employeewnd.h"
@@ -42,11 +48,13 @@
 #include "ledger/windows/equipmentrecordwnd.h"
 #include "ledger/windows/fixedassetsframe.h"
 #include "ledger/windows/fixedassetsrecordwnd.h"
+#include "ledger/windows/partnersframe.h"
 #include "ledger/windows/payrollwnd.h"
 #include "ledger/windows/productsfilterwnd.h"
 #include "platform/testing/desktoppicture.h"
 #include "platform/testing/screenshot.h"
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "tools/demodata/demodata.h"
@@ -54,9 +62,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -66,17 +76,25 @@ QString Dpi()
 }
 
 // Every window checked once for each state it was seen in: its faults, and a screenshot of
-// each of its pages.
+// each of its pages; and where the controls of each page stand.
 class TLayoutRecord {
 public:
     void Check(QWidget* window, const QString& name)
     {
+        if (!CheckingFaults) {
+            Layoutcheck::ForEachPage(window, [&](const QString& pages) {
+                const QString shot = name + (pages.isEmpty() ? QString() : u'-' + pages);
+                Places.insert(shot, {Layoutcheck::ControlPlaces(window), {}});
+            });
+            return;
+        }
         // Every control of the window is the layer's, so the classic rules hold in it.
         for (const QString& bare : Layoutcheck::BareControls(window))
             if (!Faults.contains(bare))
                 Faults << bare;
         Layoutcheck::ForEachPage(window, [&](const QString& pages) {
             const QString shot = name + (pages.isEmpty() ? QString() : u'-' + pages);
+            Places.insert(shot, {Layoutcheck::ControlPlaces(window), {}});
             QStringList faults = Layoutcheck::LayoutFaults(window);
             if (Testing::OnX11Desktop()) {
                 // On a desktop's X server: what it shows of the page against the page's own
@@ -94,6 +112,11 @@ public:
         });
     }
     QStringList Faults;
+    // By the name of the shot.
+    QMap<QString, Layoutcheck::TSeenWindow> Places;
+    // Off where the windows show texts longer than the room they are given: a field then cuts
+    // its text as it should, and only where the controls stand counts.
+    bool CheckingFaults = true;
 };
 
 // Where a modal window showed, beside the window it was opened from.
@@ -165,10 +188,26 @@ protected:
     {
         TShellTest::SetUp();
         Vcl::SetDialogService(&layoutDialogs);
-        Demodata::TDemoOptions demo;
-        demo.Entries = 40;
-        demo.Year = 2019;
-        Demodata::WriteDemoCompany(demo);
+        StartOver(false);
+    }
+    void TearDown() override
+    {
+        // The list windows go with the main window that lists them.
+        GetXDI()->CloseAll();
+        Vcl::SetDialogService(&dialogs);
+        TShellTest::TearDown();
+    }
+
+    // The program started over the demo company of a partnership, its texts as they are or
+    // told at length, each in a data root of its own.
+    void StartOver(bool longTexts)
+    {
+        if (wnd) {
+            DropProgramWindows(wnd);
+            wnd = nullptr;
+        }
+        qputenv("QM_DATA_HOME", (longTexts ? longRoot.path() : root.path()).toUtf8());
+        Demodata::WriteDemoCompany({.Entries = 40, .Year = 2019, .Partnership = true, .LongTexts = longTexts});
         Start();
         UseProgramWindows();
         CreateRunWindows();
@@ -179,12 +218,32 @@ protected:
         // test also shows on its own: it comes now, not while the test looks at that window.
         ASSERT_TRUE(AwaitFirstActivationHint());
     }
-    void TearDown() override
+
+    // Takes the user through the windows over the demo company, each window checked as it
+    // shows; then through the same windows over the company told at length, where each control
+    // must stand as it stood: a long name, address or amount moves, shrinks or cuts no other
+    // control, nor sizes the window.
+    void Tour(const std::function<void()>& tour)
     {
-        // The list windows go with the main window that lists them.
-        GetXDI()->CloseAll();
-        Vcl::SetDialogService(&dialogs);
-        TShellTest::TearDown();
+        tour();
+        ExpectNoFaults();
+        // On a desktop's X server a window's size waits on the frame the window manager gives
+        // it: the places of its controls are held against each other by the desktop tier's own
+        // test, window by window.
+        if (Testing::OnX11Desktop())
+            return;
+        QMap<QString, Layoutcheck::TSeenWindow> design = record.Places;
+        ASSERT_FALSE(design.isEmpty());
+        ASSERT_TRUE(longRoot.isValid());
+        StartOver(true);
+        record.Places.clear();
+        record.CheckingFaults = false;
+        tour();
+        // The hint page of the program's first activation shows once a run.
+        design.remove(QStringLiteral("HTMLTipWnd"));
+        const QStringList changes = Layoutcheck::WindowChanges(design, record.Places);
+        EXPECT_TRUE(changes.isEmpty()) << changes.size() << " controls moved by longer texts:\n"
+                                       << changes.join(u'\n').toStdString();
     }
 
     void ExpectNoFaults()
@@ -201,6 +260,7 @@ protected:
 
     TLayoutRecord record;
     TLayoutDialogs layoutDialogs{record};
+    QTemporaryDir longRoot;
 };
 
 TEST_F(WindowLayout, EveryWindowMadeForTheRun)
@@ -217,92 +277,113 @@ TEST_F(WindowLayout, EveryWindowMadeForTheRun)
 
 TEST_F(WindowLayout, TheMainWindowInBothViewsWithTheListsOfTheAdvancedView)
 {
-    GetXDI()->SetMode(0);
-    QApplication::processEvents();
-    record.Check(wnd, QStringLiteral("QM510MOR18-simple"));
-    GetXDI()->SetMode(1);
-    wnd->resize(1280, 900);
-    for (const char* command : kListCommands)
-        RunCommand(command);
-    QApplication::processEvents();
-    record.Check(wnd, QStringLiteral("QM510MOR18-advanced"));
-    for (QMdiSubWindow* sub : Vcl::Application()->MDIClient()->subWindowList())
-        if (auto* list = dynamic_cast<TObjectListBaseWnd*>(sub->widget()))
-            record.Check(list, list->Name() + QStringLiteral("-advanced"));
-    ExpectNoFaults();
+    Tour([&] {
+        GetXDI()->SetMode(0);
+        QApplication::processEvents();
+        record.Check(wnd, QStringLiteral("QM510MOR18-simple"));
+        GetXDI()->SetMode(1);
+        wnd->resize(1280, 900);
+        for (const char* command : kListCommands)
+            RunCommand(command);
+        QApplication::processEvents();
+        record.Check(wnd, QStringLiteral("QM510MOR18-advanced"));
+        for (QMdiSubWindow* sub : Vcl::Application()->MDIClient()->subWindowList())
+            if (auto* list = dynamic_cast<TObjectListBaseWnd*>(sub->widget()))
+                record.Check(list, list->Name() + QStringLiteral("-advanced"));
+    });
 }
 
 TEST_F(WindowLayout, TheListsOfTheSimpleViewWithTheirFiltersAndSearch)
 {
-    GetXDI()->SetMode(0);
-    for (const char* command : kListCommands) {
-        layoutDialogs.Modal.clear();
-        RunCommand(command);
-        ASSERT_FALSE(layoutDialogs.Modal.isEmpty()) << command;
-        auto* list = dynamic_cast<TObjectListBaseWnd*>(FindWindow(layoutDialogs.Modal.first()));
-        ASSERT_NE(list, nullptr) << command;
-        // The search panel opened, the filters put away: the two other arrangements the side
-        // strip offers.
-        layoutDialogs.Handlers[list->Name()] = [this, list](Vcl::TForm&) {
-            Execute(list->ShowSearchAction);
-            QApplication::processEvents();
-            record.Check(list, list->Name() + QStringLiteral("-search"));
-            Execute(list->ShowFiltersAction);
-            QApplication::processEvents();
-            record.Check(list, list->Name() + QStringLiteral("-nofilters"));
-            Execute(list->ShowFiltersAction);
-            Execute(list->ShowSearchAction);
-            // The editors the list opens: a new object, and the first row's.
-            Execute(list->AddAction);
-            Execute(list->AddExternalAction);
-            if (list->SelectResultFrame->GetRowCount() > 0) {
-                list->SelectResultFrame->SelectOnlyRowAt(0);
-                list->UpdateActionStates();
-                Execute(list->OpenAction);
-            }
-        };
-        RunCommand(command);
-        layoutDialogs.Handlers.remove(list->Name());
-    }
-    ExpectNoFaults();
+    Tour([&] {
+        GetXDI()->SetMode(0);
+        for (const char* command : kListCommands) {
+            layoutDialogs.Modal.clear();
+            RunCommand(command);
+            ASSERT_FALSE(layoutDialogs.Modal.isEmpty()) << command;
+            auto* list = dynamic_cast<TObjectListBaseWnd*>(FindWindow(layoutDialogs.Modal.first()));
+            ASSERT_NE(list, nullptr) << command;
+            // The search panel opened, the filters put away: the two other arrangements the side
+            // strip offers.
+            layoutDialogs.Handlers[list->Name()] = [this, list](Vcl::TForm&) {
+                Execute(list->ShowSearchAction);
+                QApplication::processEvents();
+                record.Check(list, list->Name() + QStringLiteral("-search"));
+                Execute(list->ShowFiltersAction);
+                QApplication::processEvents();
+                record.Check(list, list->Name() + QStringLiteral("-nofilters"));
+                Execute(list->ShowFiltersAction);
+                Execute(list->ShowSearchAction);
+                // The editors the list opens: a new object, and the first row's.
+                Execute(list->AddAction);
+                Execute(list->AddExternalAction);
+                if (list->SelectResultFrame->GetRowCount() > 0) {
+                    list->SelectResultFrame->SelectOnlyRowAt(0);
+                    list->UpdateActionStates();
+                    Execute(list->OpenAction);
+                }
+            };
+            RunCommand(command);
+            layoutDialogs.Handlers.remove(list->Name());
+        }
+    });
 }
 
 TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
 {
-    layoutDialogs.Handlers[QStringLiteral("BookWnd")] = [](Vcl::TForm&) {
-        TBookWnd* book = BookWnd();
-        TSmartListItems* rows = book->ItemsFrame->ListView->Items();
-        if (rows->Count() > 0)
-            book->ItemsFrame->EditItem(rows->Items(0));
-        for (Vcl::TButton* button : {book->ItemsFrame->BAddPurchase, book->ItemsFrame->BAddFromTemplate,
-                                     book->ItemsFrame->BDepreciation, book->ItemsFrame->BPayroll,
-                                     book->ItemsFrame->BFvImport})
-            if (button->isEnabled())
-                button->click();
-        for (Vcl::TAction* action : {book->AProperties, book->ABookSummary, book->AStockTakingsTable, book->AZUS,
-                                     book->AAnnualReport})
+    Tour([&] {
+        layoutDialogs.Handlers[QStringLiteral("BookWnd")] = [](Vcl::TForm&) {
+            TBookWnd* book = BookWnd();
+            TSmartListItems* rows = book->ItemsFrame->ListView->Items();
+            if (rows->Count() > 0)
+                book->ItemsFrame->EditItem(rows->Items(0));
+            for (Vcl::TButton* button : {book->ItemsFrame->BAddPurchase, book->ItemsFrame->BAddFromTemplate,
+                                         book->ItemsFrame->BDepreciation, book->ItemsFrame->BPayroll,
+                                         book->ItemsFrame->BFvImport})
+                if (button->isEnabled())
+                    button->click();
+            for (Vcl::TAction* action : {book->AProperties, book->ABookSummary, book->AStockTakingsTable, book->AZUS,
+                                         book->AAnnualReport})
+                Execute(action);
+            book->close();
+        };
+        // An entry of one partner: the partners' list beside its box; and the customers to
+        // pick the entry's from.
+        layoutDialogs.Handlers[QStringLiteral("BookItemWnd")] = [this](Vcl::TForm& form) {
+            auto& entry = static_cast<TBookItemWnd&>(form);
+            if (entry.CBSelectedPartnerOnly->isVisible() && !entry.CBSelectedPartnerOnly->isChecked()) {
+                ShellTestClick(entry.CBSelectedPartnerOnly);
+                record.Check(&form, form.Name() + QStringLiteral("-onepartner"));
+            }
+            if (entry.CustomerFrame->SBName->isEnabled())
+                entry.CustomerFrame->SBName->click();
+        };
+        // The first partner's editor from the book's partners.
+        layoutDialogs.Handlers[QStringLiteral("BookPropertiesWnd")] = [](Vcl::TForm& form) {
+            auto* partners = dynamic_cast<TPartnersFrame*>(static_cast<TBookPropertiesWnd&>(form).PartnersFrame);
+            TSmartListItems* rows = partners ? partners->ListView->Items() : nullptr;
+            if (rows && rows->Count() > 0)
+                partners->EditPartner(rows->Items(0));
+        };
+        layoutDialogs.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm&) {
+            if (FvConversionWnd()->BSettings->isEnabled())
+                FvConversionWnd()->BSettings->click();
+        };
+        // The report once; the parameters shown again after it are cancelled.
+        int reports = 0;
+        layoutDialogs.Handlers[QStringLiteral("AnnualReportParamsWnd")] = [&reports](Vcl::TForm& form) {
+            form.SetModalResult(reports++ == 0 ? Vcl::mrOk : Vcl::mrCancel);
+        };
+        RunCommand("ABooks");
+        TBooksListWnd* list = OpenedBooksListWnd();
+        ASSERT_NE(list, nullptr);
+        list->SelectResultFrame->SelectOnlyRowAt(0);
+        list->UpdateActionStates();
+        ASSERT_TRUE(list->OpenAction->Execute());
+        for (Vcl::TAction* action : {list->CsvAction, list->XlsAction, list->HtmlAction, list->PdfAction,
+                                     list->PrintFormatAction, list->PreviewAction})
             Execute(action);
-        book->close();
-    };
-    layoutDialogs.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm&) {
-        if (FvConversionWnd()->BSettings->isEnabled())
-            FvConversionWnd()->BSettings->click();
-    };
-    // The report once; the parameters shown again after it are cancelled.
-    int reports = 0;
-    layoutDialogs.Handlers[QStringLiteral("AnnualReportParamsWnd")] = [&reports](Vcl::TForm& form) {
-        form.SetModalResult(reports++ == 0 ? Vcl::mrOk : Vcl::mrCancel);
-    };
-    RunCommand("ABooks");
-    TBooksListWnd* list = OpenedBooksListWnd();
-    ASSERT_NE(list, nullptr);
-    list->SelectResultFrame->SelectOnlyRowAt(0);
-    list->UpdateActionStates();
-    ASSERT_TRUE(list->OpenAction->Execute());
-    for (Vcl::TAction* action : {list->CsvAction, list->XlsAction, list->HtmlAction, list->PdfAction,
-                                 list->PrintFormatAction, list->PreviewAction})
-        Execute(action);
-    ExpectNoFaults();
+    });
 }
 
 // Where a window of that outer size stands in the middle of the desktop of all screens, never
@@ -467,64 +548,66 @@ TEST_F(WindowLayout, TheWindowsMadeWhenTheyAreNeeded)
 
 TEST_F(WindowLayout, TheRecordsOfAssetsEquipmentAndStaffWithTheirItems)
 {
-    layoutDialogs.Handlers[QStringLiteral("FixedAssetsRecordWnd")] = [](Vcl::TForm& form) {
-        auto& assets = static_cast<TFixedAssetsRecordWnd&>(form);
-        TSmartListItems* rows = assets.AssetsFrame->ListView->Items();
-        if (rows->Count() > 0)
-            assets.AssetsFrame->EditItem(rows->Items(0));
-        form.SetModalResult(Vcl::mrCancel);
-    };
-    layoutDialogs.Handlers[QStringLiteral("EquipmentRecordWnd")] = [](Vcl::TForm& form) {
-        auto& equipment = static_cast<TEquipmentRecordWnd&>(form);
-        TSmartListItems* rows = equipment.ItemsFrame->ListView->Items();
-        if (rows->Count() > 0)
-            equipment.ItemsFrame->EditItem(rows->Items(0));
-        form.SetModalResult(Vcl::mrCancel);
-    };
-    layoutDialogs.Handlers[QStringLiteral("PayrollWnd")] = [](Vcl::TForm& form) {
-        auto& payroll = static_cast<TPayrollWnd&>(form);
-        TSmartListItems* rows = payroll.EmployeesFrame->ListView->Items();
-        if (rows->Count() > 0)
-            payroll.EmployeesFrame->EditItem(rows->Items(0));
-        form.SetModalResult(Vcl::mrCancel);
-    };
-    layoutDialogs.Handlers[QStringLiteral("EmployeeWnd")] = [](Vcl::TForm& form) {
-        auto& employee = static_cast<TEmployeeWnd&>(form);
-        TSmartListItems* rows = employee.MonthsFrame->ListView->Items();
-        if (rows->Count() > 0)
-            employee.MonthsFrame->EditItem(rows->Items(0));
-        form.SetModalResult(Vcl::mrCancel);
-    };
-    for (const char* command : {"ADepreciationRecord", "AEquipmentRecord", "APayroll"})
-        RunCommand(command);
-    ExpectNoFaults();
+    Tour([&] {
+        layoutDialogs.Handlers[QStringLiteral("FixedAssetsRecordWnd")] = [](Vcl::TForm& form) {
+            auto& assets = static_cast<TFixedAssetsRecordWnd&>(form);
+            TSmartListItems* rows = assets.AssetsFrame->ListView->Items();
+            if (rows->Count() > 0)
+                assets.AssetsFrame->EditItem(rows->Items(0));
+            form.SetModalResult(Vcl::mrCancel);
+        };
+        layoutDialogs.Handlers[QStringLiteral("EquipmentRecordWnd")] = [](Vcl::TForm& form) {
+            auto& equipment = static_cast<TEquipmentRecordWnd&>(form);
+            TSmartListItems* rows = equipment.ItemsFrame->ListView->Items();
+            if (rows->Count() > 0)
+                equipment.ItemsFrame->EditItem(rows->Items(0));
+            form.SetModalResult(Vcl::mrCancel);
+        };
+        layoutDialogs.Handlers[QStringLiteral("PayrollWnd")] = [](Vcl::TForm& form) {
+            auto& payroll = static_cast<TPayrollWnd&>(form);
+            TSmartListItems* rows = payroll.EmployeesFrame->ListView->Items();
+            if (rows->Count() > 0)
+                payroll.EmployeesFrame->EditItem(rows->Items(0));
+            form.SetModalResult(Vcl::mrCancel);
+        };
+        layoutDialogs.Handlers[QStringLiteral("EmployeeWnd")] = [](Vcl::TForm& form) {
+            auto& employee = static_cast<TEmployeeWnd&>(form);
+            TSmartListItems* rows = employee.MonthsFrame->ListView->Items();
+            if (rows->Count() > 0)
+                employee.MonthsFrame->EditItem(rows->Items(0));
+            form.SetModalResult(Vcl::mrCancel);
+        };
+        for (const char* command : {"ADepreciationRecord", "AEquipmentRecord", "APayroll"})
+            RunCommand(command);
+    });
 }
 
 TEST_F(WindowLayout, TheShellsDialogsAndEveryPageOfTheSettings)
 {
-    layoutDialogs.Handlers[QStringLiteral("AppSettingsWnd")] = [this](Vcl::TForm& form) {
-        auto& settings = static_cast<TAppSettingsWndBase&>(form);
-        for (int i = 1; i < settings.GetPageCount(); ++i) {
-            settings.SelectPage(settings.GetPage(i));
-            QApplication::processEvents();
-            record.Check(&form, form.Name() + u'-' + settings.GetPage(i)->Name());
-        }
-        form.SetModalResult(Vcl::mrCancel);
-    };
-    // The pickers answered once with OK, so the windows they lead to show with their data.
-    QStringList answered;
-    for (const char* picker : {"NewVatRegisterWnd", "Vat7CreateWnd", "AnnualReportParamsWnd"})
-        layoutDialogs.Handlers[QString::fromLatin1(picker)] = [&answered](Vcl::TForm& form) {
-            if (!answered.contains(form.Name())) {
-                answered << form.Name();
-                form.SetModalResult(Vcl::mrOk);
+    Tour([&] {
+        layoutDialogs.Handlers[QStringLiteral("AppSettingsWnd")] = [this](Vcl::TForm& form) {
+            auto& settings = static_cast<TAppSettingsWndBase&>(form);
+            for (int i = 1; i < settings.GetPageCount(); ++i) {
+                settings.SelectPage(settings.GetPage(i));
+                QApplication::processEvents();
+                record.Check(&form, form.Name() + u'-' + settings.GetPage(i)->Name());
             }
+            form.SetModalResult(Vcl::mrCancel);
         };
-    for (const char* command : {"ASettings", "ABackup", "AExchange", "ACompanies", "AVatRegisters", "AVat7",
-                                "AJpkVat", "AJpkPkpir", "AAnnualReport", "ANewInternalPurchaseReceipt",
-                                "ANewCostDecreaseReceipt24d", "AAbout", "ALicence"})
-        RunCommand(command);
-    ExpectNoFaults();
+        // The pickers answered once with OK, so the windows they lead to show with their data.
+        QStringList answered;
+        for (const char* picker : {"NewVatRegisterWnd", "Vat7CreateWnd", "AnnualReportParamsWnd"})
+            layoutDialogs.Handlers[QString::fromLatin1(picker)] = [&answered](Vcl::TForm& form) {
+                if (!answered.contains(form.Name())) {
+                    answered << form.Name();
+                    form.SetModalResult(Vcl::mrOk);
+                }
+            };
+        for (const char* command : {"ASettings", "ABackup", "AExchange", "ACompanies", "AVatRegisters", "AVat7",
+                                    "AJpkVat", "AJpkPkpir", "AAnnualReport", "ANewInternalPurchaseReceipt",
+                                    "ANewCostDecreaseReceipt24d", "AAbout", "ALicence"})
+            RunCommand(command);
+    });
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include "ledger/model/fixedasset.h"
 #include "ledger/model/fixedassetslist.h"
 #include "ledger/model/fixedassetsrecord.h"
+#include "ledger/model/partner.h"
+#include "ledger/model/partnerslist.h"
 #include "ledger/model/payroll.h"
 #include "ledger/model/salary.h"
 #include "ledger/model/vatitem.h"
@@ -109,59 +111,109 @@ Currency Grosze(int64_t grosze)
     return Currency::FromRaw(grosze * 100);
 }
 
-void FillCompanySettings(TMySettings& settings)
+// The texts and amounts of the company as its options tell them: as they are, or at the
+// greatest length the user's data reaches.
+class TDemoTold {
+public:
+    explicit TDemoTold(bool longTexts) : FLong(longTexts) {}
+    // The text, or the text carried on to 100 characters with Polish letters.
+    QString Text(const QString& text) const
+    {
+        if (!FLong)
+            return text;
+        static const QString kTail = QStringLiteral(" Zażółć gęślą jaźń");
+        QString told = text;
+        while (told.size() < 100)
+            told += kTail;
+        return told.left(100);
+    }
+    QString Text(const char* text) const { return Text(QString::fromUtf8(text)); }
+    // An amount in grosze, or a billion złoty more.
+    int64_t InGrosze(int64_t grosze) const { return FLong ? grosze + kBillionGrosze : grosze; }
+    Currency Amount(int64_t grosze) const { return Grosze(InGrosze(grosze)); }
+
+private:
+    static constexpr int64_t kBillionGrosze = int64_t(1000000000) * 100;
+    bool FLong;
+};
+
+void FillCompanySettings(TMySettings& settings, const TDemoOptions& options)
 {
-    settings.SetCompanyPartnership(false);
-    settings.SetCompanyFirstName(QStringLiteral("Żaneta"));
-    settings.SetCompanyLastName(QStringLiteral("Wiśniewska-Kłos"));
-    settings.SetCompanyFullName(DemoCompanyName());
+    const TDemoTold told(options.LongTexts);
+    settings.SetCompanyPartnership(options.Partnership);
+    settings.SetCompanyFirstName(told.Text("Żaneta"));
+    settings.SetCompanyLastName(told.Text("Wiśniewska-Kłos"));
+    settings.SetCompanyFullName(told.Text(DemoCompanyName()));
     settings.SetCompanyVatid(Nip(kDemoCompanyNipBase));
     settings.SetCompanyRegon(QStringLiteral("472836106"));
     settings.SetCompanyPesel(QStringLiteral("82051204565"));
     settings.SetCompanyBirthDate(EncodeDate(1982, 5, 12));
     settings.SetCompanyState(QStringLiteral("Polska"));
     settings.SetCompanyVoivodship(QStringLiteral("łódzkie"));
-    settings.SetCompanyCounty(QStringLiteral("Łódź"));
-    settings.SetCompanyCommune(QStringLiteral("Łódź-Bałuty"));
-    settings.SetCompanyStreet(QStringLiteral("Źródłowa"));
+    settings.SetCompanyCounty(told.Text("Łódź"));
+    settings.SetCompanyCommune(told.Text("Łódź-Bałuty"));
+    settings.SetCompanyStreet(told.Text("Źródłowa"));
     settings.SetCompanyHouse(QStringLiteral("41"));
     settings.SetCompanyFlat(QStringLiteral("2"));
-    settings.SetCompanyCity(QStringLiteral("Łódź"));
+    settings.SetCompanyCity(told.Text("Łódź"));
     settings.SetCompanyZip(QStringLiteral("91-735"));
-    settings.SetCompanyPost(QStringLiteral("Łódź"));
-    settings.SetVat7FirstName(QStringLiteral("Żaneta"));
-    settings.SetVat7LastName(QStringLiteral("Wiśniewska-Kłos"));
+    settings.SetCompanyPost(told.Text("Łódź"));
+    settings.SetVat7FirstName(told.Text("Żaneta"));
+    settings.SetVat7LastName(told.Text("Wiśniewska-Kłos"));
     settings.SetVat7Phone(QStringLiteral("42 630 12 45"));
+}
+
+// The partners of the partnership, the owner first.
+void AddPartners(TCompany& company, const TDemoTold& told)
+{
+    const struct {
+        const char* FirstName;
+        const char* LastName;
+        const char* NipBase;
+        double Share;
+    } partners[] = {{"Żaneta", "Wiśniewska-Kłos", kDemoCompanyNipBase, 0.6}, {"Jan", "Gęsiński", "732108845", 0.4}};
+    for (const auto& each : partners) {
+        TPartner* partner = company.GetPartners()->AddNewTyped();
+        partner->SetInserted(true);
+        partner->FirstName.SetValue(QString::fromUtf8(each.FirstName));
+        partner->LastName.SetValue(told.Text(each.LastName));
+        partner->Nip.SetValue(Nip(each.NipBase));
+        partner->Share.SetValue(each.Share);
+        partner->Town.SetValue(told.Text("Łódź"));
+        partner->Street.SetValue(told.Text("Źródłowa"));
+    }
 }
 
 // Entry `n` (from 0) of month `month`, which holds `count`: sales and purchases take turns,
 // dated in the order of their numbers.
-void FillEntry(TBookItem& entry, int year, int month, uint32_t n, uint32_t count, uint32_t serial)
+void FillEntry(TBookItem& entry, int year, int month, uint32_t n, uint32_t count, uint32_t serial,
+               const TDemoTold& told)
 {
     const int day = 1 + int(uint64_t(n) * 28 / count);
     const TDateTime date = EncodeDate(year, month, day);
     const bool sale = n % 2 == 0;
     const TDemoPartner& partner = sale ? kDemoBuyers[serial % kDemoBuyers.size()]
                                        : kDemoSuppliers[serial % kDemoSuppliers.size()];
-    const int64_t net = 5000 + int64_t(serial * 7919u % 400000u); // 50.00 to 4,050.00 zł
+    const int64_t net = told.InGrosze(5000 + int64_t(serial * 7919u % 400000u)); // 50.00 to 4,050.00 zł
     const double rate = sale && serial % 5 == 1 ? 8.0 : 23.0;
     const int64_t vat = (net * int64_t(rate) + 50) / 100;
     entry.SetInserted(true);
     entry.EventDate.SetValue(date);
     entry.Amount.SetValue(Grosze(net));
     if (sale) {
-        entry.DocumentNumber.SetValue(QStringLiteral("FV/%1/%2/%3").arg(n / 2 + 1).arg(month, 2, 10, QLatin1Char('0')).arg(year));
-        entry.Description.SetValue(QString::fromUtf8(kDemoSales[serial % kDemoSales.size()]));
+        entry.DocumentNumber.SetValue(told.Text(
+            QStringLiteral("FV/%1/%2/%3").arg(n / 2 + 1).arg(month, 2, 10, QLatin1Char('0')).arg(year)));
+        entry.Description.SetValue(told.Text(kDemoSales[serial % kDemoSales.size()]));
         entry.Account.SetValue(akSales);
     } else {
         const bool goods = serial % 4 != 3;
-        entry.DocumentNumber.SetValue(QStringLiteral("%1/%2/%3").arg(serial % 900 + 100).arg(month).arg(year));
-        entry.Description.SetValue(goods ? QStringLiteral("Zakup towarów handlowych") : QStringLiteral("Energia i łączność"));
+        entry.DocumentNumber.SetValue(told.Text(QStringLiteral("%1/%2/%3").arg(serial % 900 + 100).arg(month).arg(year)));
+        entry.Description.SetValue(told.Text(goods ? "Zakup towarów handlowych" : "Energia i łączność"));
         entry.Account.SetValue(goods ? akGoodsPurchases : akOtherExpenses);
     }
     TCustomer* who = entry.GetCustomer();
-    who->Name.SetValue(QString::fromUtf8(partner.Name));
-    who->Address.SetValue(QString::fromUtf8(partner.Address));
+    who->Name.SetValue(told.Text(partner.Name));
+    who->Address.SetValue(told.Text(partner.Address));
     who->VatId.SetValue(Nip(partner.NipBase));
 
     TVatRecord& record = *entry.GetVatRecord();
@@ -180,12 +232,16 @@ void FillEntry(TBookItem& entry, int year, int month, uint32_t n, uint32_t count
     line->Gross.SetValue(Grosze(net + vat));
 }
 
-uint32_t StoreBook(int year, uint32_t entries)
+uint32_t StoreBook(int year, const TDemoOptions& options)
 {
+    const TDemoTold told(options.LongTexts);
+    const uint32_t entries = options.Entries;
     TBook book;
     book.Year.SetValue(year);
     book.VatTaxable.SetValue(true);
     SettingsToCompany(Settings(), book.GetCompany());
+    if (options.Partnership)
+        AddPartners(*book.GetCompany(), told);
     uint32_t serial = 0;
     for (int month = 1; month <= 12; ++month) {
         TBookMonth* bookMonth = book.GetMonths()->FindByMonth(month);
@@ -193,7 +249,7 @@ uint32_t StoreBook(int year, uint32_t entries)
         const uint32_t count = entries / 12 + (uint32_t(month) <= entries % 12 ? 1 : 0);
         for (uint32_t n = 0; n < count; ++n, ++serial) {
             TBookItem* entry = bookMonth->GetItems()->AddNewTyped();
-            FillEntry(*entry, year, month, n, count, serial);
+            FillEntry(*entry, year, month, n, count, serial, told);
         }
     }
     book.GetMonths()->RenumberAllPositions();
@@ -215,19 +271,19 @@ void UpdateRecord(TChange change)
     server.UpdateObject(record, true, nullptr);
 }
 
-void StoreFixedAsset(int year)
+void StoreFixedAsset(int year, const TDemoTold& told)
 {
     CreateFixedAssetsRecordIfMissing(DataServerObjectRequests());
-    UpdateRecord<TFixedAssetsRecord>([year](TFixedAssetsRecord& record) {
+    UpdateRecord<TFixedAssetsRecord>([year, &told](TFixedAssetsRecord& record) {
         TFixedAsset* asset = record.Assets()->AddNewTyped();
         asset->SetInserted(true);
-        asset->Name.SetValue(QStringLiteral("Piec piekarniczy konwekcyjno-parowy"));
+        asset->Name.SetValue(told.Text("Piec piekarniczy konwekcyjno-parowy"));
         asset->Symbol.SetValue(QStringLiteral("504"));
-        asset->AcquisitionDocument.SetValue(QStringLiteral("FV/118/01/%1").arg(year));
+        asset->AcquisitionDocument.SetValue(told.Text(QStringLiteral("FV/118/01/%1").arg(year)));
         asset->AcquisitionDate.SetValue(EncodeDate(year, 1, 14));
         asset->UseDate.SetValue(EncodeDate(year, 1, 20));
         asset->RegisterDate.SetValue(EncodeDate(year, 1, 20));
-        asset->InitialValue.SetValue(Grosze(4860000));
+        asset->InitialValue.SetValue(told.Amount(4860000));
         asset->Rate.SetValue(0.14);
         asset->Method.SetValue(dmLinear);
         asset->Multiplier.SetValue(1.0);
@@ -240,27 +296,27 @@ void StoreFixedAsset(int year)
     });
 }
 
-void StoreEmployee(int year)
+void StoreEmployee(int year, const TDemoTold& told)
 {
     CreatePayrollIfMissing(DataServerObjectRequests());
-    UpdateRecord<TPayroll>([year](TPayroll& payroll) {
+    UpdateRecord<TPayroll>([year, &told](TPayroll& payroll) {
         TEmployee* employee = payroll.GetEmployees()->AddNewTyped();
         employee->SetInserted(true);
         employee->FirstName.SetValue(QStringLiteral("Łukasz"));
-        employee->LastName.SetValue(QStringLiteral("Gęsiarz"));
+        employee->LastName.SetValue(told.Text("Gęsiarz"));
         employee->Pesel.SetValue(QStringLiteral("90021507813"));
         employee->BirthDate.SetValue(EncodeDate(1990, 2, 15));
         employee->Country.SetValue(QStringLiteral("Polska"));
         employee->Voivodship.SetValue(QStringLiteral("łódzkie"));
-        employee->County.SetValue(QStringLiteral("zgierski"));
-        employee->Commune.SetValue(QStringLiteral("Zgierz"));
-        employee->Street.SetValue(QStringLiteral("Długa"));
+        employee->County.SetValue(told.Text("zgierski"));
+        employee->Commune.SetValue(told.Text("Zgierz"));
+        employee->Street.SetValue(told.Text("Długa"));
         employee->HouseNumber.SetValue(QStringLiteral("7"));
-        employee->Town.SetValue(QStringLiteral("Zgierz"));
+        employee->Town.SetValue(told.Text("Zgierz"));
         employee->Postcode.SetValue(QStringLiteral("95-100"));
-        employee->PostOffice.SetValue(QStringLiteral("Zgierz"));
+        employee->PostOffice.SetValue(told.Text("Zgierz"));
         TSalary* salary = employee->GetSalary();
-        salary->BasicSalary.SetValue(Grosze(520000));
+        salary->BasicSalary.SetValue(told.Amount(520000));
         TEmployeeContributionYear* months = salary->GetYears()->AddNewTyped();
         months->SetInserted(true);
         months->Year.SetValue(unsigned(year));
@@ -294,10 +350,11 @@ TDemoSummary WriteDemoCompany(const TDemoOptions& options)
     TDemoSummary summary;
     summary.Year = options.Year ? options.Year : Platform::CurrentDate().year();
     summary.Entries = options.Entries;
-    FillCompanySettings(*Settings());
-    summary.BookId = StoreBook(summary.Year, options.Entries);
-    StoreFixedAsset(summary.Year);
-    StoreEmployee(summary.Year);
+    FillCompanySettings(*Settings(), options);
+    summary.BookId = StoreBook(summary.Year, options);
+    const TDemoTold told(options.LongTexts);
+    StoreFixedAsset(summary.Year, told);
+    StoreEmployee(summary.Year, told);
     // The settings file directly: a quiet SaveSettings lets a failure go, and a demo company
     // without its settings must not pass for a whole one.
     Settings()->SaveToFile(SettingsFileName());

@@ -14,6 +14,13 @@ struct TDemoOptions {
     // Spread over the twelve months, sales and purchases taking turns.
     uint32_t Entries = 240;
     int Year = 0; // 0: the current year
+    // A partnership of two partners, each with his share, in place of a sole trader.
+    bool Partnership = false;
+    // The same company told at the greatest length the user's data reaches: every name,
+    // address, description and document number 100 characters long with Polish letters, and
+    // the amounts a billion złoty larger. What shows whether a window keeps its design over
+    // texts of any length.
+    bool LongTexts = false;
 };
 
 // What was written, for the tool's line and the tests.

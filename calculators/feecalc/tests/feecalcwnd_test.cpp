@@ -366,6 +366,39 @@ TEST_F(FeecalcWndTest, TwoNewSetsFromTheEditorReachTheLabelAndTheFile)
     EXPECT_TRUE(ini.contains("[3]\r\nName=Nowy zestaw\r\n"));
 }
 
+TEST_F(FeecalcWndTest, ALongSetNameLeavesTheResultsWhereTheyStand)
+{
+    QApplication::processEvents();
+    const auto place = [this](const QWidget* control) {
+        return QRect(control->mapTo(Wnd.get(), QPoint()), control->size());
+    };
+    const QSize window = Wnd->size();
+    const QRect results = place(Wnd->GroupBox1);
+    const QRect net = place(Wnd->SalaryTableFrame->PNet);
+    const QRect calc = place(Wnd->BCalc);
+    const QString name =
+        QStringLiteral("Parametry umów zleceń od 1 marca 2018 r. - Zażółć gęślą jaźń, składki ZUS i PIT");
+    ASSERT_EQ(name.size(), 79);
+    Dialogs.OnModal = [this, &name](Vcl::TForm&) {
+        Testing::ClickThroughWindow(Editor->EName);
+        Testing::KeyThroughWindow(Editor.get(), Qt::Key_A, Qt::ControlModifier);
+        Testing::TypeThroughWindow(Editor.get(), name);
+        Testing::ClickThroughWindow(Editor->BSaveChanges);
+        Testing::ClickThroughWindow(Editor->BClose);
+    };
+    Testing::ClickThroughWindow(Wnd->BParams);
+    QApplication::processEvents();
+    ASSERT_EQ(Wnd->LParamsSet->text(), QStringLiteral("Aktywny zestaw parametrów [") + name + u']');
+    // The name wraps where it stands, whole, and moves nothing.
+    EXPECT_GE(Wnd->LParamsSet->height(), Wnd->LParamsSet->heightForWidth(Wnd->LParamsSet->width()));
+    EXPECT_EQ(Wnd->size(), window);
+    EXPECT_EQ(place(Wnd->GroupBox1), results);
+    EXPECT_EQ(place(Wnd->BCalc), calc);
+    // The main result, the net pay, shows whole.
+    EXPECT_EQ(place(Wnd->SalaryTableFrame->PNet), net);
+    EXPECT_EQ(Wnd->SalaryTableFrame->PNet->visibleRegion().boundingRect(), Wnd->SalaryTableFrame->PNet->rect());
+}
+
 TEST(FeecalcLauncher, QmFindsActivatesAndClosesARunningFeecalc)
 {
     QTemporaryDir data;

@@ -230,6 +230,60 @@ TEST_F(AnnualReportTest, TheProgramsPartnersDropDownOffersThePartnersOfThePartne
     EXPECT_EQ(dialog.GetPartnerId(), frame->GetSelectedId());
 }
 
+// A partner's name of any length leaves the dialog as its design has it: from the main window
+// the books' group keeps its width beside the partners' list, and for the book window's fixed
+// book the dialog keeps its width; the list cuts the name.
+TEST_F(AnnualReportTest, APartnersNameOfAnyLengthLeavesTheBooksAndTheDialogAsTheyAre)
+{
+    AnnualReportPartnerPickerMaker() = FRealPicker;
+    const uint32_t id = StorePartnershipBook(2026);
+    struct TShown {
+        QRect Books;
+        QSize Dialog;
+        QSize FixedBookDialog;
+        bool operator==(const TShown&) const = default;
+    };
+    // The dialog opened for the first time, as the user sees it with the partner chosen.
+    const auto shown = [&](const QString& name) {
+        std::unique_ptr<Qmdataspace::TBook> book = LoadBook(id);
+        Qmdataspace::TPartner* partner = book->GetCompany()->GetPartners()->GetTypedItem(0);
+        partner->LastName.SetValue(name);
+        StoreWhole(*book);
+        TAnnualReportParamsWnd dialog;
+        TShown seen;
+        dialogs.OnModal = [&](Vcl::TForm&) {
+            Testing::ClickThroughWindow(dialog.RBPartner);
+            QApplication::processEvents();
+            auto* frame = static_cast<TPartnersListFrame*>(dialog.PartnerPicker->Widget());
+            EXPECT_EQ(frame->CBPartners->currentText(), QStringLiteral("Jan ") + name);
+            seen.Books = dialog.GBBooks->geometry();
+            seen.Dialog = dialog.size();
+            Testing::ClickThroughWindow(dialog.BCancel);
+        };
+        dialog.Prepare();
+        dialog.ShowModal();
+        dialog.FixedBook = book.get();
+        dialogs.OnModal = [&](Vcl::TForm&) {
+            seen.FixedBookDialog = dialog.size();
+            Testing::ClickThroughWindow(dialog.BCancel);
+        };
+        dialog.Prepare();
+        dialog.ShowModal();
+        return seen;
+    };
+    const TShown design = shown(QStringLiteral("Żak"));
+    EXPECT_GT(design.Books.width(), 250);
+    // Names of 35 and 65 characters.
+    for (const QString& name : {QStringLiteral("Zażółć-Gęślą Jaźń spod Zgierza."),
+                                QStringLiteral("Zażółć-Gęślą Jaźń ze Zgierza, wspólniczka spółki jawnej „Żak”")}) {
+        SCOPED_TRACE(name.toStdString());
+        const TShown now = shown(name);
+        EXPECT_EQ(now.Books, design.Books);
+        EXPECT_EQ(now.Dialog, design.Dialog);
+        EXPECT_EQ(now.FixedBookDialog, design.FixedBookDialog);
+    }
+}
+
 TEST_F(AnnualReportTest, TheReportHasThirteenRowsWithoutContributionsAndCaptionsItsScope)
 {
     const uint32_t id = StoreBook(2026);

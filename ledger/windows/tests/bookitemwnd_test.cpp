@@ -23,6 +23,8 @@
 #include "ledger/model/equipmentrecord.h"
 #include "ledger/model/equipmentrecorditem.h"
 #include "ledger/model/equipmentrecorditemslist.h"
+#include "ledger/model/partner.h"
+#include "ledger/model/partnerslist.h"
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
@@ -31,6 +33,7 @@
 #include "ledger/windows/bookitemtemplatespickwnd.h"
 #include "ledger/windows/bookitemtemplatewnd.h"
 #include "ledger/windows/bookitemwnd.h"
+#include "ledger/windows/partnerslistframe.h"
 #include "ledger/windows/customerframe.h"
 #include "ledger/windows/customerslistwnd.h"
 #include "ledger/windows/equipmentrecorditemwnd.h"
@@ -760,6 +763,38 @@ TEST_F(BookItemEditor, AltWithALetterTypesNothingIntoTheDocumentNumber)
     });
     EXPECT_EQ(result, Vcl::mrOk);
     EXPECT_EQ(entry->DocumentNumber.GetValue(), QStringLiteral("FV 8/03/2026"));
+}
+
+// A partner's name of any length, in the one-partner row, moves no group of the editor and
+// shrinks no field: the list of partners keeps its width and cuts the name.
+TEST_F(BookItemEditor, APartnersNameOfAnyLengthMovesNoGroupAndShrinksNoField)
+{
+    book->GetCompany()->IsPartnership.SetValue(true);
+    Qmdataspace::TPartner* partner = book->GetCompany()->GetPartners()->AddNewTyped();
+    partner->FirstName.SetValue(QStringLiteral("Jan"));
+    partner->LastName.SetValue(QStringLiteral("Żak"));
+    // Where the groups, the date field and the partners' list stand once the user ticks
+    // "Dotyczy jednego wspólnika", in an editor opened for the first time.
+    const auto shown = [&] {
+        wnd = std::make_unique<TBookItemWnd>();
+        QList<QRect> places;
+        Edit([&] {
+            ShellLikeClick(wnd->CBSelectedPartnerOnly);
+            QApplication::processEvents();
+            EXPECT_TRUE(wnd->PartnersFrame->isVisible());
+            EXPECT_EQ(wnd->PartnersFrame->CBPartners->currentText(), partner->GetDisplayName());
+            for (QWidget* control : std::initializer_list<QWidget*>{
+                     wnd->GBDocument, wnd->GBCustomer, wnd->GBVat, wnd->EventDateFrame->EDate, wnd->EDocumentSeqno,
+                     wnd->PartnersFrame})
+                places << QRect(control->mapTo(wnd.get(), QPoint()), control->size());
+            QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+        });
+        return places;
+    };
+    const QList<QRect> design = shown();
+    partner->LastName.SetValue(QStringLiteral("Zażółć-Gęślą Jaźń ze Zgierza, Wspólnik"));
+    ASSERT_EQ(partner->GetDisplayName().size(), 42);
+    EXPECT_EQ(shown(), design);
 }
 
 } // namespace

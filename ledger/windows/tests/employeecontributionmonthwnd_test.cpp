@@ -333,6 +333,38 @@ TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTypedAndAPickRewritesNoA
     EXPECT_EQ(month->TaxPaymentDate.GetValue(), TDateTime(EmptyDate));
 }
 
+// Amounts of a billion złoty keep the employer's fields where they stand: an amount shown as
+// a label grows to the left, whole, and an amount field scrolls its text.
+TEST_F(MonthSheet, AmountsOfABillionMoveNoField)
+{
+    // Where the fields and labels of the computed page stand after a computation of the salary.
+    const auto computed = [&](const QString& salary) {
+        QList<QRect> places;
+        Open([&](TEmployeeContributionMonthWnd& w) {
+            Testing::ClickThroughWindow(w.EAmount);
+            Testing::KeyThroughWindow(&w, Qt::Key_A, Qt::ControlModifier);
+            Testing::TypeThroughWindow(&w, salary);
+            Testing::ClickThroughWindow(w.BRecalculate);
+            QApplication::processEvents();
+            EXPECT_EQ(w.PageControl->currentWidget(), w.TSComputed);
+            for (QWidget* control : std::initializer_list<QWidget*>{
+                     w.ECosts, w.ERetirementEmployee, w.ERetirementEmployer, w.EDisabilityEmployer, w.EAccidental,
+                     w.EFgsp, w.EFp, w.EHealthDeductible, w.EHealthNonDeductible, w.ETaxDue, w.TaxPaymentDateFrame})
+                places << control->geometry();
+            // Each amount shown whole, its right edge where the fields' stand.
+            for (Vcl::TLabel* label : {w.LIncome, w.LTotalSocialEmployee, w.LTotalSocialEmployer, w.LSocialBasis,
+                                       w.LNetAmount, w.LEmployerGrossAmount}) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->Name().toStdString();
+                places << QRect(label->geometry().topRight(), QSize(1, label->height()));
+            }
+            Testing::ClickThroughWindow(w.BCancel);
+        });
+        return places;
+    };
+    const QList<QRect> design = computed(QStringLiteral("5000"));
+    EXPECT_EQ(computed(QStringLiteral("1000005000")), design);
+}
+
 TEST_F(MonthSheet, EachTabIsAThirdOfThePagesWide)
 {
     int width = 0;
