@@ -74,8 +74,14 @@ void ToWindowManager(xcb_window_t window, const char* type, std::uint32_t first,
     Sync();
 }
 
-// The key that types the keysym without a modifier.
-xcb_keycode_t KeyFor(std::uint32_t keysym)
+// The key that types the keysym, and whether it takes Shift: the keysym's key without a
+// modifier where there is one, else the key that types it with Shift. Key 0: none types it.
+struct TKeyStroke {
+    xcb_keycode_t Key = 0;
+    bool Shift = false;
+};
+
+TKeyStroke KeyFor(std::uint32_t keysym)
 {
     xcb_connection_t* c = Connection();
     const xcb_setup_t* setup = xcb_get_setup(c);
@@ -83,12 +89,17 @@ xcb_keycode_t KeyFor(std::uint32_t keysym)
     TReply<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
         c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr));
     if (!mapping || mapping->keysyms_per_keycode == 0)
-        return 0;
+        return {};
     const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    for (int key = 0; key < count; ++key)
-        if (keysyms[key * mapping->keysyms_per_keycode] == keysym)
-            return xcb_keycode_t(setup->min_keycode + key);
-    return 0;
+    const int perKey = mapping->keysyms_per_keycode;
+    for (const int level : {0, 1}) {
+        if (level >= perKey)
+            break;
+        for (int key = 0; key < count; ++key)
+            if (keysyms[key * perKey + level] == keysym)
+                return {xcb_keycode_t(setup->min_keycode + key), level == 1};
+    }
+    return {};
 }
 
 // The XTEST extension's one request used here: an input event made on the server's own
@@ -152,6 +163,26 @@ QList<TXWindow> ManagedWindowsOf(qint64 pid)
     return windows;
 }
 
+bool StacksOver(TXWindow upper, TXWindow lower)
+{
+    if (!Connection())
+        return false;
+    const auto list = Property(Root(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+    if (!list || list->format != 32)
+        return false;
+    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / 4;
+    int up = -1;
+    int low = -1;
+    for (int i = 0; i < count; ++i) {
+        if (ids[i] == upper)
+            up = i;
+        if (ids[i] == lower)
+            low = i;
+    }
+    return up >= 0 && low >= 0 && up > low;
+}
+
 QString NetWmNameOf(TXWindow window)
 {
     if (!Connection())
@@ -212,17 +243,61 @@ void AskWindowManagerToMinimise(TXWindow window)
         ToWindowManager(window, "WM_CHANGE_STATE", IconicState);
 }
 
-bool TypeKeyOnServer(std::uint32_t keysym)
+namespace {
+
+bool HasXTest()
 {
     xcb_connection_t* c = Connection();
     if (!c)
         return false;
     const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(c, &XTestExtension);
-    const xcb_keycode_t key = KeyFor(keysym);
-    if (!xtest || !xtest->present || key == 0)
+    return xtest && xtest->present;
+}
+
+// The key pressed and let go, with Shift held around it when it asks for Shift.
+void Stroke(const TKeyStroke& stroke, xcb_keycode_t shift)
+{
+    if (stroke.Shift)
+        FakeKey(XCB_KEY_PRESS, shift);
+    FakeKey(XCB_KEY_PRESS, stroke.Key);
+    FakeKey(XCB_KEY_RELEASE, stroke.Key);
+    if (stroke.Shift)
+        FakeKey(XCB_KEY_RELEASE, shift);
+}
+
+constexpr std::uint32_t XK_Shift_L = 0xffe1;
+
+} // namespace
+
+bool TypeKeyOnServer(std::uint32_t keysym)
+{
+    if (!HasXTest())
         return false;
-    FakeKey(XCB_KEY_PRESS, key);
-    FakeKey(XCB_KEY_RELEASE, key);
+    const TKeyStroke stroke = KeyFor(keysym);
+    if (stroke.Key == 0 || stroke.Shift)
+        return false;
+    Stroke(stroke, 0);
+    Sync();
+    return true;
+}
+
+bool TypeTextOnServer(const QString& text)
+{
+    if (!HasXTest())
+        return false;
+    const xcb_keycode_t shift = KeyFor(XK_Shift_L).Key;
+    QList<TKeyStroke> strokes;
+    for (const QChar c : text) {
+        // A printable ASCII character's keysym is its code.
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+        const TKeyStroke stroke = KeyFor(c.unicode());
+        if (stroke.Key == 0 || (stroke.Shift && shift == 0))
+            return false;
+        strokes << stroke;
+    }
+    for (const TKeyStroke& stroke : strokes)
+        Stroke(stroke, shift);
     Sync();
     return true;
 }
