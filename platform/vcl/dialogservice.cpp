@@ -185,12 +185,15 @@ public:
     TFileChooser(const TFileChoice& choice, AcceptMode mode)
         : QFileDialog(OwnerWindow(), choice.Title, StartPath(choice)), FDefaultSuffix(choice.DefaultExt),
           FMustExist(mode == AcceptOpen && choice.FileMustExist),
-          FPathMustExist(mode == AcceptSave && choice.PathMustExist), FOwner(parentWidget())
+          FPathMustExist(mode == AcceptSave && choice.PathMustExist), FOwner(parentWidget()),
+          FFilters(NameFilters(choice.Filter))
     {
         setOption(DontUseNativeDialog);
         setOption(HideNameFilterDetails);
-        if (const QStringList filters = NameFilters(choice.Filter); !filters.isEmpty())
-            setNameFilters(filters);
+        if (!FFilters.isEmpty()) {
+            setNameFilters(FFilters);
+            selectNameFilter(FFilters.value(choice.FilterIndex - 1, FFilters.constFirst()));
+        }
         setAcceptMode(mode);
         // The toolkit's open chooser takes only a file that exists, and gives the default
         // extension to every name without a dot; both are the chooser's own business here.
@@ -199,6 +202,18 @@ public:
 
     // The file the user chose, once the chooser was confirmed.
     QString Chosen() const { return FChosen; }
+    // The chooser's answer into the choice: the file, and the filter it was chosen under.
+    void TellChoice(TFileChoice& choice) const
+    {
+        choice.FileName = FChosen;
+        // The toolkit names the filter as it shows it, without the patterns it matches.
+        const QString shown = selectedNameFilter();
+        for (qsizetype i = 0; i < FFilters.size(); ++i)
+            if (FFilters[i] == shown || FFilters[i].left(FFilters[i].lastIndexOf(QLatin1String(" ("))) == shown) {
+                choice.FilterIndex = int(i) + 1;
+                break;
+            }
+    }
 
     // Runs the chooser; the window it belongs to is active again when it closes.
     bool Run()
@@ -259,6 +274,7 @@ private:
     const bool FMustExist;
     const bool FPathMustExist;
     const QPointer<QWidget> FOwner;
+    const QStringList FFilters;
     QString FChosen;
 };
 
@@ -304,7 +320,7 @@ public:
         TFileChooser dialog(choice, QFileDialog::AcceptOpen);
         if (!dialog.Run())
             return false;
-        choice.FileName = dialog.Chosen();
+        dialog.TellChoice(choice);
         RememberChosenFolder(choice.FileName);
         return true;
     }
@@ -317,7 +333,7 @@ public:
             dialog.setFilter(dialog.filter() | QDir::Hidden);
         if (!dialog.Run())
             return false;
-        choice.FileName = dialog.Chosen();
+        dialog.TellChoice(choice);
         RememberChosenFolder(choice.FileName);
         return true;
     }

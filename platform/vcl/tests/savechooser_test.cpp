@@ -36,6 +36,10 @@ struct SaveChooserUser {
     QWidget* Owner = nullptr;
     QList<QWindow*> BoxOwners;
     QPointer<QFileDialog> Chooser;
+    // The file type each chooser showed as it opened, and the one to pick (from 1) before a
+    // name is confirmed; 0 leaves it.
+    QStringList ShownTypes;
+    int PickType = 0;
 
     bool Choose(Vcl::TFileChoice& choice, bool open = false)
     {
@@ -67,6 +71,13 @@ struct SaveChooserUser {
                 ++Choosers;
                 Owner = dialog->parentWidget();
                 Chooser = dialog;
+                auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                ShownTypes << (types ? types->currentText() : QString());
+                if (types && PickType > 0) {
+                    types->setFocus();
+                    for (int step = 0; step < types->count() && types->currentIndex() != PickType - 1; ++step)
+                        Testing::KeyThroughWindow(dialog, types->currentIndex() < PickType - 1 ? Qt::Key_Down : Qt::Key_Up);
+                }
                 if (Typed.isEmpty()) {
                     dialog->reject();
                     return;
@@ -212,6 +223,47 @@ TEST(SaveChooser, AChooserOrABoxOpenedAsAWindowShowsBelongsToItAndGivesItTheKeyb
         EXPECT_EQ(owner, progress.windowHandle());
         EXPECT_TRUE(QTest::qWaitFor([&] { return progress.isActiveWindow(); }));
         progress.hide();
+    }
+}
+
+// A chooser opens on the filter its caller gives by number, as the platform's FilterIndex, and a
+// chosen file brings back the filter the user left shown; a cancelled chooser brings back none.
+TEST(SaveChooser, OpensOnTheFilterItIsGivenAndTellsTheOneItWasChosenUnder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdfs = QStringLiteral("Pliki PDF (*.pdf)");
+    const QString all = QStringLiteral("Wszystkie pliki (*.*)");
+    struct Case {
+        const char* Name;
+        int Given;
+        int Picked;
+        bool Typed;
+        QString Shown;
+        int Told;
+    };
+    const Case cases[] = {
+        {"the first by default, left", 1, 0, true, pdfs, 1},
+        {"the second given, left", 2, 0, true, all, 2},
+        {"the first given, the second picked", 1, 2, true, pdfs, 2},
+        {"the second given, the first picked", 2, 1, true, all, 1},
+        {"a number past the filters shows the first", 5, 0, true, pdfs, 1},
+        {"cancelled after a pick", 1, 2, false, pdfs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Vcl::TFileChoice choice;
+        choice.Filter = QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*");
+        choice.DefaultExt = QStringLiteral("pdf");
+        choice.InitialDir = dir.path();
+        choice.FilterIndex = c.Given;
+        SaveChooserUser user;
+        user.PickType = c.Picked;
+        if (c.Typed)
+            user.Typed = {dir.filePath(QStringLiteral("zestawienie.pdf"))};
+        EXPECT_EQ(user.Choose(choice), c.Typed);
+        EXPECT_EQ(user.ShownTypes, QStringList{c.Shown});
+        EXPECT_EQ(choice.FilterIndex, c.Typed ? c.Told : c.Given);
     }
 }
 
