@@ -144,42 +144,43 @@ bool XServerReachable()
     return Connection() != nullptr;
 }
 
-QList<TXWindow> ManagedWindowsOf(qint64 pid)
+namespace {
+
+// A list of windows the window manager keeps on the root window, in its order.
+QList<TXWindow> RootWindowList(const char* name)
 {
     QList<TXWindow> windows;
     if (!Connection())
         return windows;
-    const auto list = Property(Root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+    const auto list = Property(Root(), name, XCB_ATOM_WINDOW);
     if (!list || list->format != 32)
         return windows;
     const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / 4;
-    for (int i = 0; i < count; ++i) {
-        const auto owner = Property(ids[i], "_NET_WM_PID", XCB_ATOM_CARDINAL);
+    for (int i = 0; i < count; ++i)
+        windows << ids[i];
+    return windows;
+}
+
+} // namespace
+
+QList<TXWindow> ManagedWindowsOf(qint64 pid)
+{
+    QList<TXWindow> windows;
+    for (const TXWindow window : RootWindowList("_NET_CLIENT_LIST")) {
+        const auto owner = Property(window, "_NET_WM_PID", XCB_ATOM_CARDINAL);
         if (owner && owner->format == 32 && xcb_get_property_value_length(owner.get()) == 4
             && *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) == std::uint32_t(pid))
-            windows << ids[i];
+            windows << window;
     }
     return windows;
 }
 
 bool StacksOver(TXWindow upper, TXWindow lower)
 {
-    if (!Connection())
-        return false;
-    const auto list = Property(Root(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
-    if (!list || list->format != 32)
-        return false;
-    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
-    const int count = xcb_get_property_value_length(list.get()) / 4;
-    int up = -1;
-    int low = -1;
-    for (int i = 0; i < count; ++i) {
-        if (ids[i] == upper)
-            up = i;
-        if (ids[i] == lower)
-            low = i;
-    }
+    const QList<TXWindow> stacked = RootWindowList("_NET_CLIENT_LIST_STACKING");
+    const qsizetype up = stacked.indexOf(upper);
+    const qsizetype low = stacked.indexOf(lower);
     return up >= 0 && low >= 0 && up > low;
 }
 

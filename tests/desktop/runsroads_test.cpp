@@ -15,6 +15,7 @@
 #include "printing/output/printingservice.h"
 #include "tools/demodata/demodata.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -128,6 +129,25 @@ protected:
     // after it.
     void InTheBookWindow(std::function<void(TBookWnd&)> steps)
     {
+        // A road that does not come to its end (a window that never takes the keyboard) is a
+        // failure, and is wound up: every dialog cancelled, the run stopped, the windows closed.
+        QTimer windUp;
+        QObject::connect(&windUp, &QTimer::timeout, wnd, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            if (PreviewProgressWnd()->isVisible())
+                PreviewProgressWnd()->BCancel->click();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* form = dynamic_cast<Vcl::TForm*>(top); form && form->IsModalRunning())
+                    form->SetModalResult(Vcl::mrCancel);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, wnd, [&windUp] {
+            ADD_FAILURE() << "the road did not come to its end";
+            windUp.start(100);
+        });
+        guard.start(120000);
         bool inBook = false;
         WhenThere(Form("BooksListWnd"), [this, &inBook, steps = std::move(steps)](QWidget* list) {
             WhenThere(Form("BookWnd"), [&inBook, steps](QWidget* book) {
