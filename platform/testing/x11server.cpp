@@ -75,8 +75,14 @@ void ToWindowManager(xcb_window_t window, const char* type, std::initializer_lis
     Sync();
 }
 
-// The key that types the keysym without a modifier.
-xcb_keycode_t KeyFor(std::uint32_t keysym)
+// The key that types the keysym, and whether it takes Shift: the keysym's key without a
+// modifier where there is one, else the key that types it with Shift. Key 0: none types it.
+struct TKeyStroke {
+    xcb_keycode_t Key = 0;
+    bool Shift = false;
+};
+
+TKeyStroke KeyFor(std::uint32_t keysym)
 {
     xcb_connection_t* c = Connection();
     const xcb_setup_t* setup = xcb_get_setup(c);
@@ -84,12 +90,17 @@ xcb_keycode_t KeyFor(std::uint32_t keysym)
     TReply<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
         c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr));
     if (!mapping || mapping->keysyms_per_keycode == 0)
-        return 0;
+        return {};
     const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    for (int key = 0; key < count; ++key)
-        if (keysyms[key * mapping->keysyms_per_keycode] == keysym)
-            return xcb_keycode_t(setup->min_keycode + key);
-    return 0;
+    const int perKey = mapping->keysyms_per_keycode;
+    for (const int level : {0, 1}) {
+        if (level >= perKey)
+            break;
+        for (int key = 0; key < count; ++key)
+            if (keysyms[key * perKey + level] == keysym)
+                return {xcb_keycode_t(setup->min_keycode + key), level == 1};
+    }
+    return {};
 }
 
 // The XTEST extension's one request used here: an input event made on the server's own
@@ -134,23 +145,44 @@ bool XServerReachable()
     return Connection() != nullptr;
 }
 
-QList<TXWindow> ManagedWindowsOf(qint64 pid)
+namespace {
+
+// A list of windows the window manager keeps on the root window, in its order.
+QList<TXWindow> RootWindowList(const char* name)
 {
     QList<TXWindow> windows;
     if (!Connection())
         return windows;
-    const auto list = Property(Root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+    const auto list = Property(Root(), name, XCB_ATOM_WINDOW);
     if (!list || list->format != 32)
         return windows;
     const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / 4;
-    for (int i = 0; i < count; ++i) {
-        const auto owner = Property(ids[i], "_NET_WM_PID", XCB_ATOM_CARDINAL);
+    for (int i = 0; i < count; ++i)
+        windows << ids[i];
+    return windows;
+}
+
+} // namespace
+
+QList<TXWindow> ManagedWindowsOf(qint64 pid)
+{
+    QList<TXWindow> windows;
+    for (const TXWindow window : RootWindowList("_NET_CLIENT_LIST")) {
+        const auto owner = Property(window, "_NET_WM_PID", XCB_ATOM_CARDINAL);
         if (owner && owner->format == 32 && xcb_get_property_value_length(owner.get()) == 4
             && *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) == std::uint32_t(pid))
-            windows << ids[i];
+            windows << window;
     }
     return windows;
+}
+
+bool StacksOver(TXWindow upper, TXWindow lower)
+{
+    const QList<TXWindow> stacked = RootWindowList("_NET_CLIENT_LIST_STACKING");
+    const qsizetype up = stacked.indexOf(upper);
+    const qsizetype low = stacked.indexOf(lower);
+    return up >= 0 && low >= 0 && up > low;
 }
 
 QString NetWmNameOf(TXWindow window)
@@ -279,22 +311,66 @@ TBoxHints BoxHintsOf(TXWindow window)
     return boxes;
 }
 
-bool TypeKeyOnServer(std::uint32_t keysym, std::uint32_t held)
+namespace {
+
+bool HasXTest()
 {
     xcb_connection_t* c = Connection();
     if (!c)
         return false;
     const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(c, &XTestExtension);
-    const xcb_keycode_t key = KeyFor(keysym);
-    const xcb_keycode_t holding = held ? KeyFor(held) : 0;
-    if (!xtest || !xtest->present || key == 0 || (held && holding == 0))
+    return xtest && xtest->present;
+}
+
+// The key pressed and let go, with Shift held around it when it asks for Shift.
+void Stroke(const TKeyStroke& stroke, xcb_keycode_t shift)
+{
+    if (stroke.Shift)
+        FakeKey(XCB_KEY_PRESS, shift);
+    FakeKey(XCB_KEY_PRESS, stroke.Key);
+    FakeKey(XCB_KEY_RELEASE, stroke.Key);
+    if (stroke.Shift)
+        FakeKey(XCB_KEY_RELEASE, shift);
+}
+
+constexpr std::uint32_t XK_Shift_L = 0xffe1;
+
+} // namespace
+
+bool TypeKeyOnServer(std::uint32_t keysym, std::uint32_t held)
+{
+    if (!HasXTest())
         return false;
-    if (holding)
-        FakeKey(XCB_KEY_PRESS, holding);
-    FakeKey(XCB_KEY_PRESS, key);
-    FakeKey(XCB_KEY_RELEASE, key);
-    if (holding)
-        FakeKey(XCB_KEY_RELEASE, holding);
+    const TKeyStroke stroke = KeyFor(keysym);
+    const TKeyStroke holding = held ? KeyFor(held) : TKeyStroke{};
+    if (stroke.Key == 0 || stroke.Shift || (held && (holding.Key == 0 || holding.Shift)))
+        return false;
+    if (held)
+        FakeKey(XCB_KEY_PRESS, holding.Key);
+    Stroke(stroke, 0);
+    if (held)
+        FakeKey(XCB_KEY_RELEASE, holding.Key);
+    Sync();
+    return true;
+}
+
+bool TypeTextOnServer(const QString& text)
+{
+    if (!HasXTest())
+        return false;
+    const xcb_keycode_t shift = KeyFor(XK_Shift_L).Key;
+    QList<TKeyStroke> strokes;
+    for (const QChar c : text) {
+        // A printable ASCII character's keysym is its code.
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+        const TKeyStroke stroke = KeyFor(c.unicode());
+        if (stroke.Key == 0 || (stroke.Shift && shift == 0))
+            return false;
+        strokes << stroke;
+    }
+    for (const TKeyStroke& stroke : strokes)
+        Stroke(stroke, shift);
     Sync();
     return true;
 }

@@ -24,6 +24,10 @@ bool XServerReachable();
 // (_NET_WM_PID), in the order it lists them.
 QList<TXWindow> ManagedWindowsOf(qint64 pid);
 
+// Whether the window manager stacks the one window over the other, both managed by it: the
+// order of its stacking list (_NET_CLIENT_LIST_STACKING), which runs from the lowest up.
+bool StacksOver(TXWindow upper, TXWindow lower);
+
 // The window's title as the window manager and a task bar read it (_NET_WM_NAME), and its
 // ICCCM name (WM_NAME, held as Latin-1 or UTF-8; a null string when held otherwise).
 QString NetWmNameOf(TXWindow window);
@@ -65,5 +69,9 @@ TBoxHints BoxHintsOf(TXWindow window);
 // XK_Return 0xff0d), while the key of `held` is held down when one is named (a modifier:
 // XK_Alt_L is 0xffe9). False when the server has no XTEST or no key for a keysym.
 bool TypeKeyOnServer(std::uint32_t keysym, std::uint32_t held = 0);
+// The text typed on the server's keyboard key by key, Shift held for the characters that need
+// it. False (and nothing typed) when the text holds a character other than printable ASCII or
+// the keyboard has no key for one.
+bool TypeTextOnServer(const QString& text);
 
 } // namespace Testing

@@ -1,4 +1,5 @@
 #include "platform/os/localecompare.h"
+#include "platform/vcl/activewindow.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/classicfonts.h"
 #include "platform/vcl/comctrls.h"
@@ -9,6 +10,7 @@
 #include "platform/vcl/listheader.h"
 #include "platform/vcl/listmoves.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/overstayontop.h"
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/screen.h"
 #include "platform/vcl/shellloadhooks.h"
@@ -445,15 +447,16 @@ int TForm::ExecModal()
     // The window that had the keyboard before this one gets it back when this one closes,
     // unless the user has gone to a window that this run left working (the toolkit would
     // leave the keyboard nowhere, or with the window this one stood over).
-    const QPointer<QWidget> formerActive = QApplication::activeWindow();
+    const QPointer<QWidget> formerActive = ActiveWindow();
     bool giveBack = false;
     {
         const TDisabledTaskWindows disabled(this);
+        const TOverStayOnTop over(this);
         QEventLoop loop;
         FModalLoop = &loop;
         show();
         raise();
-        activateWindow();
+        ActivateWindow(this);
         // A window destroyed while it runs (its owner went away) ends the loop as cancelled.
         const QPointer<QWidget> alive(this);
         if (FModalResult == mrNone)
@@ -466,7 +469,7 @@ int TForm::ExecModal()
         giveBack = !now || now == this || disabled.Holds(now);
     }
     if (giveBack && formerActive && formerActive != this && formerActive->isVisible())
-        formerActive->activateWindow();
+        ActivateWindow(formerActive);
     return FModalResult;
 }
 
@@ -686,7 +689,7 @@ void TForm::showEvent(QShowEvent* event)
         // late would raise the window over one the program showed after it.
         if (isWindow() && isVisible() && windowType() == Qt::Tool && !testAttribute(Qt::WA_ShowWithoutActivating)
             && !DisabledByModal(this))
-            activateWindow();
+            ActivateWindow(this);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "platform/vcl/dialogservice.h"
 
 #include "platform/os/files.h"
+#include "platform/vcl/activewindow.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/messageboxentry.h"
+#include "platform/vcl/overstayontop.h"
+#include "platform/vcl/taskwindows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +16,9 @@
 #include <QStandardPaths>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -59,13 +64,32 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
+// A box or a chooser belongs to the window active when it opens, as the platform's do: it stands
+// over that window and goes with it. A dialog of the toolkit still open (a chooser showing a box)
+// is the active one whatever the window system has told so far.
+QWidget* OwnerWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    return ActiveWindow();
+}
+
+// When a box or a chooser closes, the window it belonged to is active again, as on the platform;
+// an X11 window manager would hand the activation to a window of its own choice (the one under
+// a progress window, say), or to none.
+void GiveActivationBack(const QPointer<QWidget>& owner)
+{
+    if (owner && owner->isVisible() && !DisabledByModal(owner))
+        ActivateWindow(owner);
+}
+
 // The platform's box takes Esc and its close box only when it has a Cancel button or OK alone; a
 // Yes/No or Abort/Retry/Ignore box has no close box and waits until one of its buttons is
 // chosen. The toolkit's box would take them as No or Abort.
 class TMessageBoxWindow final : public QMessageBox {
 public:
-    TMessageBoxWindow(Icon icon, const QString& caption, const QString& text, bool closable)
-        : QMessageBox(icon, caption, text), FClosable(closable)
+    TMessageBoxWindow(Icon icon, const QString& caption, const QString& text, bool closable, QWidget* owner)
+        : QMessageBox(icon, caption, text), FClosable(closable), FOwner(owner)
     {
         if (!FClosable)
             setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
@@ -74,6 +98,14 @@ public:
     }
 
 protected:
+    // The box stands where it always stood, in the middle of the screen; its owner is told to the
+    // window system only now, as it maps the box, or the toolkit would centre the box on it.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (FOwner && !event->spontaneous() && windowHandle() && FOwner->window()->windowHandle())
+            windowHandle()->setTransientParent(FOwner->window()->windowHandle());
+    }
     void keyPressEvent(QKeyEvent* event) override
     {
         if (!FClosable && event->matches(QKeySequence::Cancel)) {
@@ -94,6 +126,7 @@ protected:
 private:
     const bool FClosable;
     bool FAnswered = false;
+    QPointer<QWidget> FOwner;
 };
 
 // "Text (*.a;*.b)|*.a;*.b|..." as the toolkit's name filters. The chooser shows each filter's
@@ -132,15 +165,6 @@ void RememberChosenFolder(const QString& file)
     LastChosenFolder() = QFileInfo(file).absolutePath();
 }
 
-// A file chooser belongs to the program's active window, as the platform's choosers do: it stands
-// over that window, centred on it, and goes with it.
-QWidget* ChooserOwner()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
-
 // The caller's folder, else the one of a full path it proposes, else the folder used last
 // while it is there, else the default folder; never the program's working folder.
 QString StartPath(const TFileChoice& choice)
@@ -159,13 +183,17 @@ QString StartPath(const TFileChoice& choice)
 class TFileChooser final : public QFileDialog {
 public:
     TFileChooser(const TFileChoice& choice, AcceptMode mode)
-        : QFileDialog(ChooserOwner(), choice.Title, StartPath(choice)), FDefaultSuffix(choice.DefaultExt),
-          FMustExist(mode == AcceptOpen && choice.FileMustExist)
+        : QFileDialog(OwnerWindow(), choice.Title, StartPath(choice)), FDefaultSuffix(choice.DefaultExt),
+          FMustExist(mode == AcceptOpen && choice.FileMustExist),
+          FPathMustExist(mode == AcceptSave && choice.PathMustExist), FOwner(parentWidget()),
+          FFilters(NameFilters(choice.Filter))
     {
         setOption(DontUseNativeDialog);
         setOption(HideNameFilterDetails);
-        if (const QStringList filters = NameFilters(choice.Filter); !filters.isEmpty())
-            setNameFilters(filters);
+        if (!FFilters.isEmpty()) {
+            setNameFilters(FFilters);
+            selectNameFilter(FFilters.value(choice.FilterIndex - 1, FFilters.constFirst()));
+        }
         setAcceptMode(mode);
         // The toolkit's open chooser takes only a file that exists, and gives the default
         // extension to every name without a dot; both are the chooser's own business here.
@@ -174,6 +202,30 @@ public:
 
     // The file the user chose, once the chooser was confirmed.
     QString Chosen() const { return FChosen; }
+    // The chooser's answer into the choice: the file, and the filter it was chosen under.
+    void TellChoice(TFileChoice& choice) const
+    {
+        choice.FileName = FChosen;
+        // The toolkit names the filter as it shows it, without the patterns it matches.
+        const QString shown = selectedNameFilter();
+        for (qsizetype i = 0; i < FFilters.size(); ++i)
+            if (FFilters[i] == shown || FFilters[i].left(FFilters[i].lastIndexOf(QLatin1String(" ("))) == shown) {
+                choice.FilterIndex = int(i) + 1;
+                break;
+            }
+    }
+
+    // Runs the chooser; the window it belongs to is active again when it closes.
+    bool Run()
+    {
+        bool accepted = false;
+        {
+            const TOverStayOnTop over(this);
+            accepted = exec() == QDialog::Accepted && !FChosen.isEmpty();
+        }
+        GiveActivationBack(FOwner);
+        return accepted;
+    }
 
 protected:
     // A name that names a file as it stands (a file picked from the list, or its name typed) is
@@ -196,6 +248,18 @@ protected:
                 windowTitle(), MB_OK | MB_ICONWARNING);
             return;
         }
+        // The toolkit's save chooser takes any path; the platform's, told that the path must
+        // exist, says so of a file in a folder that is not there, over the chooser, which stays
+        // open with what the user typed, to be corrected. The message is the toolkit's own, in
+        // its translation, as the platform's chooser shows the system's.
+        if (FPathMustExist && named.size() == 1 && !Platform::DirectoryExists(file.absolutePath())) {
+            DialogService().MessageBox(QCoreApplication::translate("QFileDialog",
+                                                                   "%1\nDirectory not found.\nPlease verify the "
+                                                                   "correct directory name was given.")
+                                           .arg(file.absolutePath()),
+                                       windowTitle(), MB_OK | MB_ICONWARNING);
+            return;
+        }
         // The toolkit's own steps (a folder opened, the question before a file is overwritten)
         // go with the name as it is taken.
         setDefaultSuffix(extended ? FDefaultSuffix : QString());
@@ -208,6 +272,9 @@ protected:
 private:
     const QString FDefaultSuffix;
     const bool FMustExist;
+    const bool FPathMustExist;
+    const QPointer<QWidget> FOwner;
+    const QStringList FFilters;
     QString FChosen;
 };
 
@@ -218,7 +285,8 @@ public:
         const QList<ButtonEntry> entries = ButtonsOf(flags);
         const bool closable = entries.size() == 1 ||
                               std::any_of(entries.begin(), entries.end(), [](const ButtonEntry& e) { return e.id == IDCANCEL; });
-        TMessageBoxWindow box(IconOf(flags), caption, text, closable);
+        const QPointer<QWidget> owner = OwnerWindow();
+        TMessageBoxWindow box(IconOf(flags), caption, text, closable, owner);
         // Texts from data are shown as they are, never as markup.
         box.setTextFormat(Qt::PlainText);
         QList<QPair<QAbstractButton*, int>> buttons;
@@ -227,7 +295,11 @@ public:
         const int defaultIndex = int((flags & MB_DEFMASK) >> 8);
         if (defaultIndex < buttons.size())
             box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
-        box.exec();
+        {
+            const TOverStayOnTop over(&box);
+            box.exec();
+        }
+        GiveActivationBack(owner);
         for (const auto& [button, id] : buttons) {
             if (box.clickedButton() == button)
                 return id;
@@ -246,9 +318,9 @@ public:
         // The platform's open chooser takes only a file that exists when asked, and otherwise
         // hands back the name typed.
         TFileChooser dialog(choice, QFileDialog::AcceptOpen);
-        if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty())
+        if (!dialog.Run())
             return false;
-        choice.FileName = dialog.Chosen();
+        dialog.TellChoice(choice);
         RememberChosenFolder(choice.FileName);
         return true;
     }
@@ -259,25 +331,11 @@ public:
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.ConfirmOverwrite);
         if (choice.ShowHidden)
             dialog.setFilter(dialog.filter() | QDir::Hidden);
-        for (;;) {
-            if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty())
-                return false;
-            const QString chosen = dialog.Chosen();
-            const QString folder = QFileInfo(chosen).absolutePath();
-            if (choice.PathMustExist && !Platform::DirectoryExists(folder)) {
-                // The toolkit's chooser takes any path when saving; the message is its own,
-                // in its translation, as the platform's chooser shows the system's.
-                MessageBox(QCoreApplication::translate("QFileDialog", "%1\nDirectory not found.\nPlease verify the "
-                                                                      "correct directory name was given.")
-                               .arg(folder),
-                           dialog.windowTitle(), MB_OK | MB_ICONWARNING);
-                // The chooser opens again with what the user typed, to be corrected.
-                continue;
-            }
-            choice.FileName = chosen;
-            RememberChosenFolder(choice.FileName);
-            return true;
-        }
+        if (!dialog.Run())
+            return false;
+        dialog.TellChoice(choice);
+        RememberChosenFolder(choice.FileName);
+        return true;
     }
 
     bool PrinterSetup(QPrinter& printer, QWidget* owner) override

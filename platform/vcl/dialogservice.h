@@ -43,6 +43,10 @@ struct TFileChoice {
     QString Title;
     // The platform's filter form: "Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*".
     QString Filter;
+    // The filter shown as the chooser opens, the first being 1, as the platform's FilterIndex (a
+    // number past the filters shows the first); a chosen file brings back the one shown when it
+    // was chosen, so a caller that keeps it opens its next chooser on the user's last pick.
+    int FilterIndex = 1;
     QString DefaultExt;
     QString InitialDir;
     QString FileName;
@@ -68,7 +72,8 @@ public:
     virtual int MessageBox(const QString& text, const QString& caption, unsigned flags) = 0;
     // Runs the window modally and returns its modal result.
     virtual TModalResult ShowModal(TForm& form) = 0;
-    // False when the user cancels; otherwise the choice's FileName is the chosen file. A
+    // False when the user cancels; otherwise the choice's FileName is the chosen file and its
+    // FilterIndex the filter shown when it was chosen. A
     // chooser whose caller names no folder opens in the folder of the file chosen last, the
     // first time in the default folder.
     virtual bool ChooseOpenFile(TFileChoice& choice) = 0;

@@ -22,7 +22,9 @@ TPreviewProgressWnd::TPreviewProgressWnd(Vcl::TComponent* owner, QWidget* parent
     LMessage = new Vcl::TLabel(this);
     LMessage->SetName(QStringLiteral("LMessage"));
     LMessage->setTextFormat(Qt::PlainText);
-    LMessage->setAlignment(Qt::AlignCenter);
+    // Centred across and at the top, as a label lays out its text (the toolkit's label would
+    // centre it down the label's height too).
+    LMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(13);
     LMessage->setFont(arial);

@@ -58,11 +58,17 @@ struct OutputRunState {
 
 OutputRunState gOutputRun;
 
-// The folder of the file last chosen in the save dialog.
-QString& LastPdfChoice()
+// The save dialog of the runs, made on first use and kept until the program ends: it opens in the
+// folder of the file chosen in it last, on the file type the user left shown then.
+struct TPdfSaveDialog {
+    QString Chosen;
+    int FilterIndex = 1;
+};
+
+TPdfSaveDialog& PdfSaveDialog()
 {
-    static QString file;
-    return file;
+    static TPdfSaveDialog dialog;
+    return dialog;
 }
 
 bool KeepGoing()
@@ -299,17 +305,20 @@ bool PdfRunBreak(PAGEBREAKPARAMS* params)
 // The save dialog; true with the chosen file in `target`.
 bool AskForPdfPath(const QString& fileName, QString& target)
 {
+    TPdfSaveDialog& dialog = PdfSaveDialog();
     Vcl::TFileChoice choice;
     choice.Filter = QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*");
+    choice.FilterIndex = dialog.FilterIndex;
     choice.DefaultExt = QStringLiteral("pdf");
     choice.FileName = ProposedPdfFileName(fileName, gOutputRun.Title);
-    if (!LastPdfChoice().isEmpty())
-        choice.InitialDir = QFileInfo(LastPdfChoice()).absolutePath();
+    if (!dialog.Chosen.isEmpty())
+        choice.InitialDir = QFileInfo(dialog.Chosen).absolutePath();
     choice.ShowHidden = true;
     choice.PathMustExist = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice) || Trim(choice.FileName).isEmpty())
         return false;
-    LastPdfChoice() = choice.FileName;
+    dialog.Chosen = choice.FileName;
+    dialog.FilterIndex = choice.FilterIndex;
     target = choice.FileName;
     return true;
 }

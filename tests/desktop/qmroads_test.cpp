@@ -21,8 +21,6 @@
 #include "platform/testing/desktoppicture.h"
 #include "platform/testing/windowinput.h"
 #include "platform/testing/x11server.h"
-#include "printing/output/previewprogresswnd.h"
-#include "printing/output/printingservice.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "tools/demodata/demodata.h"
@@ -30,7 +28,6 @@
 #include "vat/entry/vatitemsframe.h"
 #include "vat/register/newvatregisterwnd.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenuBar>
@@ -185,114 +182,6 @@ TEST_F(QmOnTheDesktop, TheBookMonthAndAPurchaseWithItsVatLine)
     EXPECT_EQ(orangeRows, underThePointer);
     EXPECT_EQ(widened, 40);
     EXPECT_EQ(vatLines, 1);
-    EXPECT_EQ(ExitFromTheMenu(), 0);
-    ExpectTheDesktopShowedEveryWindowAsDrawn();
-}
-
-// The events of a kind that the window system sends a widget.
-class TSpontaneousEvents : public QObject {
-public:
-    TSpontaneousEvents(QObject* watched, QEvent::Type type) : FWatched(watched), FType(type)
-    {
-        watched->installEventFilter(this);
-    }
-    ~TSpontaneousEvents() override { FWatched->removeEventFilter(this); }
-    int Count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == FType && event->spontaneous())
-            ++Count;
-        return false;
-    }
-
-private:
-    QObject* FWatched;
-    QEvent::Type FType;
-};
-
-// "PDF" of the book window, a modal window: its progress window takes the keyboard from it;
-// the window manager's close and minimise (openbox draws both boxes on it) leave it shown with
-// the run going on; Space on the keyboard stops the run, no file is written, and the book
-// window has the keyboard again.
-TEST_F(QmOnTheDesktop, APdfRunStartedInTheBookWindowIsStoppedBySpaceAndByNothingElse)
-{
-    OnWindow("BooksListWnd", [](Vcl::TForm& list) {
-        Activate(&list);
-        Testing::KeyThroughWindow(&list, Qt::Key_Down);
-        Testing::KeyThroughWindow(&list, Qt::Key_Return);
-    });
-    // The renderer and the PDF kit bound, and the windows printing through them, as the
-    // program's start-up makes them.
-    LoadOutsideLibraries(OutsideLibraries());
-    InstallPrintOutputServices();
-    struct TServicesGone {
-        ~TServicesGone() { SetPrintingServices(nullptr); }
-    } servicesGone;
-    const QString target = Root() + QStringLiteral("/ksiega.pdf");
-    struct TSeen {
-        bool Shown = false;
-        bool Active = false;
-        bool ButtonFocused = false;
-        bool ShownAfterClose = false;
-        bool ShownAfterMinimise = false;
-        bool Typed = false;
-        bool StoppedBySpace = false;
-        bool BookActiveAgain = false;
-    } seen;
-    OnWindow("BookWnd", [&](Vcl::TForm& form) {
-        auto& book = static_cast<TBookWnd&>(form);
-        Activate(&book);
-        dialogs.SaveFiles << target;
-        // At the run's first question with its window shown: each step in turn, the run waiting.
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, &book, [&] {
-            TPreviewProgressWnd* progress = PreviewProgressWnd();
-            if (!progress->isVisible())
-                return;
-            watcher.stop();
-            seen.Shown = true;
-            const Testing::TXWindow shown = progress->winId();
-            seen.Active = QTest::qWaitFor(
-                [&] { return Testing::InputFocus() == shown && progress->isActiveWindow(); }, 5000);
-            seen.ButtonFocused = progress->focusWidget() == progress->BCancel;
-            Look(progress, QStringLiteral("PreviewProgressWnd"));
-            {
-                TSpontaneousEvents closes(progress, QEvent::Close);
-                Testing::AskWindowManagerToClose(shown);
-                seen.ShownAfterClose = QTest::qWaitFor([&] { return closes.Count > 0; }, 5000)
-                                       && progress->isVisible() && progress->Status() && Testing::Viewable(shown);
-            }
-            {
-                TSpontaneousEvents changes(progress, QEvent::WindowStateChange);
-                Testing::AskWindowManagerToMinimise(shown);
-                seen.ShownAfterMinimise = QTest::qWaitFor([&] { return changes.Count > 0; }, 5000) && QTest::qWaitFor([&] {
-                    return progress->isVisible() && !progress->isMinimized() && Testing::Viewable(shown)
-                           && Testing::InputFocus() == shown;
-                }, 5000) && progress->Status();
-            }
-            seen.Typed = Testing::TypeKeyOnServer(0x20); // Space
-            seen.StoppedBySpace = QTest::qWaitFor([&] { return !progress->Status(); }, 5000);
-        });
-        watcher.start(0);
-        Testing::ClickThroughWindow(book.BPdf);
-        watcher.stop();
-        seen.BookActiveAgain = QTest::qWaitFor(
-            [&] { return Testing::InputFocus() == book.winId() && book.isActiveWindow(); }, 5000);
-        Testing::CloseBoxThroughWindow(&book);
-    });
-    Choose({QStringLiteral("Księga"), QStringLiteral("Księga przychodów i rozchodów...")});
-    EXPECT_EQ(dialogs.Modal, QStringList({"BooksListWnd", "BookWnd"}));
-    EXPECT_TRUE(seen.Shown);
-    EXPECT_TRUE(seen.Active);
-    EXPECT_TRUE(seen.ButtonFocused);
-    EXPECT_TRUE(seen.ShownAfterClose);
-    EXPECT_TRUE(seen.ShownAfterMinimise);
-    EXPECT_TRUE(seen.Typed);
-    EXPECT_TRUE(seen.StoppedBySpace);
-    EXPECT_TRUE(seen.BookActiveAgain);
-    EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(ExitFromTheMenu(), 0);
     ExpectTheDesktopShowedEveryWindowAsDrawn();
 }

@@ -25,6 +25,8 @@
 #include "platform/vcl/updown.h"
 #include "vat/declaration/taxationperiodframe.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +34,11 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+
+#include <deque>
+#include <functional>
 
 #include <unistd.h>
 
@@ -357,6 +363,68 @@ TEST_F(JpkVatGuiTest, TheDialogAndTheReportStandOverTheMainWindowOnlyWhileTheRun
     // The windows are reused by the next opener: neither keeps this one.
     EXPECT_EQ(over(*NewJpkVatWnd()), nullptr);
     EXPECT_EQ(over(*JpkExecutionReportWnd()), nullptr);
+}
+
+// The windows run modally as in the program, and the save chooser is the program's own: as the
+// confirmation closes, the main window it came from is the active window again, and the chooser
+// that opens next belongs to it.
+TEST_F(JpkVatGuiTest, TheSaveChooserBelongsToTheMainWindowActiveAgainAfterTheConfirmation)
+{
+    Vcl::TForm owner;
+    owner.resize(400, 300);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    // The program's windows and chooser, each window's step taken once it runs.
+    struct TModalRuns : Vcl::TDialogService {
+        Vcl::TDialogService& Program;
+        std::deque<std::function<void(Vcl::TForm&)>> Steps;
+        QWidget* ChooserOwner = nullptr;
+        int Choosers = 0;
+        explicit TModalRuns(Vcl::TDialogService& program) : Program(program) {}
+        int MessageBox(const QString& text, const QString& caption, unsigned flags) override
+        {
+            return Program.MessageBox(text, caption, flags);
+        }
+        Vcl::TModalResult ShowModal(Vcl::TForm& form) override
+        {
+            if (!Steps.empty()) {
+                QTimer::singleShot(0, &form, [&form, step = std::move(Steps.front())] { step(form); });
+                Steps.pop_front();
+            }
+            return Program.ShowModal(form);
+        }
+        bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
+        bool ChooseSaveFile(Vcl::TFileChoice& choice) override
+        {
+            QTimer::singleShot(0, [this] {
+                if (auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    ++Choosers;
+                    ChooserOwner = chooser->parentWidget();
+                    chooser->reject();
+                }
+            });
+            return Program.ChooseSaveFile(choice);
+        }
+    };
+    Vcl::SetDialogService(nullptr);
+    TModalRuns runs(Vcl::DialogService());
+    Vcl::SetDialogService(&runs);
+    const auto scriptBack = qScopeGuard([this] { Vcl::SetDialogService(&script); });
+    runs.Steps.emplace_back([](Vcl::TForm& form) {
+        ChooseMonth(Dialog(form), 3, 2019);
+        Testing::ClickThroughWindow(Dialog(form).BCreate);
+    });
+    runs.Steps.emplace_back([](Vcl::TForm& form) {
+        Testing::ClickThroughWindow(static_cast<TJpkXmlConfirmWnd&>(form).BConfirm);
+    });
+    // The chooser cancelled, the dialog again: cancelled too.
+    runs.Steps.emplace_back([](Vcl::TForm& form) { Testing::ClickThroughWindow(Dialog(form).BCancel); });
+
+    TJpkVatGui gui;
+    EXPECT_FALSE(gui.Execute(&owner));
+    EXPECT_EQ(runs.Choosers, 1);
+    EXPECT_EQ(runs.ChooserOwner, &owner);
 }
 
 TEST_F(JpkVatGuiTest, ASecondRunKeepsThePeriodAndPurposeAndReadsTheTaxpayerAgain)

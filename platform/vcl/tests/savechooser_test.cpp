@@ -1,5 +1,6 @@
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,29 +13,56 @@
 #include <QListView>
 #include <QTreeView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <string_view>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Plays the user at the program's own file chooser: types each name in turn and confirms it,
-// and answers every message the chooser shows with its Yes or OK, noting its text.
+// and answers every message the chooser shows with its Yes or OK, noting its text and the
+// window it belongs to.
 struct SaveChooserUser {
     QStringList Typed;
     QStringList Messages;
     int Choosers = 0;
     QWidget* Owner = nullptr;
+    QList<QWindow*> BoxOwners;
+    QPointer<QFileDialog> Chooser;
+    // The file type each chooser showed as it opened, and the one to pick (from 1) before a
+    // name is confirmed; 0 leaves it.
+    QStringList ShownTypes;
+    int PickType = 0;
 
     bool Choose(Vcl::TFileChoice& choice, bool open = false)
+    {
+        return Play([&] {
+            return open ? Vcl::DialogService().ChooseOpenFile(choice) : Vcl::DialogService().ChooseSaveFile(choice);
+        });
+    }
+    int Box(const QString& text)
+    {
+        return Play([&] { return Vcl::DialogService().MessageBox(text, QStringLiteral("qm"), Vcl::MB_OK); });
+    }
+
+    template <class Call>
+    std::invoke_result_t<Call> Play(Call call)
     {
         QTimer player;
         QObject::connect(&player, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
                 Messages << box->text();
+                BoxOwners << box->windowHandle()->transientParent();
+                if (Chooser && Chooser->isVisible() && BoxOwners.constLast() == Chooser->windowHandle())
+                    ++BoxesOverTheChooser;
                 if (QAbstractButton* yes = box->button(QMessageBox::Yes))
                     Testing::ClickThroughWindow(yes);
                 else
@@ -42,6 +70,14 @@ struct SaveChooserUser {
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
                 ++Choosers;
                 Owner = dialog->parentWidget();
+                Chooser = dialog;
+                auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                ShownTypes << (types ? types->currentText() : QString());
+                if (types && PickType > 0) {
+                    types->setFocus();
+                    for (int step = 0; step < types->count() && types->currentIndex() != PickType - 1; ++step)
+                        Testing::KeyThroughWindow(dialog, types->currentIndex() < PickType - 1 ? Qt::Key_Down : Qt::Key_Up);
+                }
                 if (Typed.isEmpty()) {
                     dialog->reject();
                     return;
@@ -59,11 +95,12 @@ struct SaveChooserUser {
             }
         });
         player.start(20);
-        const bool chosen =
-            open ? Vcl::DialogService().ChooseOpenFile(choice) : Vcl::DialogService().ChooseSaveFile(choice);
+        const auto answer = call();
         player.stop();
-        return chosen;
+        return answer;
     }
+    // How many boxes stood over the chooser open at the time.
+    int BoxesOverTheChooser = 0;
 };
 
 TEST(SaveChooser, AFileInAMissingFolderIsRefusedOnlyWhenThePathMustExist)
@@ -104,6 +141,8 @@ TEST(SaveChooser, AFileInAMissingFolderIsRefusedOnlyWhenThePathMustExist)
         EXPECT_EQ(user.Messages.size(), c.Messages);
         for (const QString& message : user.Messages)
             EXPECT_TRUE(message.contains(QFileInfo(missing).absolutePath())) << message.toStdString();
+        // The box belongs to the chooser, which stays open under it.
+        EXPECT_EQ(user.BoxesOverTheChooser, c.Messages);
         EXPECT_EQ(user.Choosers, c.Choosers);
     }
 }
@@ -150,6 +189,81 @@ TEST(SaveChooser, BothChoosersBelongToTheActiveWindow)
         EXPECT_FALSE(user.Choose(choice, open));
         EXPECT_EQ(user.Choosers, 1);
         EXPECT_EQ(user.Owner, &window);
+    }
+}
+
+// A window the program shows is the active one at once, as on the platform, though the window
+// system hands it the activation only later: a chooser or a box opened right after (a run's save
+// chooser after its progress window) belongs to it, not to the window it takes the activation
+// from, and as it closes gives that window the keyboard back.
+TEST(SaveChooser, AChooserOrABoxOpenedAsAWindowShowsBelongsToItAndGivesItTheKeyboardBack)
+{
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    Vcl::TForm progress;
+    progress.SetBorderStyle(Vcl::bsToolWindow);
+    progress.resize(200, 80);
+    for (const char* kind : {"save chooser", "open chooser", "box"}) {
+        SCOPED_TRACE(kind);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // Nothing of the window system handled in between.
+        progress.show();
+        SaveChooserUser user;
+        QWindow* owner = nullptr;
+        if (kind == std::string_view("box")) {
+            user.Box(QStringLiteral("Komunikat"));
+            owner = user.BoxOwners.value(0);
+        } else {
+            Vcl::TFileChoice choice;
+            user.Choose(choice, kind == std::string_view("open chooser"));
+            owner = user.Owner ? user.Owner->windowHandle() : nullptr;
+        }
+        EXPECT_EQ(owner, progress.windowHandle());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progress.isActiveWindow(); }));
+        progress.hide();
+    }
+}
+
+// A chooser opens on the filter its caller gives by number, as the platform's FilterIndex, and a
+// chosen file brings back the filter the user left shown; a cancelled chooser brings back none.
+TEST(SaveChooser, OpensOnTheFilterItIsGivenAndTellsTheOneItWasChosenUnder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdfs = QStringLiteral("Pliki PDF (*.pdf)");
+    const QString all = QStringLiteral("Wszystkie pliki (*.*)");
+    struct Case {
+        const char* Name;
+        int Given;
+        int Picked;
+        bool Typed;
+        QString Shown;
+        int Told;
+    };
+    const Case cases[] = {
+        {"the first by default, left", 1, 0, true, pdfs, 1},
+        {"the second given, left", 2, 0, true, all, 2},
+        {"the first given, the second picked", 1, 2, true, pdfs, 2},
+        {"the second given, the first picked", 2, 1, true, all, 1},
+        {"a number past the filters shows the first", 5, 0, true, pdfs, 1},
+        {"cancelled after a pick", 1, 2, false, pdfs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Vcl::TFileChoice choice;
+        choice.Filter = QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*");
+        choice.DefaultExt = QStringLiteral("pdf");
+        choice.InitialDir = dir.path();
+        choice.FilterIndex = c.Given;
+        SaveChooserUser user;
+        user.PickType = c.Picked;
+        if (c.Typed)
+            user.Typed = {dir.filePath(QStringLiteral("zestawienie.pdf"))};
+        EXPECT_EQ(user.Choose(choice), c.Typed);
+        EXPECT_EQ(user.ShownTypes, QStringList{c.Shown});
+        EXPECT_EQ(choice.FilterIndex, c.Typed ? c.Told : c.Given);
     }
 }
 

@@ -6,11 +6,16 @@
 #include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -546,6 +551,57 @@ TEST_F(PrintOutputTest, TheProgressWindowIsShownBeforeTheSaveDialogAndItsCancelH
     EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(2), QString(), params, true));
     EXPECT_TRUE(Dialogs.Boxes.isEmpty());
     EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+}
+
+// The program's own save dialog, kept from run to run: the second run's opens in the folder of the
+// file chosen in the first, on the file type the user picked there, "Wszystkie pliki".
+TEST_F(PrintOutputTest, TheSaveDialogOpensWhereTheLastFileWasChosenOnTheTypeLeftShown)
+{
+    const QString folder = Target("wybrane");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    struct TShown {
+        QString Folder;
+        QString Type;
+    };
+    QList<TShown> shown;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!chooser || !chooser->isVisible())
+            return;
+        auto* types = chooser->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!types || !name) {
+            ADD_FAILURE() << "the chooser lacks its type list or name field";
+            chooser->reject();
+            return;
+        }
+        shown.append({chooser->directory().absolutePath(), types->currentText()});
+        if (shown.size() == 1) {
+            types->setFocus();
+            Testing::KeyThroughWindow(chooser, Qt::Key_Down);
+            name->setText(folder + QStringLiteral("/pierwszy.pdf"));
+        } else {
+            name->setText(QStringLiteral("drugi.pdf"));
+        }
+        QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
+    });
+    Vcl::SetDialogService(nullptr);
+    const auto standInBack = qScopeGuard([this] { Vcl::SetDialogService(&Dialogs); });
+    user.start(20);
+    for (int run = 0; run < 2; ++run) {
+        TPDFParams params;
+        InitPDFParams(params);
+        params.AskForPath = true;
+        EXPECT_TRUE(SaveDocumentToPDF(PagesMarkup(1), QString(), params, true));
+    }
+    user.stop();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].Type, QStringLiteral("Pliki PDF (*.pdf)")) << shown[0].Type.toStdString();
+    EXPECT_EQ(shown[1].Folder, QDir(folder).absolutePath()) << shown[1].Folder.toStdString();
+    EXPECT_EQ(shown[1].Type, QStringLiteral("Wszystkie pliki (*.*)")) << shown[1].Type.toStdString();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/pierwszy.pdf")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/drugi.pdf")));
 }
 
 TEST_F(PrintOutputTest, AnExistingFileChosenInTheDialogIsReplacedWithoutAQuestion)

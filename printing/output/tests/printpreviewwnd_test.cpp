@@ -641,4 +641,38 @@ TEST_F(PrintPreviewTest, TheProgressWindowIsAToolWindowOnTopWithItsButtonFocused
     EXPECT_TRUE(progress->isHidden());
 }
 
+// The message of each kind of run stands at the top of its label, as a label's text does, and
+// in the middle of it across: the room the label leaves under the text is below it, not
+// shared above and below.
+TEST_F(PrintPreviewTest, TheProgressWindowsMessageStandsAtTheTopOfItsLabelCentredAcross)
+{
+    TPreviewProgressWnd* progress = PreviewProgressWnd();
+    const std::pair<const char*, void (TPreviewProgressWnd::*)()> kinds[] = {
+        {"printing", &TPreviewProgressWnd::SetForPrinting},
+        {"preview", &TPreviewProgressWnd::SetForPreview},
+        {"PDF", &TPreviewProgressWnd::SetForPDF},
+    };
+    for (const auto& [name, prepare] : kinds) {
+        SCOPED_TRACE(name);
+        (progress->*prepare)();
+        progress->show();
+        QCoreApplication::processEvents();
+        const QRect label = progress->LMessage->geometry();
+        QRect ink;
+        for (const QPoint& at : Testing::InkPixels(progress, progress->palette().color(QPalette::WindowText), 96))
+            if (label.contains(at))
+                ink |= QRect(at, QSize(1, 1));
+        ASSERT_FALSE(ink.isEmpty());
+        const int above = ink.top() - label.top();
+        const int below = label.bottom() - ink.bottom();
+        EXPECT_LT(above, below) << "above " << above << ", below " << below;
+        EXPECT_LE(above, 4);
+        // The label is 2 pixels wider than the window, which clips it.
+        const int left = ink.left() - label.left();
+        const int right = label.right() - ink.right();
+        EXPECT_LE(std::abs(left - right), 2) << "left " << left << ", right " << right;
+        progress->hide();
+    }
+}
+
 } // namespace
