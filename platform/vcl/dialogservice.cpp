@@ -5,6 +5,7 @@
 #include "platform/vcl/form.h"
 #include "platform/vcl/messageboxentry.h"
 #include "platform/vcl/overstayontop.h"
+#include "platform/vcl/screen.h"
 #include "platform/vcl/taskwindows.h"
 
 #include <QCoreApplication>
@@ -221,6 +222,9 @@ public:
         bool accepted = false;
         {
             const TOverStayOnTop over(this);
+            // The platform's chooser is a window of the system's, which shows its own arrow
+            // whatever hourglass the program holds.
+            const TBoxCursor normalCursor;
             accepted = exec() == QDialog::Accepted && !FChosen.isEmpty();
         }
         GiveActivationBack(FOwner);
@@ -297,6 +301,7 @@ public:
             box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
         {
             const TOverStayOnTop over(&box);
+            const TBoxCursor normalCursor;
             box.exec();
         }
         GiveActivationBack(owner);

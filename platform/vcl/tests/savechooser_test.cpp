@@ -1,6 +1,7 @@
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QTreeView>
@@ -40,6 +42,8 @@ struct SaveChooserUser {
     // name is confirmed; 0 leaves it.
     QStringList ShownTypes;
     int PickType = 0;
+    // The program's cursor as each box or chooser showed.
+    QList<Qt::CursorShape> Cursors;
 
     bool Choose(Vcl::TFileChoice& choice, bool open = false)
     {
@@ -58,8 +62,13 @@ struct SaveChooserUser {
         QTimer player;
         QObject::connect(&player, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
+            const auto noteCursor = [this] {
+                const QCursor* cursor = QGuiApplication::overrideCursor();
+                Cursors << (cursor ? cursor->shape() : Qt::ArrowCursor);
+            };
             if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
                 Messages << box->text();
+                noteCursor();
                 BoxOwners << box->windowHandle()->transientParent();
                 if (Chooser && Chooser->isVisible() && BoxOwners.constLast() == Chooser->windowHandle())
                     ++BoxesOverTheChooser;
@@ -69,6 +78,7 @@ struct SaveChooserUser {
                     box->accept();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
                 ++Choosers;
+                noteCursor();
                 Owner = dialog->parentWidget();
                 Chooser = dialog;
                 auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -264,6 +274,27 @@ TEST(SaveChooser, OpensOnTheFilterItIsGivenAndTellsTheOneItWasChosenUnder)
         EXPECT_EQ(user.Choose(choice), c.Typed);
         EXPECT_EQ(user.ShownTypes, QStringList{c.Shown});
         EXPECT_EQ(choice.FilterIndex, c.Typed ? c.Told : c.Given);
+    }
+}
+
+// A box or a chooser is a window of the system's, showing its own arrow over the program's
+// hourglass; the hourglass is back once it closes.
+TEST(SaveChooser, ABoxOrAChooserShowsTheArrowOverTheHourglass)
+{
+    for (const char* kind : {"save chooser", "open chooser", "box"}) {
+        SCOPED_TRACE(kind);
+        Vcl::Screen()->SetCursor(Vcl::crHourGlass);
+        SaveChooserUser user;
+        if (kind == std::string_view("box")) {
+            user.Box(QStringLiteral("Komunikat"));
+        } else {
+            Vcl::TFileChoice choice;
+            user.Choose(choice, kind == std::string_view("open chooser"));
+        }
+        EXPECT_EQ(user.Cursors, QList<Qt::CursorShape>{Qt::ArrowCursor});
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        EXPECT_TRUE(cursor && cursor->shape() == Qt::WaitCursor);
+        Vcl::Screen()->SetCursor(Vcl::crDefault);
     }
 }
 
