@@ -45,12 +45,16 @@
 
 // Answers the boxes from a list (Yes once it is used up), acts on each modal window through
 // the handler registered under its name (after OnShown, which every one of them meets first),
-// and answers the file choosers from their lists (cancel once used up).
+// and answers the file choosers from their lists (cancel once used up). Told to, it leaves the
+// boxes and the choosers to the program's own service instead, so that they show as the user
+// meets them and are answered on the keyboard (the desktop tier).
 class TShellTestDialogs : public Vcl::TDialogService {
 public:
-    int MessageBox(const QString& text, const QString&, unsigned) override
+    int MessageBox(const QString& text, const QString& caption, unsigned flags) override
     {
         Texts << text;
+        if (FProgramsBoxes)
+            return FProgramsBoxes->MessageBox(text, caption, flags);
         return Answers.isEmpty() ? Vcl::IDYES : Answers.takeFirst();
     }
     Vcl::TModalResult ShowModal(Vcl::TForm& form) override
@@ -63,8 +67,21 @@ public:
                 Handlers[shown.Name()](shown);
         });
     }
-    bool ChooseOpenFile(Vcl::TFileChoice& choice) override { return Choose(choice, OpenFiles); }
-    bool ChooseSaveFile(Vcl::TFileChoice& choice) override { return Choose(choice, SaveFiles); }
+    bool ChooseOpenFile(Vcl::TFileChoice& choice) override
+    {
+        return FProgramsBoxes ? FProgramsBoxes->ChooseOpenFile(choice) : Choose(choice, OpenFiles);
+    }
+    bool ChooseSaveFile(Vcl::TFileChoice& choice) override
+    {
+        return FProgramsBoxes ? FProgramsBoxes->ChooseSaveFile(choice) : Choose(choice, SaveFiles);
+    }
+    // The boxes and the choosers shown by the program's own service from now on.
+    void LeaveBoxesToTheProgram()
+    {
+        Vcl::TDialogService* installed = Vcl::SetDialogService(nullptr);
+        FProgramsBoxes = &Vcl::DialogService();
+        Vcl::SetDialogService(installed);
+    }
 
     QStringList Texts;
     QStringList Modal;
@@ -77,6 +94,7 @@ public:
     Vcl::TFileChoice LastChoice;
 
 private:
+    Vcl::TDialogService* FProgramsBoxes = nullptr;
     bool Choose(Vcl::TFileChoice& choice, QStringList& answers)
     {
         LastChoice = choice;

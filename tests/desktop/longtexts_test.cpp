@@ -25,6 +25,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
+#include "tests/desktop/serverboxes.h"
 #include "tests/layout/controlplaces.h"
 #include "tools/demodata/demodata.h"
 
@@ -39,6 +40,9 @@ protected:
     {
         ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
         TBooksRoadTest::SetUp();
+        // A box or a chooser the road meets shows as the user meets it, and is answered there:
+        // a question ("Na pewno odrzucić zmiany?" of a window closed by its box) by Enter.
+        dialogs.LeaveBoxesToTheProgram();
         ASSERT_TRUE(FLongRoot.isValid());
     }
 
@@ -110,6 +114,7 @@ protected:
     }
 
     QStringList Faults;
+    Desktoptest::TBoxesAnsweredOnTheServer boxes{0xff0d}; // Return
 
 private:
     QTemporaryDir FLongRoot;

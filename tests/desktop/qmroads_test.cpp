@@ -52,6 +52,8 @@ protected:
     {
         ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
         TBooksRoadTest::SetUp();
+        // A box or a chooser the road meets shows as the user meets it, to be answered there.
+        dialogs.LeaveBoxesToTheProgram();
         // Every window the program shows modally is looked at as it shows, before the road's
         // step for it acts on it; a window without a step is closed by its box.
         dialogs.OnShown = [this](Vcl::TForm& form) { Look(&form, form.Name()); };

@@ -2,6 +2,7 @@
 // as main() starts it, its windows run modally as in the program, and the run's save chooser and
 // the boxes it shows are the program's own, answered with keys typed on the X server's keyboard,
 // which go to whichever window the server gives the input focus.
+#include "tests/desktop/serverboxes.h"
 #include "tests/endtoend/booksroad.h"
 
 #include "app/startup.h"
@@ -55,11 +56,7 @@ private:
     QEvent::Type FType;
 };
 
-// Whether the window holds the server's keyboard and the program takes it for its active one.
-bool HasTheKeyboard(QWidget* window)
-{
-    return window->isVisible() && Testing::InputFocus() == window->winId() && window->isActiveWindow();
-}
+using Desktoptest::HasTheKeyboard;
 
 class QmRunsOnTheDesktop : public TBooksRoadTest {
 protected:

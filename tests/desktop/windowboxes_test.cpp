@@ -14,6 +14,7 @@
 #include "platform/testing/windowinput.h"
 #include "platform/testing/x11server.h"
 #include "platform/vcl/stdctrls.h"
+#include "tests/desktop/serverboxes.h"
 #include "tools/demodata/demodata.h"
 
 #include <QMenuBar>
@@ -28,6 +29,9 @@ protected:
     {
         ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
         TBooksRoadTest::SetUp();
+        // A box or a chooser the road meets shows as the user meets it, and is answered there:
+        // a question ("Na pewno odrzucić zmiany?" of a window closed by its box) by Enter.
+        dialogs.LeaveBoxesToTheProgram();
         Demodata::TDemoOptions demo;
         demo.Year = 2019;
         demo.Entries = 40;
@@ -55,6 +59,8 @@ protected:
     {
         return QTest::qWaitFor([&] { return !changes.isEmpty(); }, 10000) && QTest::qWaitFor(settled, 10000);
     }
+
+    Desktoptest::TBoxesAnsweredOnTheServer boxes{0xff0d}; // Return
 };
 
 // "JPK-VAT...": "Nowy JPK-VAT" is a dialog, which has no minimise box; openbox's minimise would
@@ -121,6 +127,8 @@ TEST_F(QmWindowBoxesOnTheDesktop, TheWindowManagersMaximiseAndMinimiseLeaveTheEq
     });
     Choose({QStringLiteral("Ewidencje"), QStringLiteral("Ewidencja wyposażenia...")});
     EXPECT_EQ(dialogs.Modal, QStringList{"EquipmentRecordWnd"});
+    // Closed by its box, the record asks before it drops what it holds.
+    EXPECT_EQ(boxes.Texts, QStringList{"Na pewno odrzucić zmiany?"});
     EXPECT_TRUE(activated);
     EXPECT_TRUE(maximiseAnswered) << "before " << before.width() << "x" << before.height() << ", after "
                                   << afterMaximise.width() << "x" << afterMaximise.height();
