@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -84,6 +85,33 @@ void GiveActivationBack(const QPointer<QWidget>& owner)
         ActivateWindow(owner);
 }
 
+// The system's boxes and choosers have no minimise or maximise box, whatever the window manager
+// draws on their frames (openbox draws all three and carries them out): its minimise or
+// maximise of one is undone once it is done with it, the box or chooser shown again as it was.
+class TNoStateBoxes final : public QObject {
+public:
+    explicit TNoStateBoxes(QWidget* window) : QObject(window), FWindow(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FWindow && event->type() == QEvent::WindowStateChange && event->spontaneous()
+            && (FWindow->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+            QTimer::singleShot(0, this, [this] {
+                const bool minimised = FWindow->isMinimized();
+                FWindow->setWindowState(FWindow->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+                if (minimised) {
+                    FWindow->raise();
+                    FWindow->activateWindow();
+                }
+            });
+        return false;
+    }
+
+private:
+    QWidget* FWindow;
+};
+
 // The platform's box takes Esc and its close box only when it has a Cancel button or OK alone; a
 // Yes/No or Abort/Retry/Ignore box has no close box and waits until one of its buttons is
 // chosen. The toolkit's box would take them as No or Abort.
@@ -96,6 +124,7 @@ public:
             setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
                            ~Qt::WindowCloseButtonHint);
         connect(this, &QMessageBox::buttonClicked, this, [this] { FAnswered = true; });
+        new TNoStateBoxes(this);
     }
 
 protected:
@@ -189,6 +218,7 @@ public:
           FPathMustExist(mode == AcceptSave && choice.PathMustExist), FOwner(parentWidget()),
           FFilters(NameFilters(choice.Filter))
     {
+        new TNoStateBoxes(this);
         setOption(DontUseNativeDialog);
         setOption(HideNameFilterDetails);
         if (!FFilters.isEmpty()) {

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <string_view>
 #include <type_traits>
 
@@ -44,6 +45,8 @@ struct SaveChooserUser {
     int PickType = 0;
     // The program's cursor as each box or chooser showed.
     QList<Qt::CursorShape> Cursors;
+    // Runs on each box or chooser as it shows, before it is answered.
+    std::function<void(QWidget*)> OnShown;
 
     bool Choose(Vcl::TFileChoice& choice, bool open = false)
     {
@@ -69,6 +72,8 @@ struct SaveChooserUser {
             if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
                 Messages << box->text();
                 noteCursor();
+                if (OnShown)
+                    OnShown(box);
                 BoxOwners << box->windowHandle()->transientParent();
                 if (Chooser && Chooser->isVisible() && BoxOwners.constLast() == Chooser->windowHandle())
                     ++BoxesOverTheChooser;
@@ -79,6 +84,8 @@ struct SaveChooserUser {
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
                 ++Choosers;
                 noteCursor();
+                if (OnShown)
+                    OnShown(dialog);
                 Owner = dialog->parentWidget();
                 Chooser = dialog;
                 auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -295,6 +302,35 @@ TEST(SaveChooser, ABoxOrAChooserShowsTheArrowOverTheHourglass)
         const QCursor* cursor = QGuiApplication::overrideCursor();
         EXPECT_TRUE(cursor && cursor->shape() == Qt::WaitCursor);
         Vcl::Screen()->SetCursor(Vcl::crDefault);
+    }
+}
+
+// The system's boxes and choosers have neither a minimise nor a maximise box: the window
+// system's minimise or maximise of one (a window manager draws both boxes on every frame) leaves
+// it shown as it was.
+TEST(SaveChooser, TheWindowSystemNeitherMinimisesNorMaximisesABoxOrAChooser)
+{
+    for (const char* kind : {"save chooser", "open chooser", "box"}) {
+        SCOPED_TRACE(kind);
+        SaveChooserUser user;
+        QStringList kept;
+        user.OnShown = [&kept](QWidget* shown) {
+            const QSize size = shown->size();
+            for (const Qt::WindowState asked : {Qt::WindowMaximized, Qt::WindowMinimized}) {
+                shown->windowHandle()->setWindowState(asked);
+                for (int i = 0; i < 3; ++i)
+                    QApplication::processEvents();
+                if (shown->isVisible() && !shown->isMinimized() && !shown->isMaximized() && shown->size() == size)
+                    kept << (asked == Qt::WindowMaximized ? QStringLiteral("maximise") : QStringLiteral("minimise"));
+            }
+        };
+        if (kind == std::string_view("box")) {
+            user.Box(QStringLiteral("Komunikat"));
+        } else {
+            Vcl::TFileChoice choice;
+            user.Choose(choice, kind == std::string_view("open chooser"));
+        }
+        EXPECT_EQ(kept, QStringList({"maximise", "minimise"}));
     }
 }
 
