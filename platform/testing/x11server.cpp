@@ -239,8 +239,18 @@ QImage ServerPictureOf(TXWindow window)
     TReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
     if (!geometry || geometry->width == 0 || geometry->height == 0)
         return QImage();
+    // Read off the screen where the window stands, not off the window: a server that keeps a
+    // window's contents aside (backing store) hands them back for the window though the screen
+    // shows something else there.
+    TReply<xcb_translate_coordinates_reply_t> place(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, Root(), 0, 0), nullptr));
+    if (!place)
+        return QImage();
     TReply<xcb_get_image_reply_t> image(xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u), nullptr));
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, Root(), place->dst_x, place->dst_y, geometry->width,
+                      geometry->height, ~0u),
+        nullptr));
     // The desktop's server keeps true colour in 32 bits a pixel, one line after the other.
     const int length = image ? xcb_get_image_data_length(image.get()) : 0;
     if (!image || image->depth < 24 || length < geometry->width * geometry->height * 4)
@@ -248,6 +258,37 @@ QImage ServerPictureOf(TXWindow window)
     const QImage read(xcb_get_image_data(image.get()), geometry->width, geometry->height, length / geometry->height,
                       QImage::Format_RGB32);
     return read.copy();
+}
+
+TXWindow MakeFrameOnServer(int x, int y, int width, int height)
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return 0;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t frame = xcb_generate_id(c);
+    const std::uint32_t values[] = {screen->black_pixel, 1};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, frame, screen->root, std::int16_t(x), std::int16_t(y),
+                      std::uint16_t(width), std::uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    Sync();
+    return frame;
+}
+
+void MapOnServer(TXWindow window)
+{
+    if (Connection()) {
+        xcb_map_window(Connection(), window);
+        Sync();
+    }
+}
+
+void DestroyOnServer(TXWindow window)
+{
+    if (Connection()) {
+        xcb_destroy_window(Connection(), window);
+        Sync();
+    }
 }
 
 void AskWindowManagerToClose(TXWindow window)

@@ -45,6 +45,14 @@ bool Viewable(TXWindow window);
 // other uses these functions.
 QImage ServerPictureOf(TXWindow window);
 
+// A window of this client's own at that place of the screen, black, not mapped, which the
+// window manager leaves alone (override-redirect): a frame that another window can be put in and
+// that is shown only when `MapOnServer` maps it, as a busy window manager maps its frame a
+// while after the window inside. `DestroyOnServer` takes it away.
+TXWindow MakeFrameOnServer(int x, int y, int width, int height);
+void MapOnServer(TXWindow window);
+void DestroyOnServer(TXWindow window);
+
 // The window manager asked to close the window, as its close box or Alt+F4 does
 // (_NET_CLOSE_WINDOW); it asks the program in turn (WM_DELETE_WINDOW).
 void AskWindowManagerToClose(TXWindow window);

@@ -18,6 +18,7 @@
 #include "platform/vcl/taskwindows.h"
 #include "platform/vcl/virtualkeys.h"
 #include "platform/vcl/windowframe.h"
+#include "platform/vcl/windowshown.h"
 
 #include "platform/vcl/dialogservice.h"
 
@@ -27,6 +28,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -535,57 +537,33 @@ bool TForm::Visible() const
     return isVisible();
 }
 
-namespace {
-
-// Ends a wait once the window system shows the window.
-class TExposureWait : public QObject {
-public:
-    TExposureWait(QWindow* handle, QEventLoop& loop) : FHandle(handle), FLoop(loop)
-    {
-        handle->installEventFilter(this);
-    }
-    ~TExposureWait() override
-    {
-        if (FHandle)
-            FHandle->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The window paints as it takes the event, after this: the loop ends once it did.
-        if (watched == FHandle && event->type() == QEvent::Expose && FHandle->isExposed())
-            FLoop.quit();
-        return false;
-    }
-
-private:
-    QPointer<QWindow> FHandle;
-    QEventLoop& FLoop;
-};
-
-} // namespace
-
 void TForm::Repaint()
 {
     if (!isVisible())
         return;
-    QWindow* handle = window()->windowHandle();
-    if (handle && !handle->isExposed()) {
+    const QPointer<QWindow> handle = window()->windowHandle();
+    if (handle && !ShownOnScreen(*handle)) {
         // Bounded, so a window the window manager keeps off the screen (its program minimised)
         // holds nothing up for long.
         constexpr int kShowingWaitMs = 5000;
         const QPointer<TForm> self(this);
+        const QDeadlineTimer deadline(kShowingWaitMs);
         QEventLoop waiting;
-        const TExposureWait exposure(handle, waiting);
-        QTimer::singleShot(kShowingWaitMs, &waiting, &QEventLoop::quit);
+        QTimer look;
+        connect(&look, &QTimer::timeout, &waiting, [&] {
+            if (!self || !self->isVisible() || !handle || deadline.hasExpired() || ShownOnScreen(*handle))
+                waiting.quit();
+        });
+        look.start(10);
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
         // What ran meanwhile may have closed the window, or destroyed it.
         if (!self || !isVisible())
             return;
     }
-    // A window shown paints into its picture and hands it to the window system at once.
+    // A window shown paints into its picture and hands it to the window system, which puts it
+    // on the screen before the program goes on.
     repaint();
+    SyncWithWindowSystem();
 }
 
 void TForm::SetModalResult(int result)
