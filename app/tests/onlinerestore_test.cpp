@@ -15,6 +15,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -126,7 +127,10 @@ TEST_F(OnlineRestoreTest, ThePasswordWindowAskedInTheMiddleOfASendingShowsTheNor
         afterAsked = Vcl::Screen()->Cursor();
         form.SetModalResult(Vcl::mrCancel);
     };
-    wnd->FindAction(QStringLiteral("AOnlineBackup"))->Execute();
+    wnd->show();
+    wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wnd));
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Narzędzia"), QStringLiteral("Kopia online...")});
     EXPECT_TRUE(dialogs.Modal.contains(QStringLiteral("OnlineBackupPasswordWnd")))
         << dialogs.Modal.join(u' ').toStdString();
     EXPECT_TRUE(Onlinebackup::GetOnlineBackup()->IsConnected());

@@ -120,10 +120,9 @@ TCLV220MOR18_CS::TCLV220MOR18_CS(Vcl::TComponent* owner, QWidget* parent)
         checks->addWidget(boxes[i], i / 4, i % 4);
     inputs->addLayout(checks, 5, 0, 1, 3);
 
-    // The set's name is the user's, of any length: the label has the room beside the two
-    // buttons, its lines from the top, and grows down from there; a name longer still is cut at
-    // the foot of the inputs' group rather than push the results down in a window of fixed
-    // size.
+    // The set's name is the user's, of any length. The label has the room beside the two
+    // buttons, writes its lines from the top and grows down from there; like any control it is
+    // cut at the foot of its group, and the results keep their place in the window.
     LParamsSet = FeeLabel(this, GroupBox2, "LParamsSet", QString());
     LParamsSet->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LParamsSet->setWordWrap(true);

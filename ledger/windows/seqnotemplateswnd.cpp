@@ -176,8 +176,9 @@ void TSeqNoTemplatesWnd::UpdateExample()
         return;
     TWaitCursor wait;
     // A store that cannot answer fails as any command does; the field then shows no number
-    // rather than one made from an earlier template. Where the store has no number to give,
-    // the example is empty, as the receipt's own number field is.
+    // rather than one made from an earlier template. Where the store has no number to give it
+    // answers "NULL", which no document would be numbered: shown as the example it would be a
+    // wrong number, so the example is empty, as the receipt's own number field is.
     try {
         EExample->setText(ProposedSeqNo(int(item->DocumentType()), QDateToDateTime(Platform::CurrentDate()),
                                         item->Prefix(), item->Suffix(), int(item->Padding())));

@@ -3,6 +3,7 @@
 // while the company's data are read. The opened company's data file is a pipe that this test
 // fills only once it has looked at the server's picture, so the read is held, whatever the
 // machine's speed, at the moment the user would be looking at the window.
+#include "tests/desktop/serverboxes.h"
 #include "tests/endtoend/booksroad.h"
 
 #include "app/companies/companiesframe.h"
@@ -116,31 +117,32 @@ TEST_F(CompanyLoadOnTheDesktop, TheLoadingWindowIsOnTheScreenWhileTheCompanyIsRe
     TLoadSeen seen;
     std::thread holder(HoldTheLoad, pipe, window, drawn, data, std::ref(seen));
 
-    // The windows and boxes of the road are the real ones, answered on the desktop.
-    Vcl::SetDialogService(nullptr);
     QString question;
     bool answered = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, wnd, [&] {
-        TMultipleCompaniesWnd* companies = MultipleCompaniesWnd();
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && Testing::InputFocus() == box->winId()) {
-            watcher.stop();
-            question = box->text();
-            answered = Testing::TypeKeyOnServer(0xff0d); // Return: "Tak"
-        } else if (!box && companies->isVisible() && companies->isActiveWindow() &&
-                   companies->CompaniesFrame->CBCompanies->currentText() != QStringLiteral("Firma B")) {
-            BooksRoadPick(companies->CompaniesFrame->CBCompanies,
-                          companies->CompaniesFrame->CBCompanies->findText(QStringLiteral("Firma B")));
-            // The click opens the question's own loop: out of this step.
-            QTimer::singleShot(0, companies, [companies] { Testing::ClickThroughWindow(companies->BOpen); });
-        }
-    });
-    watcher.start(10);
-    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Narzędzia"), QStringLiteral("Firmy...")});
-    watcher.stop();
-    holder.join();
-    Vcl::SetDialogService(&dialogs);
+    {
+        // The windows and boxes of the road are the real ones, answered on the desktop.
+        const Desktoptest::TProgramsOwnDialogs ownDialogs;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, wnd, [&] {
+            TMultipleCompaniesWnd* companies = MultipleCompaniesWnd();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && Testing::InputFocus() == box->winId()) {
+                watcher.stop();
+                question = box->text();
+                answered = Testing::TypeKeyOnServer(0xff0d); // Return: "Tak"
+            } else if (!box && companies->isVisible() && companies->isActiveWindow() &&
+                       companies->CompaniesFrame->CBCompanies->currentText() != QStringLiteral("Firma B")) {
+                BooksRoadPick(companies->CompaniesFrame->CBCompanies,
+                              companies->CompaniesFrame->CBCompanies->findText(QStringLiteral("Firma B")));
+                // The click opens the question's own loop: out of this step.
+                QTimer::singleShot(0, companies, [companies] { Testing::ClickThroughWindow(companies->BOpen); });
+            }
+        });
+        watcher.start(10);
+        Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Narzędzia"), QStringLiteral("Firmy...")});
+        watcher.stop();
+        holder.join();
+    }
 
     EXPECT_EQ(question, QStringLiteral("Na pewno otworzyć wybraną firmę?"));
     EXPECT_TRUE(answered);

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -72,7 +73,7 @@ protected:
         // The hint page of the first activation comes before the road; the road's own windows
         // run as in the program, through the program's dialog service.
         ASSERT_TRUE(AwaitFirstActivationHint());
-        Vcl::SetDialogService(nullptr);
+        FOwnDialogs.emplace();
         // The renderer and the PDF kit bound, and the windows printing through them, as the
         // program's start-up makes them.
         LoadOutsideLibraries(OutsideLibraries());
@@ -81,9 +82,10 @@ protected:
     void TearDown() override
     {
         SetPrintingServices(nullptr);
-        Vcl::SetDialogService(&dialogs);
+        FOwnDialogs.reset();
         TBooksRoadTest::TearDown();
     }
+    std::optional<Desktoptest::TProgramsOwnDialogs> FOwnDialogs;
 
     // Runs `step` from the program's loop once `find` gives a window, as the user acts on what
     // he sees; the program's modal loops go on meanwhile.

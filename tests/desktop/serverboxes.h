@@ -2,6 +2,7 @@
 // The program's boxes as its user meets them on the desktop: each answered by a key typed on
 // the X server's keyboard once the box holds it, wherever in the road it comes.
 #include "platform/testing/x11server.h"
+#include "platform/vcl/dialogservice.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,6 +19,19 @@ inline bool HasTheKeyboard(QWidget* window)
 {
     return window->isVisible() && Testing::InputFocus() == window->winId() && window->isActiveWindow();
 }
+
+// While it lives, the program's own dialog service shows its boxes, choosers and modal windows,
+// as in the program: the test meets them on the server as the user does, with no stand-in.
+class TProgramsOwnDialogs {
+public:
+    TProgramsOwnDialogs() : FPrevious(Vcl::SetDialogService(nullptr)) {}
+    ~TProgramsOwnDialogs() { Vcl::SetDialogService(FPrevious); }
+    TProgramsOwnDialogs(const TProgramsOwnDialogs&) = delete;
+    TProgramsOwnDialogs& operator=(const TProgramsOwnDialogs&) = delete;
+
+private:
+    Vcl::TDialogService* FPrevious;
+};
 
 // While it lives, every box the program shows is answered with the key (a keysym: XK_Return is
 // 0xff0d) typed on the server once the box has the keyboard; the boxes' texts are noted in turn.

@@ -1,6 +1,8 @@
 // The layer's windows against a window that stays on top, on a desktop's X server with its window
 // manager: a box, a chooser or a modal window opened while one is shown stands over it, whichever
 // window it was opened from, and is answered by a key on the server's keyboard.
+#include "tests/desktop/serverboxes.h"
+
 #include "platform/testing/desktoppicture.h"
 #include "platform/testing/x11server.h"
 #include "platform/vcl/dialogservice.h"
@@ -19,23 +21,17 @@ namespace {
 
 constexpr std::uint32_t XK_Escape_ = 0xff1b;
 
-// Whether the window holds the server's keyboard and the program takes it for its active one.
-bool TakesTheKeys(QWidget* window)
-{
-    return window->isVisible() && Testing::InputFocus() == window->winId() && window->isActiveWindow();
-}
+using Desktoptest::HasTheKeyboard;
 
 class StayOnTopOnTheDesktop : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
-        FPrevious = Vcl::SetDialogService(nullptr);
     }
-    void TearDown() override { Vcl::SetDialogService(FPrevious); }
 
 private:
-    Vcl::TDialogService* FPrevious = nullptr;
+    const Desktoptest::TProgramsOwnDialogs FOwnDialogs;
 };
 
 // A window of the program, the one the user works in, and a progress window over it that stays on
@@ -88,11 +84,11 @@ TEST_F(StayOnTopOnTheDesktop, ABoxAChooserOrAModalWindowStandsOverTheWindowThatS
     };
     main.show();
     progress.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TakesTheKeys(&progress); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasTheKeyboard(&progress); }, 10000));
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return TakesTheKeys(&main); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return HasTheKeyboard(&main); }, 10000));
         bool seen = false;
         bool over = false;
         QStringList faults;
@@ -100,7 +96,7 @@ TEST_F(StayOnTopOnTheDesktop, ABoxAChooserOrAModalWindowStandsOverTheWindowThatS
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, [&] {
             QWidget* shown = c.Shown();
-            if (!shown || !TakesTheKeys(shown))
+            if (!shown || !HasTheKeyboard(shown))
                 return;
             look.stop();
             seen = true;

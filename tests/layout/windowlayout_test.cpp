@@ -341,7 +341,7 @@ TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
                                          book->ItemsFrame->BDepreciation, book->ItemsFrame->BPayroll,
                                          book->ItemsFrame->BFvImport})
                 if (button->isEnabled())
-                    button->click();
+                    ShellTestClick(button);
             for (Vcl::TAction* action : {book->AProperties, book->ABookSummary, book->AStockTakingsTable, book->AZUS,
                                          book->AAnnualReport})
                 Execute(action);
@@ -356,7 +356,7 @@ TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
                 record.Check(&form, form.Name() + QStringLiteral("-onepartner"));
             }
             if (entry.CustomerFrame->SBName->isEnabled())
-                entry.CustomerFrame->SBName->click();
+                ShellTestClick(entry.CustomerFrame->SBName);
         };
         // The first partner's editor from the book's partners.
         layoutDialogs.Handlers[QStringLiteral("BookPropertiesWnd")] = [](Vcl::TForm& form) {
@@ -367,7 +367,7 @@ TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
         };
         layoutDialogs.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm&) {
             if (FvConversionWnd()->BSettings->isEnabled())
-                FvConversionWnd()->BSettings->click();
+                ShellTestClick(FvConversionWnd()->BSettings);
         };
         // The report once; the parameters shown again after it are cancelled.
         int reports = 0;
