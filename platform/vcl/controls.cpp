@@ -708,22 +708,15 @@ void TForm::UndoWindowSystemState()
 {
     if (!isVisible())
         return;
-    Qt::WindowStates state = windowState();
-    const bool minimised = isMinimized() && LacksBox(biMinimize);
-    if (minimised)
-        state &= ~Qt::WindowMinimized;
+    Qt::WindowStates away;
+    if (isMinimized() && LacksBox(biMinimize))
+        away |= Qt::WindowMinimized;
     if (isMaximized() && !FMaximisedByProgram && LacksBox(biMaximize))
-        state &= ~Qt::WindowMaximized;
-    if (state == windowState())
-        return;
+        away |= Qt::WindowMaximized;
     // A maximised state kept is the program's still.
     const bool byProgram = FMaximisedByProgram;
-    setWindowState(state);
+    TakeBackWindowState(*this, away);
     FMaximisedByProgram = byProgram && isMaximized();
-    if (minimised) {
-        raise();
-        activateWindow();
-    }
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include "platform/vcl/overstayontop.h"
 #include "platform/vcl/screen.h"
 #include "platform/vcl/taskwindows.h"
+#include "platform/vcl/windowframe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,13 +77,22 @@ QWidget* OwnerWindow()
     return ActiveWindow();
 }
 
-// When a box or a chooser closes, the window it belonged to is active again, as on the platform;
-// an X11 window manager would hand the activation to a window of its own choice (the one under
-// a progress window, say), or to none.
-void GiveActivationBack(const QPointer<QWidget>& owner)
+// Runs a box or a chooser over the window it belongs to. While it asks, it shows the normal
+// cursor, as the system's box and chooser show their own over any hourglass of the program, and
+// it stands over a window that stays on top. When it closes, the window it belonged to is active
+// again, as on the platform; an X11 window manager would hand the activation to a window of its
+// own choice (the one under a progress window, say), or to none.
+int RunOverOwner(QDialog& dialog, const QPointer<QWidget>& owner)
 {
+    int result = QDialog::Rejected;
+    {
+        const TOverStayOnTop over(&dialog);
+        const TBoxCursor normalCursor;
+        result = dialog.exec();
+    }
     if (owner && owner->isVisible() && !DisabledByModal(owner))
         ActivateWindow(owner);
+    return result;
 }
 
 // The system's boxes and choosers have no minimise or maximise box, whatever the window manager
@@ -97,14 +107,7 @@ protected:
     {
         if (watched == FWindow && event->type() == QEvent::WindowStateChange && event->spontaneous()
             && (FWindow->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-            QTimer::singleShot(0, this, [this] {
-                const bool minimised = FWindow->isMinimized();
-                FWindow->setWindowState(FWindow->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-                if (minimised) {
-                    FWindow->raise();
-                    FWindow->activateWindow();
-                }
-            });
+            QTimer::singleShot(0, this, [this] { TakeBackWindowState(*FWindow, Qt::WindowMinimized | Qt::WindowMaximized); });
         return false;
     }
 
@@ -246,20 +249,8 @@ public:
             }
     }
 
-    // Runs the chooser; the window it belongs to is active again when it closes.
-    bool Run()
-    {
-        bool accepted = false;
-        {
-            const TOverStayOnTop over(this);
-            // The platform's chooser is a window of the system's, which shows its own arrow
-            // whatever hourglass the program holds.
-            const TBoxCursor normalCursor;
-            accepted = exec() == QDialog::Accepted && !FChosen.isEmpty();
-        }
-        GiveActivationBack(FOwner);
-        return accepted;
-    }
+    // Runs the chooser; false when the user cancels it.
+    bool Run() { return RunOverOwner(*this, FOwner) == QDialog::Accepted && !FChosen.isEmpty(); }
 
 protected:
     // A name that names a file as it stands (a file picked from the list, or its name typed) is
@@ -329,12 +320,7 @@ public:
         const int defaultIndex = int((flags & MB_DEFMASK) >> 8);
         if (defaultIndex < buttons.size())
             box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
-        {
-            const TOverStayOnTop over(&box);
-            const TBoxCursor normalCursor;
-            box.exec();
-        }
-        GiveActivationBack(owner);
+        RunOverOwner(box, owner);
         for (const auto& [button, id] : buttons) {
             if (box.clickedButton() == button)
                 return id;

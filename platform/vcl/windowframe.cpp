@@ -90,4 +90,16 @@ void NoteFrame(const QWidget& window)
     known.Last = *frame;
 }
 
+void TakeBackWindowState(QWidget& window, Qt::WindowStates states)
+{
+    states &= window.windowState();
+    if (!states)
+        return;
+    window.setWindowState(window.windowState() & ~states);
+    if (states & Qt::WindowMinimized) {
+        window.raise();
+        window.activateWindow();
+    }
+}
+
 } // namespace Vcl

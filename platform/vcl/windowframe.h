@@ -6,6 +6,7 @@
 #include "platform/vcl/vclexport.h"
 
 #include <QMargins>
+#include <Qt>
 
 #include <functional>
 #include <optional>
@@ -35,5 +36,10 @@ std::optional<QMargins> ExpectedFrame(const QWidget& window);
 
 // Remembers the frame the window system gave a window, for the windows of its kind to come.
 void NoteFrame(const QWidget& window);
+
+// Takes back a minimise or a maximise (of `states`) that the window manager carried out on a
+// window whose frame has no such box; a window brought back from a minimise stands on top and
+// active again, as before it.
+void TakeBackWindowState(QWidget& window, Qt::WindowStates states);
 
 } // namespace Vcl
