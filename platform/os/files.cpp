@@ -230,7 +230,7 @@ bool AtomicFileWriter::Open()
     if (FTempPath.isEmpty()) {
         const int error = errno;
         if (FKind == FileKind::UserNamed && regular && (error == EACCES || error == EPERM))
-            return OpenInPlace(error);
+            return OpenInPlace();
         return FailErrno(error);
     }
     FFd = ::open(QFile::encodeName(FTempPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -244,13 +244,11 @@ bool AtomicFileWriter::Open()
 // The folder refuses a temporary file, but the file in it is the user's to write: opened for
 // writing as it stands, without cutting it, which waits for Commit. The file the user named
 // keeps its inode, and with it its mode, owner and links.
-bool AtomicFileWriter::OpenInPlace(int folderError)
+bool AtomicFileWriter::OpenInPlace()
 {
     FFd = ::open(QFile::encodeName(FWritePath).constData(), O_WRONLY | O_CLOEXEC);
-    if (FFd < 0) {
-        const int error = errno;
-        return FailErrno(error == EACCES || error == EPERM ? error : folderError);
-    }
+    if (FFd < 0)
+        return FailErrno(errno);
     FInPlace = true;
     FHeld.clear();
     return true;

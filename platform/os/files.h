@@ -61,7 +61,7 @@ private:
     bool Fail(const QString& what, const QString& reason);
     bool FailErrno(int error);
     bool FailErrno(const QString& what, int error);
-    bool OpenInPlace(int folderError);
+    bool OpenInPlace();
     bool CommitInPlace();
 
     QString FTarget;
