@@ -350,15 +350,17 @@ TCurrencyProperty& TCurrencyProperty::Round(unsigned decimals)
     return *this;
 }
 
+// An amount the sum would carry out of the money range is refused, the value left as it was:
+// a wrapped sum would turn a huge total into a huge negative one.
 TCurrencyProperty& TCurrencyProperty::Increase(Currency amount)
 {
-    FValue += amount;
+    FValue = MoneySum(FValue, amount);
     return *this;
 }
 
 TCurrencyProperty& TCurrencyProperty::Decrease(Currency amount)
 {
-    FValue -= amount;
+    FValue = MoneyDifference(FValue, amount);
     return *this;
 }
 

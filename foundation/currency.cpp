@@ -46,6 +46,22 @@ Currency Currency::FromReal(long double value)
     return FromRaw(RoundToRaw(value * 10000.0L));
 }
 
+Currency MoneySum(Currency a, Currency b)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a.Val, b.Val, &sum))
+        throw ECurrencyOverflow();
+    return Currency::FromRaw(sum);
+}
+
+Currency MoneyDifference(Currency a, Currency b)
+{
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a.Val, b.Val, &difference))
+        throw ECurrencyOverflow();
+    return Currency::FromRaw(difference);
+}
+
 Currency operator*(Currency a, Currency b)
 {
     const long double product = static_cast<long double>(a.Val) * static_cast<long double>(b.Val) / 10000.0L;

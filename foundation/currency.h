@@ -51,6 +51,13 @@ struct Currency {
     friend constexpr auto operator<=>(Currency a, Currency b) = default;
 };
 
+// The exact sum and difference of two amounts, ECurrencyOverflow when the result leaves the
+// amount's range. The operators above wrap there (a signed overflow, undefined in C++): they
+// serve where the amounts cannot come near the limit, these wherever a sum of amounts the user
+// typed can reach it.
+Currency MoneySum(Currency a, Currency b);
+Currency MoneyDifference(Currency a, Currency b);
+
 // Currency times Currency: the two integers multiplied and divided by 10,000 in extended
 // precision, rounded half to even (so the product keeps four decimals). ECurrencyOverflow when
 // the product leaves the amount's range.

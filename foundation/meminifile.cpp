@@ -114,9 +114,7 @@ void TMemIniFile::UpdateFile()
     }
     // Settings files are the program's own and may hold secrets (the mail password): the
     // user's alone, whatever an older file allowed.
-    Platform::AtomicFileWriter writer(FileName(), Platform::FileKind::Private);
-    if (!writer.Open() || !writer.Write(bytes) || !writer.Commit())
-        Platform::RaiseFileCreateError(FileName(), writer.Reason());
+    Platform::WriteFileStream(FileName(), bytes, Platform::FileKind::Private);
 }
 
 const TMemIniFile::Section* TMemIniFile::FindSection(const QString& name) const

@@ -318,13 +318,18 @@ bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int s
 
 void DecodeDateTime(double value, int& year, int& month, int& day, int& hour, int& minute, int& second)
 {
+    // The time of day to the nearest millisecond, which a day count holds only to a binary
+    // fraction (10:15:30 may lie a hair below it), and then its whole seconds, the fraction
+    // cut: 10:15:30.7 is 10:15:30 and 23:59:59.6 stays on its day, where rounding to the second
+    // would write 10:15:31 and the next midnight.
     const double whole = std::trunc(value);
-    qint64 seconds = std::llround(std::fabs(value - whole) * 86400.0);
+    qint64 milliseconds = std::llround(std::fabs(value - whole) * 86400000.0);
     qint64 days = qint64(whole);
-    if (seconds >= 86400) { // rounding reached the next midnight
-        seconds -= 86400;
+    if (milliseconds >= 86400000) { // less than half a millisecond before the next midnight
+        milliseconds -= 86400000;
         days += value < 0 ? -1 : 1;
     }
+    const qint64 seconds = milliseconds / 1000;
     const QDate date = QDate::fromJulianDay(days + KDayZeroJulian);
     year = date.year();
     month = date.month();

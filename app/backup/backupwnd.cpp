@@ -12,6 +12,7 @@
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
 #include "ledger/model/dbstorage.h"
+#include "ledger/windows/databasesaving.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
 #include "platform/vcl/application.h"
@@ -325,14 +326,16 @@ void TBackupWnd::RestoreData(const QString& fileName)
     TWaitCursor wait;
     if (OnBeforeDataRestore)
         OnBeforeDataRestore(this);
-    // Only the books in memory are replaced: the data file keeps the former books until the
-    // program next writes it (a save of an editing window, a company switch, closing).
     try {
         Dbstorage::GetDBStorage()->LoadArchiveFile(fileName);
     } catch (const Dbstorage::ECorruptedStorage&) {
         ErrorMsg(BackupText("ErrorInvalidArchive"));
         return;
     }
+    // The restored books go to the data file at once. Kept in memory until the next save, a
+    // crash or a kill before it brought back the books the user restored away, though the
+    // program had told him the restore succeeded. A failed save says so in its own box.
+    SaveDatabaseAfterEdit(false);
     if (OnAfterDataRestore)
         OnAfterDataRestore(this);
     NotifyMsg(BackupText("DataRestoredSuccessfully"));

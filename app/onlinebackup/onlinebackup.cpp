@@ -242,8 +242,8 @@ void TOnlineBackup::RestoreStore(TRemoteArchive* archive, QBuffer& contents)
     // restore begins, the books left as they were.
     if (contents.size() == 0)
         throw Dbstorage::ECorruptedStorage();
-    // Only the books in memory are replaced: the data file keeps the former books until the
-    // program next writes it (a save of an editing window, a company switch, closing).
+    // Only the books in memory are replaced here; the window that asked for the restore writes
+    // the data file once the restore has returned.
     if (OnBeforeRestore)
         OnBeforeRestore(this, archive);
     Dbstorage::GetDBStorage()->ReadArchive(contents);

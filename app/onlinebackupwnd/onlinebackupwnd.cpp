@@ -17,6 +17,7 @@
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
+#include "ledger/windows/databasesaving.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/files.h"
 #include "platform/os/localecompare.h"
@@ -618,6 +619,11 @@ void TOnlineBackupWnd::RetrieveSelected(bool toDisk)
         HideRetrieveProgress();
     }
     if (!toDisk && restored && (fileType == 1 || fileType == 2)) {
+        // The restored books go to the data file at once. Kept in memory until the next save, a
+        // crash or a kill before it brought back the books the user restored away, though the
+        // program had told him the restore succeeded. A failed save says so in its own box.
+        if (fileType == 1)
+            SaveDatabaseAfterEdit(false);
         NotifyMsg(OnlineBackupWndText(fileType == 1 ? "DataRestoredSuccessfully" : "SettingsRestoredSuccessfully"));
         GetXDI()->RefreshAll();
     }

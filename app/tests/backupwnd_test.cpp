@@ -181,9 +181,11 @@ TEST_F(BackupWndTest, ASettingsBackupCarriesItsTimeAndComesBackOnRestore)
     EXPECT_FALSE(QFileInfo::exists(Root() + QStringLiteral("/qm.ini")));
 }
 
-// A restore replaces the books in memory and writes no file: the data file, the settings file
-// and the autobackup folder stay as they were until the program writes them, here on closing.
-TEST_F(BackupWndTest, AStoreRestoreWritesNoFileAndClosingWritesTheRestoredBooks)
+// A restore replaces the books in memory and writes them to the data file at once, before it
+// says it succeeded: a crash after that message cannot bring the former books back. The
+// settings file and the autobackup folder stay as they were until the program writes them,
+// here on closing.
+TEST_F(BackupWndTest, AStoreRestoreWritesTheDataFileAtOnceAndClosingTheRest)
 {
     const QString archive = Root() + QStringLiteral("/kopia.bck");
     const QString dataFile = Root() + QStringLiteral("/qm.dat");
@@ -208,6 +210,11 @@ TEST_F(BackupWndTest, AStoreRestoreWritesNoFileAndClosingWritesTheRestoredBooks)
 
     dialogs.OpenFiles = {archive};
     dialogs.Texts.clear();
+    QByteArray onDiskWhenTold;
+    dialogs.OnBox = [&](const QString& text) {
+        if (text == BackupTestText("DataRestoredSuccessfully"))
+            onDiskWhenTold = ShellTestFileBytes(dataFile);
+    };
     WithBackupWnd([](TBackupWnd& w) {
         ShellTestClick(w.SBSourceFile);
         EXPECT_EQ(w.LSourceType->text(), QStringLiteral("Rozpoznany typ archiwum: baza danych"));
@@ -216,7 +223,8 @@ TEST_F(BackupWndTest, AStoreRestoreWritesNoFileAndClosingWritesTheRestoredBooks)
     });
     EXPECT_EQ(dialogs.Texts, QStringList({BackupTestText("DataRestoreWarning"), BackupTestText("DataRestoredSuccessfully")}));
     EXPECT_EQ(ShellTestStoreArchive(), saved);
-    EXPECT_EQ(ShellTestFileBytes(dataFile), changed);
+    EXPECT_EQ(onDiskWhenTold, saved);
+    EXPECT_EQ(ShellTestFileBytes(dataFile), saved);
     EXPECT_EQ(ShellTestFileBytes(iniFile), QByteArrayLiteral("[GENERAL]\r\nView=0\r\n"));
     EXPECT_FALSE(QFileInfo::exists(autobackups));
 

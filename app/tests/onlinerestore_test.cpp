@@ -1,7 +1,7 @@
 // The online backup as the program wires it at start-up and in its main window, against a
-// loopback service: a restore's archive replaces what is in memory, and the company's files
-// wait for the program's own writes; the password window the service asks for shows the normal
-// cursor over the hourglass of the sending.
+// loopback service: the service's restore replaces what is in memory and writes no file, the
+// remote folder window's restore of the books writes the data file at once; the password window
+// the service asks for shows the normal cursor over the hourglass of the sending.
 #include "shelltest.h"
 
 #include "app/onlinebackup/onlinebackup.h"
@@ -11,6 +11,7 @@
 #include "app/onlinebackupwnd/onlinebackupwnd.h"
 #include "platform/os/filenames.h"
 #include "platform/testing/windowinput.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/screen.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -64,6 +65,24 @@ protected:
         ASSERT_EQ(backup->GetRemoteFolder().GetArchiveCount(), 2);
     }
 
+    // The books a restore brings back, then one more customer: the books the data file holds
+    // as the program last wrote them.
+    struct TBooks {
+        QByteArray Restored;
+        QByteArray Former;
+    };
+    TBooks BooksToRestore(const QString& dataFile)
+    {
+        TBooks books;
+        ShellTestAddCustomer();
+        books.Restored = ShellTestStoreArchive();
+        ShellTestAddCustomer();
+        books.Former = ShellTestStoreArchive();
+        EXPECT_NE(books.Restored, books.Former);
+        ShellTestWriteBytes(dataFile, books.Former);
+        return books;
+    }
+
     QmTesting::TLoopbackHttpsServer server;
 };
 
@@ -73,12 +92,7 @@ TEST_F(OnlineRestoreTest, ARestoreWritesNoFileOfTheCompanyAndClosingWritesTheRes
     const QString iniFile = Root() + QStringLiteral("/qm.ini");
     const QString autobackups = Root() + QStringLiteral("/Autobackup");
     const QByteArray ini = "[GENERAL]\r\nView=0\r\n";
-    ShellTestAddCustomer();
-    const QByteArray restored = ShellTestStoreArchive();
-    ShellTestAddCustomer();
-    const QByteArray former = ShellTestStoreArchive();
-    ASSERT_NE(restored, former);
-    ShellTestWriteBytes(dataFile, former);
+    const auto [restored, former] = BooksToRestore(dataFile);
     ShellTestWriteBytes(iniFile, ini);
     ConnectAndList();
     Onlinebackup::TRemoteFolder& folder = Onlinebackup::GetOnlineBackup()->GetRemoteFolder();
@@ -99,6 +113,46 @@ TEST_F(OnlineRestoreTest, ARestoreWritesNoFileOfTheCompanyAndClosingWritesTheRes
     EXPECT_TRUE(wnd->close());
     EXPECT_EQ(ShellTestFileBytes(dataFile), restored);
     EXPECT_EQ(ShellTestFileBytes(autobackups + QStringLiteral("/autobackup 2019-03-07 14.05.bck")), restored);
+}
+
+// "Przywróć" of the remote folder window over a store archive: the restored books are in the
+// data file at once, before the program says the restore succeeded, so a crash after that
+// message cannot bring the former books back.
+TEST_F(OnlineRestoreTest, AStoreRestoredFromTheFolderWindowIsInTheDataFileAtOnce)
+{
+    const QString dataFile = Root() + QStringLiteral("/qm.dat");
+    const QByteArray restored = BooksToRestore(dataFile).Restored;
+    server.AddReply(Obtest::AccountReply("s1"));
+    server.AddReply(Obtest::ServiceReply(
+        {"<remotefolder>"
+         "<item name=\"dane.bck\" appname=\"qm\" appcode=\"QM510MOR18\" size=\"3\" transfersize=\"40\""
+         " creationtime=\"2019-03-01 10:00:00\" filetype=\"1\"/>"
+         "</remotefolder>"}));
+    server.AddReply(OnlineRestoreArchiveReply(restored));
+    const QString told = QDX_LngStrW("ONLINEBACKUPWND", "DataRestoredSuccessfully");
+    QByteArray onDiskWhenTold;
+    dialogs.OnBox = [&](const QString& text) {
+        if (text == told)
+            onDiskWhenTold = ShellTestFileBytes(dataFile);
+    };
+    dialogs.Handlers[QStringLiteral("OnlineBackupWnd")] = [&](Vcl::TForm& form) {
+        auto& folder = static_cast<TOnlineBackupWnd&>(form);
+        Testing::ClickThroughWindow(folder.SBConnect);
+        ASSERT_EQ(folder.DirectoryListing->topLevelItemCount(), 1);
+        QTreeWidgetItem* row = folder.DirectoryListing->topLevelItem(0);
+        Testing::ClickThroughWindowAt(folder.DirectoryListing->viewport(),
+                                      folder.DirectoryListing->visualItemRect(row).center());
+        Testing::ClickThroughWindow(folder.SBRestore);
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    wnd->show();
+    wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wnd));
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Narzędzia"), QStringLiteral("Kopia online...")});
+    EXPECT_TRUE(dialogs.Texts.contains(told)) << dialogs.Texts.join(u'|').toStdString();
+    EXPECT_EQ(ShellTestStoreArchive(), restored);
+    EXPECT_EQ(onDiskWhenTold, restored);
+    EXPECT_EQ(ShellTestFileBytes(dataFile), restored);
 }
 
 // "Połącz" of the remote folder window: the service wants the account's password, which the

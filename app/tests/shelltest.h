@@ -53,6 +53,8 @@ public:
     int MessageBox(const QString& text, const QString& caption, unsigned flags) override
     {
         Texts << text;
+        if (OnBox)
+            OnBox(text);
         if (FProgramsBoxes)
             return FProgramsBoxes->MessageBox(text, caption, flags);
         return Answers.isEmpty() ? Vcl::IDYES : Answers.takeFirst();
@@ -84,6 +86,8 @@ public:
     }
 
     QStringList Texts;
+    // Told each box's text as it is shown, to look at what stands then.
+    std::function<void(const QString&)> OnBox;
     QStringList Modal;
     QList<int> Answers;
     QMap<QString, std::function<void(Vcl::TForm&)>> Handlers;

@@ -5,6 +5,7 @@
 
 #include "ledger/model/vat7_v17.h"
 #include "ledger/model/vat7_v17data.h"
+#include "platform/os/clock.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdtext.h"
 
@@ -257,6 +258,15 @@ TEST_F(JpkVatBuilder, ExemptRelatedAcquisitionsKeepOnlyTheirOutputTaxAsTheDeclar
         EXPECT_EQ(boxes.Box(box), Currency()) << "box " << box;
     EXPECT_EQ(declaration.GetTotalOutputTax(), due);
     EXPECT_EQ(declaration.GetTotalInputTax(), Currency());
+}
+
+// A file made in the last second of a day carries that day: the moment's fraction of a second
+// is cut, never rounded into the next day.
+TEST_F(JpkVatBuilder, AFileMadeInTheLastSecondOfADayCarriesThatDay)
+{
+    Platform::SetFixedDateTime(QDateTime(QDate(2019, 6, 15), QTime(23, 59, 59, 600)));
+    Build();
+    EXPECT_EQ(Jpktest::ValueOf(Jpktest::LinesOf(Jpk), "DataWytworzeniaJPK"), QByteArray("2019-06-15T23:59:59"));
 }
 
 TEST_F(JpkVatBuilder, NothingInThePeriodWritesHeaderAndTaxpayerOnly)

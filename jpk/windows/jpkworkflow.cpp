@@ -6,7 +6,7 @@
 #include "jpk/windows/jpkexecutionreportwnd.h"
 #include "jpk/windows/jpkdialogparts.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
-#include "platform/os/files.h"
+#include "platform/os/filestream.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/popupparent.h"
 #include "xml/xsdatom.h"
@@ -84,16 +84,13 @@ bool ReportConfirmAndSave(QWidget* owner, const QStringList& errors, const QByte
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return false;
 
-    QString error;
-    bool saved = false;
-    {
+    try {
         const TWaitCursor wait;
         // A failed save leaves no half file and keeps the file it was to replace.
-        saved = Platform::WriteFileAtomic(choice.FileName, fileBytes, Platform::FileKind::UserNamed, &error);
-    }
-    if (!saved) {
-        // The failure's own message, as the write reported it, and nothing of ours around it.
-        ErrorMsg(error);
+        Platform::WriteFileStream(choice.FileName, fileBytes, Platform::FileKind::UserNamed);
+    } catch (const EFCreateError& e) {
+        // The failure's own message, as the file stream words it, and nothing of ours around it.
+        ErrorMsg(e.Message());
         return false;
     }
     return true;

@@ -18,8 +18,8 @@ const Currency DisabilityEmployerRate = Currency::FromRaw(650);
 const Currency SicknessRate = Currency::FromRaw(245);
 const Currency FpRate = Currency::FromRaw(245);
 const Currency FgspRate = Currency::FromRaw(10);
+const Currency HealthRate = Currency::FromRaw(900);
 const Currency HealthDeductibleRate = Currency::FromRaw(775);
-const Currency HealthNonDeductibleRate = Currency::FromRaw(125);
 
 // A fractional rate of the salary settings (0.0193) becomes the Currency 0.0193: times
 // 10,000 to the nearest whole number.
@@ -215,9 +215,15 @@ void TEmployeeContributionMonth::Calculate()
     }
 
     if (s.HealthInsurance.GetValue()) {
+        // The contribution due is 9 % of its basis rounded once; its deductible part is 7.75 %
+        // rounded, the other part what remains of it. The two parts rounded apart (7.75 % and
+        // 1.25 %) and added are a plainly wrong contribution, a grosz off the 9 % the employee
+        // owes: a basis of 3451,60 gave 267,50 + 43,15 = 310,65 where 9 % is 310,64, and the net
+        // pay came out a grosz short.
         const Currency basis = GetHealthBasis();
+        const Currency due = RoundContribution(basis, HealthRate);
         HealthDeductible.SetValue(RoundContribution(basis, HealthDeductibleRate));
-        HealthNonDeductible.SetValue(RoundContribution(basis, HealthNonDeductibleRate));
+        HealthNonDeductible.SetValue(due - HealthDeductible.GetValue());
         // The health insurance is taken only as far as the month's tax covers it: the
         // non-deductible part gives way first, then the deductible one.
         const Currency deductible = HealthDeductible.GetValue();

@@ -310,40 +310,43 @@ void TVat7Boxes::RoundAmounts()
         Column<TCurrencyProperty>(column).Round(0);
 }
 
-Currency TVat7Boxes::GetTotalTaxBase() const
+// The derived boxes add and subtract amounts the user types, up to the money range each: a
+// sum beyond that range raises the program's out-of-range error, never wraps to a negative.
+Currency TVat7Boxes::SumOfBoxes(const std::vector<unsigned>& boxes) const
 {
     Currency total;
-    for (unsigned box : FLayout.TaxBaseBoxes)
-        total += Box(box);
+    for (unsigned box : boxes)
+        total = MoneySum(total, Box(box));
     return total;
+}
+
+Currency TVat7Boxes::GetTotalTaxBase() const
+{
+    return SumOfBoxes(FLayout.TaxBaseBoxes);
 }
 
 Currency TVat7Boxes::GetTotalOutputTax() const
 {
-    Currency total;
-    for (unsigned box : FLayout.OutputTaxBoxes)
-        total += Box(box);
+    Currency total = SumOfBoxes(FLayout.OutputTaxBoxes);
     for (unsigned box : FLayout.OutputTaxLessBoxes)
-        total -= Box(box);
+        total = MoneyDifference(total, Box(box));
     return total;
 }
 
 Currency TVat7Boxes::GetTotalInputTax() const
 {
-    Currency total;
-    for (unsigned box : FLayout.InputTaxBoxes)
-        total += Box(box);
-    return total;
+    return SumOfBoxes(FLayout.InputTaxBoxes);
 }
 
 Currency TVat7Boxes::GetTaxPayable() const
 {
     // Not limited below: deductions larger than the difference give a negative amount, which the declaration
     // window warns about.
-    const Currency difference = GetTotalOutputTax() - GetTotalInputTax();
+    const Currency difference = MoneyDifference(GetTotalOutputTax(), GetTotalInputTax());
     if (!(difference > Currency()))
         return Currency();
-    return difference - Box(FLayout.PayableLessBoxes[0]) - Box(FLayout.PayableLessBoxes[1]);
+    return MoneyDifference(MoneyDifference(difference, Box(FLayout.PayableLessBoxes[0])),
+                           Box(FLayout.PayableLessBoxes[1]));
 }
 
 Currency TVat7Boxes::GetExcessInputTax() const
@@ -359,29 +362,26 @@ Currency TVat7Boxes::GetExcessInputTaxAboveOutput() const
 
 Currency TVat7Boxes::ExcessInputTax(bool whenEqual) const
 {
-    const Currency difference = GetTotalInputTax() - GetTotalOutputTax();
+    const Currency difference = MoneyDifference(GetTotalInputTax(), GetTotalOutputTax());
     const bool excess = whenEqual ? !(difference < Currency()) : difference > Currency();
     if (!excess)
         return Currency();
-    return difference + Box(FLayout.ExcessPlusBox);
+    return MoneySum(difference, Box(FLayout.ExcessPlusBox));
 }
 
 Currency TVat7Boxes::GetRefundTotal() const
 {
-    Currency total;
-    for (unsigned box : FLayout.RefundBoxes)
-        total += Box(box);
-    return total;
+    return SumOfBoxes(FLayout.RefundBoxes);
 }
 
 Currency TVat7Boxes::GetCarryForward() const
 {
-    return GetExcessInputTax() - GetRefundTotal();
+    return MoneyDifference(GetExcessInputTax(), GetRefundTotal());
 }
 
 Currency TVat7Boxes::GetCarryForwardAboveOutput() const
 {
-    return GetExcessInputTaxAboveOutput() - GetRefundTotal();
+    return MoneyDifference(GetExcessInputTaxAboveOutput(), GetRefundTotal());
 }
 
 } // namespace Qmdataspace

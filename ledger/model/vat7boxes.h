@@ -86,6 +86,7 @@ public:
 
 private:
     Currency ExcessInputTax(bool whenEqual) const;
+    Currency SumOfBoxes(const std::vector<unsigned>& boxes) const;
 
     template <class T> T& Column(uint16_t column) const;
 

@@ -203,17 +203,20 @@ bool AtomicFileWriter::Open()
     FReason.clear();
     FWritten = 0;
     FReplaces = false;
+    FInPlace = false;
     // What a plain open for writing would refuse is refused, with its error.
     const QByteArray path = FollowLinks(QFile::encodeName(FTarget));
     if (path.isEmpty())
         return FailErrno(errno);
     FWritePath = QFile::decodeName(path);
     struct stat st {};
+    bool regular = false;
     if (::stat(path.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return FailErrno(EISDIR);
         if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
             return FailErrno(errno);
+        regular = S_ISREG(st.st_mode);
         FReplaces = true;
         FMode = st.st_mode & 0777;
         FOwner = st.st_uid;
@@ -224,13 +227,30 @@ bool AtomicFileWriter::Open()
     const QFileInfo info(FWritePath);
     FTempPath = CreatePrivateTempFile(info.absolutePath(), QStringLiteral(".") + info.fileName() + QStringLiteral("."),
                                       QStringLiteral(".tmp"));
-    if (FTempPath.isEmpty())
-        return FailErrno(errno);
+    if (FTempPath.isEmpty()) {
+        const int error = errno;
+        if (FKind == FileKind::UserNamed && regular && (error == EACCES || error == EPERM))
+            return OpenInPlace();
+        return FailErrno(error);
+    }
     FFd = ::open(QFile::encodeName(FTempPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (FFd < 0) {
         const int error = errno;
         return FailErrno(QStringLiteral("Cannot open %1").arg(FTempPath), error);
     }
+    return true;
+}
+
+// The folder refuses a temporary file, but the file in it is the user's to write: opened for
+// writing as it stands, without cutting it, which waits for Commit. The file the user named
+// keeps its inode, and with it its mode, owner and links.
+bool AtomicFileWriter::OpenInPlace()
+{
+    FFd = ::open(QFile::encodeName(FWritePath).constData(), O_WRONLY | O_CLOEXEC);
+    if (FFd < 0)
+        return FailErrno(errno);
+    FInPlace = true;
+    FHeld.clear();
     return true;
 }
 
@@ -242,6 +262,11 @@ bool AtomicFileWriter::Write(const char* data, qint64 length)
         return Fail(QStringLiteral("Cannot write %1").arg(FTarget), QStringLiteral("the file is not open for writing"));
     if (WriteHook() && !WriteHook()(FWritten, length))
         return Fail(QStringLiteral("Cannot write %1").arg(FTarget), QStringLiteral("write refused"));
+    if (FInPlace) {
+        FHeld.append(data, length);
+        FWritten += length;
+        return true;
+    }
     qint64 done = 0;
     while (done < length) {
         const ssize_t n = ::write(FFd, data + done, size_t(length - done));
@@ -264,6 +289,8 @@ bool AtomicFileWriter::Commit()
         Cancel();
         return false;
     }
+    if (FInPlace)
+        return CommitInPlace();
     // The replaced file's owner where the system lets us give it (root writing a user's file);
     // then the mode, which a change of owner could clear.
     if (FReplaces && (FOwner != ::geteuid() || FGroup != ::getegid()))
@@ -301,8 +328,58 @@ bool AtomicFileWriter::Commit()
     return true;
 }
 
+bool AtomicFileWriter::CommitInPlace()
+{
+    const qint64 length = FHeld.size();
+    // Room for the whole content first, beyond the file's end and without changing its size:
+    // a disk too full for it fails the save with the file as it was. A file system that cannot
+    // say so in advance is written all the same.
+    if (length > 0 && ::fallocate(FFd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 && errno != EOPNOTSUPP
+        && errno != ENOSYS) {
+        const int error = errno;
+        FailErrno(error);
+        Cancel();
+        return false;
+    }
+    bool ok = true;
+    int error = 0;
+    for (qint64 done = 0; ok && done < length;) {
+        const ssize_t n = ::pwrite(FFd, FHeld.constData() + done, size_t(length - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ok = false;
+            error = errno;
+        } else {
+            done += n;
+        }
+    }
+    if (ok && ::ftruncate(FFd, off_t(length)) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::fsync(FFd) != 0) {
+        const int syncError = errno;
+        ok = false;
+        FailErrno(QStringLiteral("Cannot flush %1").arg(FTarget), syncError);
+    }
+    if (!ok && error != 0)
+        FailErrno(error);
+    const int fd = FFd;
+    FFd = -1;
+    if (::close(fd) != 0 && ok) {
+        const int closeError = errno;
+        ok = false;
+        FailErrno(QStringLiteral("Cannot close %1").arg(FTarget), closeError);
+    }
+    Cancel();
+    return ok;
+}
+
 void AtomicFileWriter::Cancel()
 {
+    FInPlace = false;
+    FHeld = QByteArray();
     if (FFd >= 0) {
         ::close(FFd);
         FFd = -1;

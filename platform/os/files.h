@@ -29,11 +29,15 @@ bool DirectoryExists(const QString& path);
 // temporary file in the folder of the file, is flushed and synced, and is then renamed over
 // it. On any failure the old file is left as it was and `error` says why.
 // The file keeps its nature as a plain write would: one the user may not write is refused
-// with the error the system gives an open for writing (and so is one in a folder the user may
-// not write into, which the replacement needs); a symbolic link (a chain of them) has its
-// final target written and stays a link, a dangling one gets its target created, and a link
-// a stranger left in a shared sticky folder (/tmp) is not followed, as the kernel follows
+// with the error the system gives an open for writing; a symbolic link (a chain of them) has
+// its final target written and stays a link, a dangling one gets its target created, and a
+// link a stranger left in a shared sticky folder (/tmp) is not followed, as the kernel follows
 // none there; the mode follows the kind.
+// A folder the user may not write into takes no temporary file. There a new file is refused,
+// and so is the program's own file (FileKind::Private), which is never written but whole; an
+// existing file the user names and may write is written in place, as a plain save writes it:
+// the content is held until Commit, which takes room for it first and then overwrites the
+// file, so only a failure in the middle of that overwrite can leave it broken.
 class AtomicFileWriter {
 public:
     AtomicFileWriter(const QString& target, FileKind kind);
@@ -57,6 +61,8 @@ private:
     bool Fail(const QString& what, const QString& reason);
     bool FailErrno(int error);
     bool FailErrno(const QString& what, int error);
+    bool OpenInPlace();
+    bool CommitInPlace();
 
     QString FTarget;
     FileKind FKind;
@@ -71,6 +77,8 @@ private:
     unsigned FMode = 0;     // ... with this mode
     unsigned FOwner = 0;    // ... and this owner and group
     unsigned FGroup = 0;
+    bool FInPlace = false; // FFd is the target itself, written at Commit from FHeld
+    QByteArray FHeld;
 };
 
 // One-call form of AtomicFileWriter.

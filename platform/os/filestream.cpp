@@ -1,5 +1,7 @@
 #include "platform/os/filestream.h"
 
+#include "platform/os/files.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -55,6 +57,13 @@ QByteArray ReadFileStream(const QString& fileName)
     }
     ::close(fd);
     return bytes;
+}
+
+void WriteFileStream(const QString& fileName, const QByteArray& content, FileKind kind)
+{
+    AtomicFileWriter writer(fileName, kind);
+    if (!writer.Open() || !writer.Write(content) || !writer.Commit())
+        RaiseFileCreateError(fileName, writer.Reason());
 }
 
 } // namespace Platform

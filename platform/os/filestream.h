@@ -3,6 +3,7 @@
 // opened is named with the system's reason, "Cannot create file "<name>". <reason>", the
 // reason without a closing stop, so that a message quoting it goes on after it as one sentence.
 #include "platform/os/exception.h"
+#include "platform/os/filekind.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,5 +46,10 @@ QString SystemErrorMessage(int error);
 // The whole content of a file, read as a file stream opened for reading reads it; a file that
 // cannot be opened or read raises EFOpenError.
 QByteArray ReadFileStream(const QString& fileName);
+
+// Writes the content as a file stream created for writing writes it, through the writer of
+// files.h (whole or not at all wherever the folder allows it); a file that cannot be written
+// raises EFCreateError with the system's reason.
+void WriteFileStream(const QString& fileName, const QByteArray& content, FileKind kind);
 
 } // namespace Platform

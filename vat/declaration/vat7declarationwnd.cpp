@@ -260,10 +260,11 @@ bool TVat7DeclarationWnd::ControlsToObject(bool validate)
     const Currency output = boxes.GetTotalOutputTax();
     const Currency input = boxes.GetTotalInputTax();
     const Currency cashRegisters = boxes.Box(FTable.CashRegisterBox - FTable.ModelBoxOffset);
-    if (!Vat7CheckPasses(cashRegisters > zero && cashRegisters > output - input, "Warning1"))
+    if (!Vat7CheckPasses(cashRegisters > zero && cashRegisters > MoneyDifference(output, input), "Warning1"))
         return false;
     const Currency abandoned = boxes.Box(FTable.AbandonedBox - FTable.ModelBoxOffset);
-    if (!Vat7CheckPasses(abandoned > zero && abandoned > output - (input + cashRegisters), "Warning2"))
+    if (!Vat7CheckPasses(abandoned > zero && abandoned > MoneyDifference(output, MoneySum(input, cashRegisters)),
+                         "Warning2"))
         return false;
     const Currency refund = boxes.GetRefundTotal();
     // Against the excess the window shows, which the warning names by its box.

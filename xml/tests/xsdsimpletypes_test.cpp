@@ -444,6 +444,31 @@ TEST(XsdDate, NewValueHoldsToday)
     EXPECT_EQ(dateTime.GetText(), QStringLiteral("2021-03-04T00:00:00"));
 }
 
+// A date-time is written with its whole seconds, the fraction cut as the classic "ss" cuts it:
+// never rounded up into the next second, minute or day.
+TEST(XsdDate, ADateTimeIsWrittenWithItsWholeSecondsCut)
+{
+    const struct {
+        int hour, minute, second, milliseconds;
+        const char* written;
+    } cases[] = {
+        {10, 15, 30, 700, "2019-02-28T10:15:30"},
+        {10, 15, 30, 0, "2019-02-28T10:15:30"},
+        {10, 15, 29, 999, "2019-02-28T10:15:29"},
+        {10, 59, 59, 500, "2019-02-28T10:59:59"},
+        {23, 59, 59, 600, "2019-02-28T23:59:59"},
+    };
+    for (const auto& c : cases) {
+        double moment = 0;
+        ASSERT_TRUE(Xsd::TryEncodeDateTime(2019, 2, 28, c.hour, c.minute, c.second, moment));
+        moment += c.milliseconds / 86400000.0;
+        TXsdDateTime value(nullptr);
+        value.SetValue(TMultiVar::FromDateTime(moment));
+        EXPECT_EQ(value.GetText(), QString::fromLatin1(c.written)) << c.hour << ':' << c.minute << ':' << c.second
+                                                                   << '.' << c.milliseconds;
+    }
+}
+
 TEST(XsdDate, TimeIsAlwaysWrittenWithColons)
 {
     Platform::RegionalSettings regional = Platform::RegionalSettings::Polish();

@@ -20,7 +20,7 @@
 #include "ledger/model/bookitemslist.h"
 #include "ledger/windows/booksframe.h"
 #include "platform/os/clock.h"
-#include "platform/os/files.h"
+#include "platform/os/filestream.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -338,7 +338,7 @@ TEST_F(JpkPkpirGuiTest, OfficeOfACancelledDialogIsNotRememberedAndAWholeRunSaves
               QStringList({QStringLiteral("JPK_PKPIR_2019-01-01_2019-12-31.xml")}));
 }
 
-TEST_F(JpkPkpirGuiTest, FailedSaveShowsTheWritesOwnErrorAndReturnsToTheDialog)
+TEST_F(JpkPkpirGuiTest, FailedSaveShowsTheFileStreamsErrorAndReturnsToTheDialog)
 {
     // A book whose file passes every check, so the run comes to the save.
     StoreJpkBook(2019, false, "Zakład Pierwszy", [](Qmdataspace::TBook& book) {
@@ -357,9 +357,8 @@ TEST_F(JpkPkpirGuiTest, FailedSaveShowsTheWritesOwnErrorAndReturnsToTheDialog)
     // A folder in the way of the file: the file cannot take its place, whoever runs the test.
     const QString target = FolderPath + QStringLiteral("/JPK_PKPIR_2019-01-01_2019-12-31.xml");
     ASSERT_TRUE(QDir().mkpath(target));
-    QString error;
-    ASSERT_FALSE(Platform::WriteFileAtomic(target, "JPK", Platform::FileKind::UserNamed, &error));
-    ASSERT_FALSE(error.isEmpty());
+    const QString error
+        = QStringLiteral("Cannot create file \"%1\". %2").arg(target, Platform::SystemErrorMessage(EISDIR));
     script.Then(QStringLiteral("NewJpkPkpirWnd"), [](Vcl::TForm& form) {
         TNewJpkPkpirWnd& dialog = Dialog(form);
         SetDates(dialog, EncodeDate(2019, 1, 1), EncodeDate(2019, 12, 31));
@@ -375,7 +374,7 @@ TEST_F(JpkPkpirGuiTest, FailedSaveShowsTheWritesOwnErrorAndReturnsToTheDialog)
     TJpkPkpirGui gui;
     EXPECT_FALSE(gui.Execute(nullptr));
     EXPECT_TRUE(script.Steps.empty());
-    // The write's own message alone.
+    // The file stream's own message alone.
     EXPECT_EQ(script.Boxes, QStringList({error}));
     EXPECT_EQ(QDir(FolderPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("JPK_PKPIR_2019-01-01_2019-12-31.xml")}));

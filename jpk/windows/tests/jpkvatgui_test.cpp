@@ -16,7 +16,8 @@
 #include "platform/vcl/radiobutton.h"
 #include "ledger/windows/booksframe.h"
 #include "platform/os/exception.h"
-#include "platform/os/files.h"
+#include "platform/os/filestream.h"
+#include "platform/testing/ordinaryuser.h"
 #include "platform/testing/mappedframe.h"
 #include "platform/testing/updownplace.h"
 #include "platform/testing/windowinput.h"
@@ -37,6 +38,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cerrno>
 #include <deque>
 #include <functional>
 
@@ -468,13 +470,10 @@ TEST_F(JpkVatGuiTest, ASecondRunKeepsThePeriodAndPurposeAndReadsTheTaxpayerAgain
     EXPECT_EQ(Settings()->CompanyVatid(), QStringLiteral("7791011327"));
 }
 
-// What the write itself reports for the target, as the user is to read it.
-QString WriteError(const QString& target)
+// The message of a file stream that cannot create the file, as the user is to read it.
+QString CreateError(const QString& target, int error)
 {
-    QString error;
-    EXPECT_FALSE(Platform::WriteFileAtomic(target, "JPK", Platform::FileKind::UserNamed, &error));
-    EXPECT_FALSE(error.isEmpty());
-    return error;
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(target, Platform::SystemErrorMessage(error));
 }
 
 TEST_F(JpkVatGuiTest, FailedSaveShowsTheErrorReturnsToTheDialogAndLeavesWhatWasThere)
@@ -487,7 +486,7 @@ TEST_F(JpkVatGuiTest, FailedSaveShowsTheErrorReturnsToTheDialogAndLeavesWhatWasT
         ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
         kept.write("kept");
     }
-    const QString error = WriteError(target);
+    const QString error = CreateError(target, EISDIR);
     // The chooser given up: back to the dialog.
     ScriptCreateAndConfirm();
     script.SaveAnswers << QString();
@@ -509,27 +508,40 @@ TEST_F(JpkVatGuiTest, FailedSaveShowsTheErrorReturnsToTheDialogAndLeavesWhatWasT
               QStringList({kJpkVatMarchName}));
 }
 
-TEST_F(JpkVatGuiTest, SavingIntoAReadOnlyFolderShowsTheErrorAndKeepsTheFileThere)
+// In a folder the user may not write into, a file of his is saved in place, as a plain save
+// writes it; a new file cannot be made there, which the file stream's message says.
+TEST_F(JpkVatGuiTest, AFileInAReadOnlyFolderIsSavedInPlaceAndANewOneIsRefused)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
     const QString target = FolderPath + QLatin1Char('/') + kJpkVatMarchName;
+    const QString fresh = FolderPath + QStringLiteral("/JPK_VAT_nowy.xml");
     {
         QFile old(target);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
+    Testing::GiveToOrdinaryUser(FolderPath);
     ASSERT_TRUE(QFile::setPermissions(FolderPath, QFile::ReadOwner | QFile::ExeOwner));
-    const QString error = WriteError(target);
     ScriptCreateAndConfirm();
     script.SaveAnswers << target;
+    ScriptCreateAndConfirm();
+    script.SaveAnswers << fresh;
     script.Then(QStringLiteral("NewJpkVatWnd"),
                 [](Vcl::TForm& form) { Testing::ClickThroughWindow(Dialog(form).BCancel); });
-    TJpkVatGui gui;
-    EXPECT_FALSE(gui.Execute(nullptr));
+    bool saved = false;
+    bool refused = true;
+    {
+        const Testing::TOrdinaryUser user;
+        ASSERT_TRUE(user.Active());
+        saved = TJpkVatGui().Execute(nullptr);
+        refused = !TJpkVatGui().Execute(nullptr);
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(refused);
     EXPECT_TRUE(script.Steps.empty());
-    EXPECT_EQ(script.Boxes, QStringList({error}));
-    EXPECT_EQ(FileBytes(target), QByteArray("old"));
+    EXPECT_TRUE(FileBytes(target).startsWith("<?xml")) << FileBytes(target).left(40).toStdString();
+    EXPECT_EQ(script.Boxes, QStringList({CreateError(fresh, EACCES)}));
+    EXPECT_EQ(QDir(FolderPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({kJpkVatMarchName}));
 }
 
 TEST_F(JpkVatGuiTest, DefaultFileNamesOfMonthsAndQuarters)

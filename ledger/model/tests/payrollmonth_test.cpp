@@ -167,6 +167,37 @@ TEST_F(PayrollMonth, ContributionIsRoundedInTwoSteps)
     EXPECT_EQ(month->RetirementEmployee.GetValue(), Money("97.63"));
 }
 
+// The health contribution is 9 % of its basis rounded once; the deductible part is 7.75 %
+// rounded, the other part the rest. Its two parts rounded apart came to a grosz more, or less,
+// than the 9 % the employee owes.
+TEST_F(PayrollMonth, TheHealthContributionIsNinePercentOfItsBasisRoundedOnce)
+{
+    struct Case {
+        const char* gross;
+        const char* healthBasis;
+        const char* deductible;    // 984
+        const char* nonDeductible; // 985
+        const char* net;
+    };
+    const Case cases[] = {
+        // 9 % of 3451.60 is 310.644: 310.64, not 267.50 + 43.15 = 310.65.
+        {"4000.00", "3451.60", "267.50", "43.14", "2853.96"},
+        // 9 % of 4314.50 is 388.305: 388.31, not 334.37 + 53.93 = 388.30.
+        {"5000.00", "4314.50", "334.37", "53.94", "3550.19"},
+        // 9 % of 2588.70 is 232.98 either way.
+        {"3000.00", "2588.70", "200.62", "32.36", "2156.72"},
+    };
+    for (const Case& c : cases) {
+        TEmployeeContributionMonth* m = MonthOf(*year, 7);
+        m->Amount.SetValue(Money(c.gross));
+        m->Calculate();
+        EXPECT_EQ(m->GetHealthBasis(), Money(c.healthBasis)) << c.gross;
+        EXPECT_EQ(m->HealthDeductible.GetValue(), Money(c.deductible)) << c.gross;
+        EXPECT_EQ(m->HealthNonDeductible.GetValue(), Money(c.nonDeductible)) << c.gross;
+        EXPECT_EQ(m->GetNetAmount(), Money(c.net)) << c.gross;
+    }
+}
+
 TEST_F(PayrollMonth, KeepsTheGrossSalaryTheUserEntered)
 {
     salary->BasicSalary.SetValue(Money("3000.00"));

@@ -259,6 +259,24 @@ TEST_F(Vat7Calculation, TheInputTaxBoxSumsTheVatOfLinesWithHalfAGroszUp)
     EXPECT_EQ(declaration.Boxes->Box(46), Money("2.00")); // 1.50
 }
 
+// Two sales whose nets together leave the money range: the computation stops with the
+// out-of-range error where the sum would wrap to a huge negative box.
+TEST_F(Vat7Calculation, ABoxSumBeyondTheMoneyRangeIsTheOutOfRangeError)
+{
+    TBook& book = AddBook(2017);
+    book.VatTaxable.SetValue(true);
+    TBookMonth& month = *MonthOf(book, 3);
+    month.Status.SetValue(msOpen);
+    const TDateTime day = EncodeDate(2017, 3, 10);
+    AddEntry(month, day, vqKraj, {{23, "500000000000000", "0"}});
+    AddEntry(month, day, vqKraj, {{23, "400000000000000", "0"}});
+    Declaration declaration(3);
+    declaration.Calculate(EncodeDate(2017, 3, 1), EncodeDate(2017, 3, 31), FBooks);
+    EXPECT_EQ(declaration.Boxes->Box(19), Money("900000000000000"));
+    AddEntry(month, day, vqKraj, {{23, "100000000000000", "0"}});
+    EXPECT_THROW(declaration.Calculate(EncodeDate(2017, 3, 1), EncodeDate(2017, 3, 31), FBooks), ECurrencyOverflow);
+}
+
 TEST_F(Vat7Calculation, PeriodRules)
 {
     const struct {

@@ -513,6 +513,41 @@ TEST_F(Vat7Data, TaxPayableExcessAndCarryForwardRulesAreTheSameInEveryEdition)
     EXPECT_EQ(v17.GetExcessInputTax(), Money("20"));
 }
 
+// The derived boxes add up amounts of up to the money range each: a sum beyond it is the
+// program's out-of-range error, never a wrapped negative, while a large sum within it stands.
+TEST_F(Vat7Data, ADerivedSumBeyondTheMoneyRangeIsTheOutOfRangeError)
+{
+    const Currency half = Money("500000000000000");
+    const struct {
+        const char* Name;
+        unsigned BoxA, BoxB; // edition 17; BoxB holds -half where Negative is set
+        bool Negative;
+        Currency (TVat7_v17::*Derived)() const;
+    } cases[] = {
+        {"tax base", 19, 22, false, &TVat7_v17::GetTotalTaxBase},
+        {"output tax", 20, 24, false, &TVat7_v17::GetTotalOutputTax},
+        {"output tax less a negative lowering box", 20, 38, true, &TVat7_v17::GetTotalOutputTax},
+        {"input tax", 44, 46, false, &TVat7_v17::GetTotalInputTax},
+        {"payable against a negative input", 20, 46, true, &TVat7_v17::GetTaxPayable},
+        {"excess against a negative output", 44, 20, true, &TVat7_v17::GetExcessInputTax},
+        {"refund total", 58, 59, false, &TVat7_v17::GetRefundTotal},
+        {"carried forward less a negative refund", 44, 58, true, &TVat7_v17::GetCarryForward},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVat7_v17 declaration;
+        TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
+        boxes.GetAmount(c.BoxA)->SetValue(half);
+        boxes.GetAmount(c.BoxB)->SetValue(c.Negative ? -half : half);
+        EXPECT_THROW((declaration.*c.Derived)(), ECurrencyOverflow);
+    }
+    TVat7_v17 declaration;
+    TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
+    boxes.GetAmount(19)->SetValue(Money("500000000000000"));
+    boxes.GetAmount(22)->SetValue(Money("422337203685477"));
+    EXPECT_EQ(declaration.GetTotalTaxBase(), Money("922337203685477"));
+}
+
 // Something other than the default in every property.
 void FillDistinctValues(TBasicDataObject& object)
 {

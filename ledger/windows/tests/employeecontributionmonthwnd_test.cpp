@@ -100,14 +100,16 @@ TEST_F(MonthSheet, ComputeFillsEveryBoxOfAContractOfEmploymentAndCancelRestoresT
             {w.ECosts, 111.25},           {w.ERetirementEmployee, 488.00}, {w.ERetirementEmployer, 488.00},
             {w.EDisabilityEmployee, 75.00}, {w.EDisabilityEmployer, 325.00}, {w.EAccidental, 96.50},
             {w.ESickness, 122.50},        {w.EFgsp, 5.00},                 {w.EFp, 122.50},
-            {w.EHealthDeductible, 334.37}, {w.EHealthNonDeductible, 53.93}, {w.ETaxAmount, 710.21},
+            // The health contribution is 9 % of 4314,50 rounded once, 388,31, of which 334,37 is
+            // deductible.
+            {w.EHealthDeductible, 334.37}, {w.EHealthNonDeductible, 53.94}, {w.ETaxAmount, 710.21},
             {w.ETaxDue, 376.00}};
         for (const auto& [field, amount] : wanted)
             EXPECT_EQ(static_cast<Vcl::TEdit*>(field)->text(), SheetMoney(amount)) << field->Name().toStdString();
         const std::pair<Vcl::TLabel*, double> labels[] = {
             {w.LIncome, 4888.75},        {w.LTotalSocialEmployee, 685.50}, {w.LTotalSocialEmployer, 909.50},
             {w.LSocialBasis, 5000.00},   {w.LTaxationBasis, 4203.00},     {w.LHealthBasis, 4314.50},
-            {w.LNetAmount, 3550.20},     {w.LEmployerGrossAmount, 6037.00}};
+            {w.LNetAmount, 3550.19},     {w.LEmployerGrossAmount, 6037.00}};
         for (const auto& [label, amount] : labels)
             EXPECT_EQ(label->text(), SheetMoney(amount)) << label->Name().toStdString();
         Testing::SaveScreenshot(&w, QStringLiteral("employeecontributionmonthwnd.png"));
@@ -169,6 +171,25 @@ TEST_F(MonthSheet, HalfAGroszOfAContributionGoesUp)
         EXPECT_EQ(CurrToDisplayStr(month->DisabilityEmployee.GetValue(), 2, true, false),
                   QString::fromUtf8(c.Disability));
     }
+}
+
+// "OBLICZ..." takes the health contribution as 9 % of its basis rounded once: 4000,00 leaves a
+// basis of 3451,60, whose 9 % is 310,64, of which 267,50 is deductible; the net pay is not a
+// grosz short.
+TEST_F(MonthSheet, TheHealthContributionIsNinePercentOfItsBasisRoundedOnce)
+{
+    QStringList shown;
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        w.EAmount->setFocus();
+        QApplication::processEvents();
+        Testing::TypeThroughWindow(&w, QStringLiteral("4000"));
+        Testing::ClickThroughWindow(w.BRecalculate);
+        shown << w.LHealthBasis->text() << w.EHealthDeductible->text() << w.EHealthNonDeductible->text()
+              << w.LNetAmount->text();
+        Testing::ClickThroughWindow(w.BOK);
+    });
+    EXPECT_EQ(shown, QStringList({SheetMoney(3451.60), SheetMoney(267.50), SheetMoney(43.14), SheetMoney(2853.96)}));
+    EXPECT_EQ(month->HealthDeductible.GetValue() + month->HealthNonDeductible.GetValue(), Currency::FromRaw(3106400));
 }
 
 // "OBLICZ..." computes on what the user left in the sheet: a field the user changed gives its new
@@ -401,7 +422,7 @@ TEST_F(MonthSheet, AnItemOutsideTheTaxRaisesTheGrossAndNetButNotTheIncome)
         EXPECT_EQ(w.LTaxationBasis->text(), SheetMoney(4203));
         EXPECT_EQ(w.LSocialBasis->text(), SheetMoney(5200));
         EXPECT_NE(w.LNetAmount->text(), netBefore);
-        EXPECT_EQ(w.LNetAmount->text(), SheetMoney(3750.20));
+        EXPECT_EQ(w.LNetAmount->text(), SheetMoney(3750.19));
         w.BOK->click();
     });
     Qmdataspace::TIncidentalSalaryItemsList* items = month->GetIncidentalItems();
@@ -483,7 +504,7 @@ TEST_F(MonthSheet, TheMonthsListShowsEachMonthsSumsAndNoEditingButtons)
         EXPECT_FALSE(button->isVisible()) << button->objectName().toStdString();
     ASSERT_EQ(frame.ListView->Items()->Count(), 12);
     TSmartListItem* march = frame.ListView->Items()->Items(2);
-    const QStringList wanted = {QStringLiteral("3"), SheetMoney(5000), SheetMoney(1073.80), SheetMoney(1037.00),
+    const QStringList wanted = {QStringLiteral("3"), SheetMoney(5000), SheetMoney(1073.81), SheetMoney(1037.00),
                                 SheetMoney(376)};
     for (int i = 0; i < wanted.size(); ++i)
         EXPECT_EQ(march->Values(i).AsString(), wanted[i]) << i;

@@ -158,12 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 // What a plain open for writing refuses, the writer refuses with the same error, and the
-// file stays as it was. Run with an ordinary user's rights: root may write everything.
+// file stays as it was; so does the program's own file, or a new one, in a folder the user may
+// not write into. Run with an ordinary user's rights: root may write everything.
 struct RefusalCase {
     const char* name;
     // Makes what the case writes to in the folder and returns the name written.
     QString (*prepare)(const QString& folder);
     int error;
+    FileKind kind = FileKind::UserNamed;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -223,7 +225,7 @@ TEST_P(WriteRefusal, LeavesTheFileAsItWas)
     {
         const Testing::TOrdinaryUser user;
         ASSERT_TRUE(user.Active());
-        written = WriteFileAtomic(target, "new", FileKind::UserNamed, &error);
+        written = WriteFileAtomic(target, "new", c.kind, &error);
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(error, QStringLiteral("Cannot write %1: %2").arg(QFileInfo(target).absoluteFilePath(),
@@ -239,10 +241,48 @@ TEST_P(WriteRefusal, LeavesTheFileAsItWas)
 INSTANTIATE_TEST_SUITE_P(Cases, WriteRefusal,
                          ::testing::Values(RefusalCase{"ReadOnlyFile", ReadOnlyFile, EACCES},
                                            RefusalCase{"LinkToAReadOnlyFile", LinkToReadOnlyFile, EACCES},
-                                           RefusalCase{"FileInAReadOnlyFolder", FileInReadOnlyFolder, EACCES},
+                                           RefusalCase{"PrivateFileInAReadOnlyFolder", FileInReadOnlyFolder, EACCES,
+                                                       FileKind::Private},
                                            RefusalCase{"NewFileInAReadOnlyFolder", NewFileInReadOnlyFolder, EACCES},
                                            RefusalCase{"Folder", AFolder, EISDIR}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// A folder the user may not write into takes no temporary file, but a file of his in it is his
+// to write: one he names is written in place, longer or shorter than it was, and keeps its
+// inode and mode; a write that fails before the commit leaves it as it was.
+TEST(AtomicFileWriter, AUserFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    QTemporaryDir dir;
+    const QString target = FileInReadOnlyFolder(dir.path());
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+    Testing::GiveToOrdinaryUser(dir.path());
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &before), 0);
+    const QByteArray contents[] = {"a longer content than the file had", "short"};
+    {
+        const Testing::TOrdinaryUser user;
+        ASSERT_TRUE(user.Active());
+        for (const QByteArray& content : contents) {
+            QString error;
+            EXPECT_TRUE(WriteFileAtomic(target, content, FileKind::UserNamed, &error)) << error.toStdString();
+            EXPECT_EQ(ReadAll(target), content);
+        }
+        SetAtomicWriteHook([](qint64 written, qint64) { return written < 2; });
+        AtomicFileWriter writer(target, FileKind::UserNamed);
+        EXPECT_TRUE(writer.Open());
+        EXPECT_TRUE(writer.Write("ab"));
+        EXPECT_FALSE(writer.Write("cd"));
+        EXPECT_FALSE(writer.Commit());
+        SetAtomicWriteHook(nullptr);
+    }
+    EXPECT_EQ(ReadAll(target), QByteArray("short"));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    ::chmod(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), 0700);
+}
 
 TEST(AtomicFileWriter, WritesTheFinalTargetOfALinkChainAndKeepsTheLinks)
 {

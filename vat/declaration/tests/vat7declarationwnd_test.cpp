@@ -618,6 +618,22 @@ TEST_F(Vat7DeclarationWndTest, TypingStoresWholeZlotyAndTheTotalsFollow)
     EXPECT_EQ(Text(output, 19), Shown(1235));
 }
 
+// Two boxes whose sum leaves the money range: the total is refused with the program's
+// out-of-range error, as a typed amount beyond it is, and never shown wrapped to a negative.
+TEST_F(Vat7DeclarationWndTest, ATotalBeyondTheMoneyRangeIsTheOutOfRangeError)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    TVat7AmountsFrame& output = *window.OutputTaxFrame;
+    Type(output, 19, QStringLiteral("500 000 000 000 000"));
+    EXPECT_EQ(Text(output, 40), Shown(500000000000000));
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+    Type(output, 22, QStringLiteral("500 000 000 000 000"));
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Kwota jest poza zakresem, który program może zapisać."));
+    EXPECT_FALSE(Text(output, 40).startsWith(u'-')) << Text(output, 40).toStdString();
+}
+
 // The totals are read-only edits as on the classic form: the user may click into one (to copy
 // the amount) but cannot type there, and a total follows the other boxes even while it holds
 // the focus.
