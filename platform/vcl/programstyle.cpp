@@ -106,6 +106,11 @@ int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const Q
 {
     if (hint == SH_ComboBox_Popup)
         return 0;
+    // A box's, a chooser's and the printer set-up's buttons are plain text buttons, as the
+    // platform's message box and common dialogs draw them; a desktop's theme would put its icons
+    // on the standard buttons (a tick on "OK", a floppy on "Zapisz").
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
     // Alt pressed and let go takes the keyboard to the window's menu bar.
     if (hint == SH_MenuBar_AltKeyNavigation)
         return 1;

@@ -14,6 +14,9 @@
 
 namespace Desktoptest {
 
+// The server's Escape key (its keysym), which answers a box or a chooser as its Cancel button.
+inline constexpr std::uint32_t kEscapeKeysym = 0xff1b;
+
 // Whether the window holds the server's keyboard and the program takes it for its active one.
 inline bool HasTheKeyboard(QWidget* window)
 {

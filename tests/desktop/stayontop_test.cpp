@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::uint32_t XK_Escape_ = 0xff1b;
-
 using Desktoptest::HasTheKeyboard;
 
 class StayOnTopOnTheDesktop : public ::testing::Test {
@@ -102,7 +100,7 @@ TEST_F(StayOnTopOnTheDesktop, ABoxAChooserOrAModalWindowStandsOverTheWindowThatS
             seen = true;
             over = Testing::StacksOver(shown->winId(), progress.winId());
             faults = Testing::DesktopPictureFaults(shown, QString::fromLatin1(c.Name));
-            answered = Testing::TypeKeyOnServer(XK_Escape_);
+            answered = Testing::TypeKeyOnServer(Desktoptest::kEscapeKeysym);
         });
         look.start(20);
         c.Open();
