@@ -210,6 +210,40 @@ TEST_F(BookItemEditor, ShiftTabLeavesTheCustomerFrameAndEnteringItFocusesTheName
     });
 }
 
+// A click from outside the customer frame into its address or NIP puts the caret there: what the
+// user types goes into that field and the customer's name stays as it was.
+TEST_F(BookItemEditor, AClickIntoTheCustomersAddressOrNipTakesWhatIsTyped)
+{
+    const struct {
+        const char* name;
+        std::function<QWidget*()> field;
+        std::function<QString()> text;
+    } cases[] = {
+        {"Adres", [this] { return wnd->CustomerFrame->MAddress; },
+         [this] { return wnd->CustomerFrame->MAddress->toPlainText(); }},
+        {"NIP", [this] { return wnd->CustomerFrame->ENIP; }, [this] { return wnd->CustomerFrame->ENIP->text(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shown;
+        QString name;
+        Edit([&] {
+            wnd->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(wnd.get()));
+            ASSERT_EQ(QApplication::focusWidget(), wnd->EDocumentSeqno);
+            Testing::ClickThroughWindow(c.field());
+            EXPECT_EQ(QApplication::focusWidget(), c.field());
+            Testing::KeyThroughWindow(wnd.get(), Qt::Key_End, Qt::ControlModifier);
+            Testing::TypeThroughWindow(wnd.get(), QStringLiteral(" 12"));
+            shown = c.text();
+            name = wnd->CustomerFrame->EName->text();
+            Testing::ClickThroughWindow(wnd->BCancel);
+        });
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" 12"))) << shown.toStdString();
+        EXPECT_EQ(name, QStringLiteral("Hurtownia Żółw Sp. z o.o."));
+    }
+}
+
 TEST_F(BookItemEditor, SavesTheTypedValuesRoundedToTwoDecimals)
 {
     const int result = Edit([&] {
