@@ -40,6 +40,7 @@
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -401,6 +402,59 @@ TEST_F(BookItemEditor, AnInvestmentOutsideVatNeedsNoDocumentNumberAndKeepsItsVat
     EXPECT_TRUE(dialogs.Boxes.isEmpty());
     EXPECT_EQ(entry->GetVatRecord()->VatDate.GetValue(), EncodeDate(2026, 3, 1));
     EXPECT_EQ(entry->EventDate.GetValue(), EncodeDate(2026, 3, 12));
+}
+
+// "Nie rozliczaj VAT-u" ticked disables the settlement and invoice dates, and they are drawn so:
+// the date grey, the calendar button as a disabled one, which opens nothing; unticked, both are
+// drawn and work as before.
+TEST_F(BookItemEditor, TheVatDatesOfAnEntryOutsideVatAreDrawnDisabled)
+{
+    Edit([&] {
+        wnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wnd.get()));
+        struct TLook {
+            QList<QPoint> Ink;
+            QImage Button;
+        };
+        auto look = [](TTDateFrame* frame) {
+            return TLook{Testing::InkPixels(frame->EDate, Qt::black), frame->BChange->grab().toImage()};
+        };
+        auto calendarOpens = [this](TTDateFrame* frame) {
+            bool opened = false;
+            onNested = [&opened](Vcl::TForm& form) {
+                if (auto* calendar = dynamic_cast<TCalendarWnd*>(&form)) {
+                    opened = true;
+                    Testing::ClickThroughWindow(calendar->BCancel);
+                }
+            };
+            Testing::ClickThroughWindow(frame->BChange);
+            onNested = nullptr;
+            return opened;
+        };
+        auto tickSkip = [this] {
+            Testing::ClickThroughWindowAt(wnd->CBSkipVatAccounting,
+                                          QPoint(8, wnd->CBSkipVatAccounting->height() / 2));
+        };
+        for (TTDateFrame* frame : {wnd->VatDateFrame, wnd->InvoiceDateFrame}) {
+            SCOPED_TRACE(frame->Name().toStdString());
+            const TLook enabled = look(frame);
+            ASSERT_FALSE(enabled.Ink.isEmpty());
+            tickSkip();
+            ASSERT_TRUE(wnd->CBSkipVatAccounting->isChecked());
+            const TLook disabled = look(frame);
+            EXPECT_TRUE(disabled.Ink.isEmpty());
+            EXPECT_TRUE(Testing::GreyAt(frame->EDate, enabled.Ink));
+            EXPECT_NE(disabled.Button, enabled.Button);
+            EXPECT_FALSE(calendarOpens(frame));
+            tickSkip();
+            ASSERT_FALSE(wnd->CBSkipVatAccounting->isChecked());
+            const TLook again = look(frame);
+            EXPECT_EQ(again.Ink, enabled.Ink);
+            EXPECT_EQ(again.Button, enabled.Button);
+            EXPECT_TRUE(calendarOpens(frame));
+        }
+        Testing::ClickThroughWindow(wnd->BCancel);
+    });
 }
 
 TEST_F(BookItemEditor, ChangingTheEventDateMovesTheVatDates)
