@@ -705,6 +705,42 @@ TEST_F(AppSettingsWndTest, ScreenshotOfEveryPage)
     });
 }
 
+// The Ordwell page's two texts stand one empty line apart: the second text's first line is two
+// line pitches below the first text's last line, as a text with an empty line between reads.
+TEST_F(AppSettingsWndTest, TheOrdwellPagesTextsStandOneEmptyLineApart)
+{
+    RunSettings([](TAppSettingsWnd& dialog) {
+        Testing::ClickThroughWindowAt(dialog.PagesList->viewport(),
+                                      dialog.PagesList->visualItemRect(dialog.PagesList->topLevelItem(6)).center());
+        TSettingsPageFv* page = SettingsPageFv();
+        ASSERT_EQ(dialog.GetSelectedPage(), page);
+        // The tops of the text's lines on the page, read from its picture: the first row of each
+        // run of rows holding dark pixels.
+        auto lineTops = [page](QWidget* label) {
+            const QImage shown = label->grab().toImage();
+            QList<int> tops;
+            bool before = false;
+            for (int y = 0; y < shown.height(); ++y) {
+                bool ink = false;
+                for (int x = 0; x < shown.width() && !ink; ++x)
+                    ink = shown.pixelColor(x, y).lightness() < 128;
+                if (ink && !before)
+                    tops << label->mapTo(page, QPoint(0, y)).y();
+                before = ink;
+            }
+            return tops;
+        };
+        const QList<int> info = lineTops(page->LInfo);
+        const QList<int> versions = lineTops(page->LVersions);
+        ASSERT_GE(info.size(), 2);
+        ASSERT_FALSE(versions.isEmpty());
+        const int pitch = info[1] - info[0];
+        EXPECT_EQ(pitch, page->LInfo->fontMetrics().lineSpacing());
+        EXPECT_NEAR(versions.first() - info.last(), 2 * pitch, 1);
+        Testing::ClickThroughWindow(dialog.BCancel);
+    });
+}
+
 // A new user opens another page and comes back to "Firma": his first click into a field of the
 // company puts the caret there, and what he types is the company's.
 TEST_F(AppSettingsWndTest, TheFirstClickIntoAFieldOfTheCompanyTakesWhatIsTyped)
