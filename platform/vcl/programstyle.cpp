@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
+#include <QStyleOptionMenuItem>
 #include <QStyleOptionSlider>
 
 namespace Vcl {
@@ -87,6 +88,15 @@ void TProgramStyle::DrawGroupBox(const QStyleOptionGroupBox& group, QPainter* pa
 void TProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
+    // An unticked command shows nothing where a ticked one shows its tick; Fusion draws it an
+    // empty box. Its caption stays where the ticked one's stands.
+    const auto* item = element == CE_MenuItem ? qstyleoption_cast<const QStyleOptionMenuItem*>(option) : nullptr;
+    if (item && item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
+        QStyleOptionMenuItem unticked(*item);
+        unticked.checkType = QStyleOptionMenuItem::NotCheckable;
+        QProxyStyle::drawControl(element, &unticked, painter, widget);
+        return;
+    }
     const auto* header = element == CE_HeaderLabel ? qstyleoption_cast<const QStyleOptionHeader*>(option) : nullptr;
     if (!header || header->text.isEmpty()) {
         QProxyStyle::drawControl(element, option, painter, widget);
