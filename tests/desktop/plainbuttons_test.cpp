@@ -5,16 +5,13 @@
 
 #include "platform/testing/desktoppicture.h"
 #include "platform/testing/inkpixels.h"
+#include "platform/testing/servicedialogs.h"
 #include "platform/testing/x11server.h"
-#include "platform/vcl/dialogservice.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QPrinter>
 #include <QTest>
 #include <QTimer>
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -22,44 +19,13 @@ namespace {
 
 using Desktoptest::HasTheKeyboard;
 
-class PlainButtonsOnTheDesktop : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
-    }
-
-private:
-    const Desktoptest::TProgramsOwnDialogs FOwnDialogs;
-};
+class PlainButtonsOnTheDesktop : public Desktoptest::TOwnDialogsOnTheDesktop {};
 
 // "OK", "Tak", "Nie", "Anuluj", a chooser's "Zapisz" and the printer set-up's buttons show their
 // texts alone on the server, as the platform's message box and common dialogs draw them.
 TEST_F(PlainButtonsOnTheDesktop, ABoxAChooserAndThePrinterSetUpShowTheirButtonsWithoutIcons)
 {
-    const struct {
-        const char* Name;
-        std::function<void()> Open;
-    } cases[] = {
-        {"OK box", [] { Vcl::DialogService().MessageBox(QStringLiteral("Zapisano."), QStringLiteral("qm"), Vcl::MB_OK); }},
-        {"question box",
-         [] {
-             Vcl::DialogService().MessageBox(QStringLiteral("Zapisać zmiany?"), QStringLiteral("qm"),
-                                             Vcl::MB_YESNOCANCEL | Vcl::MB_ICONQUESTION);
-         }},
-        {"save chooser",
-         [] {
-             Vcl::TFileChoice choice;
-             choice.Filter = QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*");
-             Vcl::DialogService().ChooseSaveFile(choice);
-         }},
-        {"printer set-up",
-         [] {
-             QPrinter printer;
-             Vcl::DialogService().PrinterSetup(printer, nullptr);
-         }},
-    };
-    for (const auto& c : cases) {
+    for (const Testing::TServiceDialog& c : Testing::ServiceDialogs()) {
         SCOPED_TRACE(c.Name);
         bool seen = false;
         QStringList buttons;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's boxes as its user meets them on the desktop: each answered by a key typed on
 // the X server's keyboard once the box holds it, wherever in the road it comes.
+#include "platform/testing/desktoppicture.h"
 #include "platform/testing/x11server.h"
 #include "platform/vcl/dialogservice.h"
 
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 namespace Desktoptest {
 
@@ -34,6 +37,18 @@ public:
 
 private:
     Vcl::TDialogService* FPrevious;
+};
+
+// A test of the program's own boxes, choosers and modal windows on a desktop's X server.
+class TOwnDialogsOnTheDesktop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
+    }
+
+private:
+    const TProgramsOwnDialogs FOwnDialogs;
 };
 
 // While it lives, every box the program shows is answered with the key (a keysym: XK_Return is

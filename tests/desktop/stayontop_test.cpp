@@ -21,16 +21,7 @@ namespace {
 
 using Desktoptest::HasTheKeyboard;
 
-class StayOnTopOnTheDesktop : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
-    }
-
-private:
-    const Desktoptest::TProgramsOwnDialogs FOwnDialogs;
-};
+class StayOnTopOnTheDesktop : public Desktoptest::TOwnDialogsOnTheDesktop {};
 
 // A window of the program, the one the user works in, and a progress window over it that stays on
 // top; the user goes back to the first one and opens a box, a chooser or a modal window from it.

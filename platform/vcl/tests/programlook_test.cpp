@@ -3,6 +3,7 @@
 #include "platform/vcl/programstyle.h"
 #include "platform/testing/inkpixels.h"
 #include "platform/testing/screenshot.h"
+#include "platform/testing/servicedialogs.h"
 #include "platform/testing/windowinput.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrinter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -186,35 +186,7 @@ TEST_F(ToolkitTranslationTest, BoxesChoosersAndThePrinterSetUpHavePlainTextButto
     auto* style = dynamic_cast<QProxyStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr);
     style->setBaseStyle(new TThemeWithButtonIcons);
-    const struct {
-        const char* Name;
-        std::function<void()> Open;
-    } cases[] = {
-        {"OK", [] { Vcl::DialogService().MessageBox(QStringLiteral("Zapisano."), QStringLiteral("qm"), Vcl::MB_OK); }},
-        {"Tak/Nie/Anuluj",
-         [] {
-             Vcl::DialogService().MessageBox(QStringLiteral("Zapisać zmiany?"), QStringLiteral("qm"),
-                                             Vcl::MB_YESNOCANCEL | Vcl::MB_ICONQUESTION);
-         }},
-        {"save chooser",
-         [] {
-             Vcl::TFileChoice choice;
-             choice.Filter = QStringLiteral("Pliki PDF (*.pdf)|*.pdf");
-             Vcl::DialogService().ChooseSaveFile(choice);
-         }},
-        {"open chooser",
-         [] {
-             Vcl::TFileChoice choice;
-             choice.Filter = QStringLiteral("Pliki CSV (*.csv)|*.csv");
-             Vcl::DialogService().ChooseOpenFile(choice);
-         }},
-        {"printer set-up",
-         [] {
-             QPrinter printer;
-             Vcl::DialogService().PrinterSetup(printer, nullptr);
-         }},
-    };
-    for (const auto& c : cases) {
+    for (const Testing::TServiceDialog& c : Testing::ServiceDialogs()) {
         SCOPED_TRACE(c.Name);
         QStringList buttons;
         QStringList withIcons;
