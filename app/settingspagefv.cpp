@@ -79,7 +79,6 @@ TSettingsPageFv::TSettingsPageFv(Vcl::TComponent* owner, QWidget* parent) : TApp
     // The texts read from their first line down, an empty line between them.
     LInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LVersions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LVersions->setMinimumHeight(40);
     FTexts = new QVBoxLayout;
     FTexts->addWidget(LInfo);
     FTexts->addWidget(LVersions);
