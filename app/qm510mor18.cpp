@@ -404,10 +404,8 @@ void TQM510MOR18::OnShellLoaded()
     TBaseForm::OnShellLoaded();
     for (Vcl::TAction* action : FActions) {
         const QString text = QDX_LngStrW("QM510MOR18", action->Name().toLatin1().constData());
-        if (!text.isEmpty()) {
+        if (!text.isEmpty())
             action->SetCaption(text);
-            action->Action()->setToolTip(QString(text).remove(QStringLiteral("...")));
-        }
     }
     UpdateCaption();
 }

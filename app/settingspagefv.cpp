@@ -12,6 +12,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -75,9 +76,14 @@ TSettingsPageFv::TSettingsPageFv(Vcl::TComponent* owner, QWidget* parent) : TApp
     grid->addWidget(SBFvDirectory, 0, 2);
     grid->addWidget(BAutoSearchFvDirectory, 1, 0);
     grid->addWidget(BVerifyFvDirectory, 1, 1, 1, 2);
-    grid->addWidget(LInfo, 2, 0, 1, 3);
-    grid->addWidget(LVersions, 3, 0, 1, 3);
-    grid->setRowMinimumHeight(3, 40);
+    // The texts read from their first line down, an empty line between them.
+    LInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LVersions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FTexts = new QVBoxLayout;
+    FTexts->addWidget(LInfo);
+    FTexts->addWidget(LVersions);
+    FTexts->setSpacing(LInfo->fontMetrics().lineSpacing());
+    grid->addLayout(FTexts, 2, 0, 1, 3);
     layout->addWidget(GBDirectory);
     layout->addStretch();
     ApplyControlTexts(kSettingsPageFvSection, {{GBDirectory, "GBDirectory"},
@@ -89,6 +95,13 @@ TSettingsPageFv::TSettingsPageFv(Vcl::TComponent* owner, QWidget* parent) : TApp
     connect(SBFvDirectory, &QToolButton::clicked, this, [this] { SBFvDirectoryClick(); });
     connect(BAutoSearchFvDirectory, &QPushButton::clicked, this, [this] { BAutoSearchFvDirectoryClick(); });
     connect(BVerifyFvDirectory, &QPushButton::clicked, this, [this] { BVerifyFvDirectoryClick(); });
+}
+
+void TSettingsPageFv::changeEvent(QEvent* event)
+{
+    TAppSettingsFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FTexts->setSpacing(LInfo->fontMetrics().lineSpacing());
 }
 
 void TSettingsPageFv::LoadSettings()

@@ -12,6 +12,8 @@ class TLabel;
 class TSpeedButton;
 } // namespace Vcl
 
+class QVBoxLayout;
+
 class TSettingsPageFv : public TAppSettingsFrame {
     VCL_CLASS(TSettingsPageFv)
 public:
@@ -35,9 +37,16 @@ public:
     Vcl::TLabel* LVersions;
 
 protected:
+    // The empty line between the two texts is one line of their font high, whatever font the
+    // page is given.
+    void changeEvent(QEvent* event) override;
     void SBFvDirectoryClick();
     void BAutoSearchFvDirectoryClick();
     void BVerifyFvDirectoryClick();
+
+private:
+    // The two texts, one empty line apart.
+    QVBoxLayout* FTexts;
 };
 
 TSettingsPageFv*& SettingsPageFv();

@@ -705,6 +705,84 @@ TEST_F(AppSettingsWndTest, ScreenshotOfEveryPage)
     });
 }
 
+// The Ordwell page's two texts stand one empty line apart: the second text's first line is two
+// line pitches below the first text's last line, as a text with an empty line between reads.
+TEST_F(AppSettingsWndTest, TheOrdwellPagesTextsStandOneEmptyLineApart)
+{
+    RunSettings([](TAppSettingsWnd& dialog) {
+        Testing::ClickThroughWindowAt(dialog.PagesList->viewport(),
+                                      dialog.PagesList->visualItemRect(dialog.PagesList->topLevelItem(6)).center());
+        TSettingsPageFv* page = SettingsPageFv();
+        ASSERT_EQ(dialog.GetSelectedPage(), page);
+        // The tops of the text's lines on the page, read from its picture: the first row of each
+        // run of rows holding dark pixels.
+        auto lineTops = [page](QWidget* label) {
+            const QImage shown = label->grab().toImage();
+            QList<int> tops;
+            bool before = false;
+            for (int y = 0; y < shown.height(); ++y) {
+                bool ink = false;
+                for (int x = 0; x < shown.width() && !ink; ++x)
+                    ink = shown.pixelColor(x, y).lightness() < 128;
+                if (ink && !before)
+                    tops << label->mapTo(page, QPoint(0, y)).y();
+                before = ink;
+            }
+            return tops;
+        };
+        const QList<int> info = lineTops(page->LInfo);
+        const QList<int> versions = lineTops(page->LVersions);
+        ASSERT_GE(info.size(), 2);
+        ASSERT_FALSE(versions.isEmpty());
+        const int pitch = info[1] - info[0];
+        EXPECT_EQ(pitch, page->LInfo->fontMetrics().lineSpacing());
+        EXPECT_NEAR(versions.first() - info.last(), 2 * pitch, 1);
+        Testing::ClickThroughWindow(dialog.BCancel);
+    });
+}
+
+// A new user opens another page and comes back to "Firma": his first click into a field of the
+// company puts the caret there, and what he types is the company's.
+TEST_F(AppSettingsWndTest, TheFirstClickIntoAFieldOfTheCompanyTakesWhatIsTyped)
+{
+    Settings()->SetShowNipChangesHint(false);
+    RunSettings([](TAppSettingsWnd& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto choosePage = [&dialog](int index) {
+            Testing::ClickThroughWindowAt(dialog.PagesList->viewport(),
+                                          dialog.PagesList->visualItemRect(dialog.PagesList->topLevelItem(index)).center());
+        };
+        TCompanyFrame* company = SettingsPageCompany()->CompanyFrame;
+        const struct {
+            const char* name;
+            Vcl::TEdit* field;
+            const char* typed;
+        } cases[] = {
+            {"Nazwa", company->EFullName, "Zakład Stolarski"},
+            {"Miejscowość", company->ECity, "Łódź"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            choosePage(2);
+            ASSERT_EQ(dialog.GetSelectedPage(), SettingsPageDocuments());
+            choosePage(0);
+            ASSERT_EQ(dialog.GetSelectedPage(), SettingsPageCompany());
+            Testing::ClickThroughWindow(c.field);
+            EXPECT_EQ(QApplication::focusWidget(), c.field);
+            Testing::TypeThroughWindow(&dialog, QString::fromUtf8(c.typed));
+            EXPECT_EQ(c.field->text(), QString::fromUtf8(c.typed));
+        }
+        // Entered by the keyboard, the company's frame still starts at its legal form.
+        dialog.BOK->setFocus();
+        Testing::KeyThroughWindow(&dialog, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), company->RBPerson);
+        Testing::ClickThroughWindow(dialog.BOK);
+    });
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Zakład Stolarski"));
+    EXPECT_EQ(Settings()->CompanyCity(), QStringLiteral("Łódź"));
+}
+
 // Alt with a letter types nothing into the NIP: the keys are no accelerator of the dialog, and
 // the NIP stored is the one typed.
 TEST_F(AppSettingsWndTest, AltWithALetterTypesNothingIntoTheNip)
@@ -716,8 +794,6 @@ TEST_F(AppSettingsWndTest, AltWithALetterTypesNothingIntoTheNip)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         Select(dialog, SettingsPageCompany());
         Vcl::TEdit* nip = SettingsPageCompany()->CompanyFrame->EVatid;
-        // The first click enters the company's frame, which gives the focus to the legal form.
-        Testing::ClickThroughWindow(nip);
         Testing::ClickThroughWindow(nip);
         ASSERT_TRUE(nip->hasFocus());
         Testing::KeyThroughWindow(&dialog, Qt::Key_A, Qt::ControlModifier);

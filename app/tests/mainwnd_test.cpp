@@ -29,6 +29,7 @@
 #include "ledger/model/vat7_v17.h"
 #include "platform/os/files.h"
 #include "platform/os/resources.h"
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/ordinaryuser.h"
 #include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
@@ -255,6 +256,68 @@ TEST_F(MainWndTest, TheDropDownToolButtonsHaveNoCaptionOrTipAndDropTheirMenu)
         EXPECT_EQ(button->menu(), menu->Menu()) << name;
         EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup) << name;
     }
+}
+
+// The tool buttons show no hover text: their commands have no hint, and the caption is none.
+TEST_F(MainWndTest, TheToolButtonsShowNoHoverText)
+{
+    MainWndWindows().OpenBooksList = [] {};
+    wnd->UpdateCommands();
+    wnd->show();
+    wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wnd));
+    int buttons = 0;
+    for (QAction* action : wnd->SimpleToolBar->actions()) {
+        QWidget* button = wnd->SimpleToolBar->widgetForAction(action);
+        if (action->isSeparator() || !button)
+            continue;
+        ++buttons;
+        EXPECT_EQ(Testing::HoverTextThroughWindow(button), QString()) << button->objectName().toStdString()
+                                                                       << action->objectName().toStdString();
+    }
+    EXPECT_EQ(buttons, 9);
+}
+
+// The "Widok" menu ticks the view in force and shows nothing beside the other, and draws its
+// last separator, under which the list windows are listed when there are any.
+TEST_F(MainWndTest, TheViewMenuShowsOnlyTheTickOfTheViewInForceAndItsLastSeparator)
+{
+    wnd->show();
+    wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wnd));
+    ASSERT_TRUE(Action("ASimpleView")->Checked());
+    ASSERT_FALSE(Action("AAdvancedView")->Checked());
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Widok")});
+    QMenu* menu = wnd->MMView->SubMenu();
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    const QImage shown = menu->grab().toImage();
+    // The pixels of a part of the menu unlike its ground (read at the right end of its first
+    // entry, past the caption).
+    const QRect first = menu->actionGeometry(menu->actions().constFirst());
+    const QColor ground = shown.pixelColor(first.right() - 4, first.center().y());
+    auto marks = [&shown, &ground](const QRect& part) {
+        int count = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                count += Testing::NearColour(shown.pixelColor(x, y), ground, 24) ? 0 : 1;
+        return count;
+    };
+    // Where a tick stands: the entry's left end, within the menu's frame and before the caption.
+    auto tickPlace = [menu](QAction* action) {
+        const QRect entry = menu->actionGeometry(action);
+        return QRect(entry.left() + 2, entry.top(), 22, entry.height());
+    };
+    EXPECT_GT(marks(tickPlace(Action("ASimpleView")->Action())), 0);
+    EXPECT_EQ(marks(tickPlace(Action("AAdvancedView")->Action())), 0);
+    QAction* last = menu->actions().constLast();
+    ASSERT_TRUE(last->isSeparator());
+    const QRect separator = menu->actionGeometry(last);
+    ASSERT_GT(separator.height(), 0);
+    // Its line across the entry's middle.
+    const QRect line(separator.left() + 8, separator.center().y(), separator.width() - 16, 1);
+    EXPECT_EQ(marks(line), line.width());
+    Screenshot(menu, "mainwnd_viewmenu.png");
+    Testing::KeyThroughWindow(menu, Qt::Key_Escape);
 }
 
 TEST_F(MainWndTest, CommandsWithoutTheirWindowAreDisabledUntilTheWindowIsRegistered)

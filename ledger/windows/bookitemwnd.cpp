@@ -368,10 +368,13 @@ void TBookItemWnd::UpdateControls()
     StockTakingTypeFrame->SetEnabled(CBStockTaking->isChecked());
     const Qmdataspace::TBook* book = Book();
     GBVat->setVisible(book && book->VatTaxable.GetValue());
-    for (QWidget* control : std::initializer_list<QWidget*>{LVatQualification, VatQualificationFrame, LVatDate,
-                                                            VatDateFrame, LInvoiceDate, InvoiceDateFrame})
-        control->setEnabled(!skip);
+    for (QWidget* label : std::initializer_list<QWidget*>{LVatQualification, LVatDate, LInvoiceDate})
+        label->setEnabled(!skip);
+    // The frames disable their fields and buttons with themselves, so that these are drawn
+    // disabled too.
     VatQualificationFrame->SetEnabled(!skip);
+    VatDateFrame->SetEnabled(!skip);
+    InvoiceDateFrame->SetEnabled(!skip);
     VatItemsFrame->SetEnabled(!skip);
     BSpecialVatQualifications->setEnabled(!skip && book && book->Year.GetValue() > 2016);
     const bool acquisition = !skip && Qmdataspace::IsAcquisitionQualification(qualification);

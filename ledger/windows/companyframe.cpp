@@ -249,7 +249,12 @@ void TCompanyFrame::EVatidEnter()
 
 void TCompanyFrame::FrameEnter()
 {
-    // The first of legal form and names that can take the focus gets it.
+    // A click into one of the frame's fields leaves the caret there: handing the focus on would
+    // send what the user types next nowhere (to the legal form), and the company's name typed
+    // at the first start would be lost. Entered by the keyboard or the program, the first of
+    // legal form and names that can take the focus gets it.
+    if (Vcl::FocusMovedByClick())
+        return;
     for (QWidget* control : std::initializer_list<QWidget*>{RBPerson, RBPartnership, EFullName, EFirstName, ELastName})
         if (control->isEnabled() && control->isVisible()) {
             control->setFocus();

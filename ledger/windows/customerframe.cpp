@@ -145,6 +145,10 @@ void TCustomerFrame::SBNIPClick()
 
 void TCustomerFrame::FrameEnter()
 {
+    // A click into the address or the NIP leaves the caret there: handing the focus on to the
+    // name would put what the user types next over the customer's name.
+    if (Vcl::FocusMovedByClick())
+        return;
     if (EName->isEnabled() && EName->isVisible())
         EName->setFocus();
 }

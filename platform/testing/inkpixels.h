@@ -2,8 +2,11 @@
 // How a control draws its text, read from its picture: the pixels in or near a colour (the
 // glyphs' cores, whatever the font's smoothing makes of their edges), and whether pixels are
 // grey, without a hue.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QColor>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace Testing {
 
@@ -92,6 +96,45 @@ inline QString GridRowFaults(QAbstractItemView* list, int selected, int other)
         faults << QStringLiteral("the grid lines are %1 and %2, not the button face %3")
                       .arg(plain.RowLine.name(), plain.ColumnLine.name(), grid.name());
     return faults.join(QStringLiteral("; "));
+}
+
+// The buttons of a dialog's button boxes (a box's "OK", a chooser's "Zapisz") that carry an icon,
+// by their texts: a button given one, or one whose picture (as `picture` reads it: the button's
+// own drawing, the X server's) shows more than its text inside its frame: a colour, where a
+// plain button's face and text are grey (its rim is left aside: a focused or default button's
+// frame takes the highlight's hue), or dark pixels reaching further across than its text's
+// width (a grey icon beside the text).
+inline QStringList ButtonsWithIcons(QWidget* dialog, const std::function<QImage(QWidget*)>& picture)
+{
+    QStringList carrying;
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* button : box->buttons()) {
+            if (!button->isVisible())
+                continue;
+            const QImage shown = picture(button);
+            const QRect inside = shown.rect().adjusted(4, 4, -4, -4);
+            int hued = 0;
+            int left = inside.right();
+            int right = inside.left();
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                // The face beside the content, at the row's inner edge (a face may shade from
+                // top to bottom); a disabled button's text is drawn lighter than an enabled one's.
+                const int face = shown.pixelColor(inside.left(), y).lightness();
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    hued += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24;
+                    if (c.lightness() < face - 48) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            const QString text = QString(button->text()).remove(u'&');
+            const int textWidth = QFontMetrics(button->font()).horizontalAdvance(text);
+            if (!button->icon().isNull() || hued > 0 || right - left + 1 > textWidth + 4)
+                carrying << text;
+        }
+    return carrying;
 }
 
 } // namespace Testing

@@ -13,9 +13,12 @@
 #include <QStringList>
 #include <QGuiApplication>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <optional>
 
 namespace Testing {
 
@@ -76,6 +79,38 @@ inline void MovePointerThroughWindow(QWidget* control, QPoint at)
     // pointer is.
     static_cast<void>(QTest::qWaitFor([global] { return QCursor::pos() == global; }, 2000));
     QCoreApplication::processEvents();
+}
+
+// The pointer moved by the user onto the middle of the control and left resting there until the
+// toolkit asks the control for its hover text (its tooltip event, which comes a moment after the
+// pointer stops in an active window): the text shown then, empty when none shows; nothing when
+// the toolkit never asked. Any hover text shown is taken away again.
+inline std::optional<QString> HoverTextThroughWindow(QWidget* control)
+{
+    class TAsked : public QObject {
+    public:
+        bool Asked = false;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            Asked = Asked || event->type() == QEvent::ToolTip;
+            return false;
+        }
+    } asked;
+    // A hover text shown before goes in its own time.
+    QToolTip::hideText();
+    static_cast<void>(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+    // Heard before the control's own filters, so also when one of them takes the event.
+    control->installEventFilter(&asked);
+    MovePointerThroughWindow(control, control->rect().center());
+    static_cast<void>(QTest::qWaitFor([&asked] { return asked.Asked; }, 10000));
+    control->removeEventFilter(&asked);
+    std::optional<QString> shown;
+    if (asked.Asked)
+        shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
 }
 
 // Passes a wheel event on from the control under the point to the controls holding it until

@@ -83,6 +83,17 @@ void TAction::SetShortCut(const QKeySequence& shortCut)
     FAction->setShortcut(shortCut);
 }
 
+QString TAction::Hint() const
+{
+    return FAction->property(kActionHintProperty).toString();
+}
+
+void TAction::SetHint(const QString& hint)
+{
+    FAction->setProperty(kActionHintProperty, hint);
+    FAction->setToolTip(hint);
+}
+
 bool TAction::Execute()
 {
     if (!FAction->isEnabled())

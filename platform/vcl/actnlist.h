@@ -36,6 +36,10 @@ public:
     void SetAutoCheck(bool autoCheck);
     QKeySequence ShortCut() const;
     void SetShortCut(const QKeySequence& shortCut);
+    // The text a tool button of the action shows while the pointer rests on it; none while it
+    // is empty, as it is unless set (the button's caption is no hint).
+    QString Hint() const;
+    void SetHint(const QString& hint);
 
     std::function<void(TComponent* sender)> OnExecute;
     // Runs the action as its button or key would: nothing while it is disabled. True when
@@ -48,6 +52,10 @@ private:
     TActionList* FList = nullptr;
     bool FChecked = false;
 };
+
+// The property of an action's Qt action that holds its hint, for the tool bar's buttons (the Qt
+// action's own tooltip falls back on its caption).
+inline constexpr char kActionHintProperty[] = "vclHint";
 
 class VCL_EXPORT TActionList : public TComponent {
     VCL_CLASS(TActionList)

@@ -68,6 +68,12 @@ public:
     explicit TGraphicControl(TComponent* owner = nullptr) : TControl(owner) {}
 };
 
+// Whether the focus change being told now (the OnEnter and OnExit handlers it runs) is the user's
+// click on the control that took the focus, rather than Tab, an arrow, an accelerator or the
+// program. A container whose OnEnter hands the focus on to its first control asks it to leave
+// the focus where the user clicked.
+VCL_EXPORT bool FocusMovedByClick();
+
 // The Qt parent a new control takes when none is given: its owner's widget, when the owner
 // is a control.
 VCL_EXPORT QWidget* WidgetOf(TComponent* component);

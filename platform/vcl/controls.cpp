@@ -1885,10 +1885,24 @@ TMenuItem::~TMenuItem()
     delete FSubMenu;
 }
 
+namespace {
+
+// A menu of the layer draws every separator it holds where it stands, as the platform's menus
+// do: one that ends the menu (where the list windows will be listed), or one after another. The
+// toolkit hides those.
+QMenu* ClassicMenu()
+{
+    auto* menu = new QMenu;
+    menu->setSeparatorsCollapsible(false);
+    return menu;
+}
+
+} // namespace
+
 QMenu* TMenuItem::SubMenu()
 {
     if (!FSubMenu) {
-        FSubMenu = new QMenu;
+        FSubMenu = ClassicMenu();
         FAction->setMenu(FSubMenu);
     }
     return FSubMenu;
@@ -1919,7 +1933,7 @@ void TMenuItem::SetCaption(const QString& caption)
     FAction->setText(caption);
 }
 
-TMenu::TMenu(TComponent* owner) : TComponent(owner), FMenu(new QMenu) {}
+TMenu::TMenu(TComponent* owner) : TComponent(owner), FMenu(ClassicMenu()) {}
 
 TMenu::~TMenu()
 {

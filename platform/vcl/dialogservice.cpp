@@ -5,6 +5,7 @@
 #include "platform/vcl/form.h"
 #include "platform/vcl/messageboxentry.h"
 #include "platform/vcl/overstayontop.h"
+#include "platform/vcl/programstyle.h"
 #include "platform/vcl/screen.h"
 #include "platform/vcl/taskwindows.h"
 #include "platform/vcl/windowframe.h"
@@ -303,10 +304,14 @@ private:
     QString FChosen;
 };
 
+// Each box and chooser is made with the program's look (plain text buttons among it), also one
+// shown before any window of the program was made, as an error at start-up: a button takes its
+// icon from the style in force when it is made.
 class TQtDialogService : public TDialogService {
 public:
     int MessageBox(const QString& text, const QString& caption, unsigned flags) override
     {
+        UseProgramStyle();
         const QList<ButtonEntry> entries = ButtonsOf(flags);
         const bool closable = entries.size() == 1 ||
                               std::any_of(entries.begin(), entries.end(), [](const ButtonEntry& e) { return e.id == IDCANCEL; });
@@ -338,6 +343,7 @@ public:
     {
         // The platform's open chooser takes only a file that exists when asked, and otherwise
         // hands back the name typed.
+        UseProgramStyle();
         TFileChooser dialog(choice, QFileDialog::AcceptOpen);
         if (!dialog.Run())
             return false;
@@ -348,6 +354,7 @@ public:
 
     bool ChooseSaveFile(TFileChoice& choice) override
     {
+        UseProgramStyle();
         TFileChooser dialog(choice, QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.ConfirmOverwrite);
         if (choice.ShowHidden)
@@ -363,6 +370,7 @@ public:
     {
         // The printer set-up chooses the printer, its paper and copies, never pages: a range
         // picked here would be one no print asks for.
+        UseProgramStyle();
         QPrintDialog dialog(&printer, owner);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         return dialog.exec() == QDialog::Accepted;

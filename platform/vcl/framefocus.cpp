@@ -9,6 +9,7 @@
 #include "platform/vcl/xmlview.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -33,11 +34,24 @@ bool Holds(const QWidget* control, const QWidget* widget)
     return widget && (control == widget || control->isAncestorOf(widget));
 }
 
+// How the focus came to the control that holds it: the reason of the last focus-in, which the
+// toolkit sends to the control before it tells of the change.
+Qt::FocusReason gFocusReason = Qt::OtherFocusReason;
+
 class TFocusWatch : public QObject {
 public:
     explicit TFocusWatch(QApplication* application) : QObject(application)
     {
         connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+        application->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            gFocusReason = static_cast<QFocusEvent*>(event)->reason();
+        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -129,6 +143,11 @@ bool MoveFocusByArrow(QWidget* control, QKeyEvent* event)
     }
     event->accept();
     return true;
+}
+
+bool FocusMovedByClick()
+{
+    return gFocusReason == Qt::MouseFocusReason;
 }
 
 void WatchFocus()

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
+#include <QStyleOptionMenuItem>
 #include <QStyleOptionSlider>
 
 namespace Vcl {
@@ -87,6 +88,15 @@ void TProgramStyle::DrawGroupBox(const QStyleOptionGroupBox& group, QPainter* pa
 void TProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
+    // An unticked command shows nothing where a ticked one shows its tick; Fusion draws it an
+    // empty box. Its caption stays where the ticked one's stands.
+    const auto* item = element == CE_MenuItem ? qstyleoption_cast<const QStyleOptionMenuItem*>(option) : nullptr;
+    if (item && item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
+        QStyleOptionMenuItem unticked(*item);
+        unticked.checkType = QStyleOptionMenuItem::NotCheckable;
+        QProxyStyle::drawControl(element, &unticked, painter, widget);
+        return;
+    }
     const auto* header = element == CE_HeaderLabel ? qstyleoption_cast<const QStyleOptionHeader*>(option) : nullptr;
     if (!header || header->text.isEmpty()) {
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -105,6 +115,11 @@ int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const Q
                              QStyleHintReturn* returnData) const
 {
     if (hint == SH_ComboBox_Popup)
+        return 0;
+    // A box's, a chooser's and the printer set-up's buttons are plain text buttons, as the
+    // platform's message box and common dialogs draw them; a desktop's theme would put its icons
+    // on the standard buttons (a tick on "OK", a floppy on "Zapisz").
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
         return 0;
     // Alt pressed and let go takes the keyboard to the window's menu bar.
     if (hint == SH_MenuBar_AltKeyNavigation)

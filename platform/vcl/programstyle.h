@@ -21,12 +21,14 @@ public:
                             const QWidget* widget = nullptr) const override;
     // A column caption too long for its header section ends in an ellipsis, whatever side it
     // is aligned to, as the platform's header draws it: Fusion cuts it off at the section's
-    // edge, so a right-aligned caption loses its beginning.
+    // edge, so a right-aligned caption loses its beginning. A menu command that can be ticked
+    // shows nothing beside its caption while it is not, as the platform's menus draw it.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
     // A drop-down list opens below its box as a list of as many rows as the box allows (its
     // maxVisibleItems), scrolling the rest, as the platform's combo boxes do: Fusion would
-    // open it as a menu over the box with every item, whatever the box allows.
+    // open it as a menu over the box with every item, whatever the box allows. The standard
+    // buttons of a dialog's button box carry no icons, whatever the desktop's theme asks.
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
     // A group box's title stands at the box's top edge, one line of its font high, as the

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace Vcl {
 namespace {
@@ -34,6 +35,8 @@ void TToolBar::AddAction(TAction* action)
 {
     addAction(action->Action());
     SizeButton(action->Action());
+    if (QWidget* button = widgetForAction(action->Action()))
+        button->installEventFilter(this);
 }
 
 void TToolBar::AddSeparator()
@@ -81,6 +84,20 @@ void TToolBar::keyPressEvent(QKeyEvent* event)
 {
     if (!MoveFocusByArrow(this, event))
         QToolBar::keyPressEvent(event);
+}
+
+bool TToolBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* button = qobject_cast<QToolButton*>(watched);
+        const QAction* action = button ? button->defaultAction() : nullptr;
+        if (action && action->property(kActionHintProperty).toString().isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+    }
+    return QToolBar::eventFilter(watched, event);
 }
 
 void TToolBar::SizeButton(QAction* action)

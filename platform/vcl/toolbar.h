@@ -37,6 +37,9 @@ public:
 protected:
     // The bar takes no arrows: given the focus, each arrow goes on round its parent's controls.
     void keyPressEvent(QKeyEvent* event) override;
+    // A button of an action shows the action's hint while the pointer rests on it, nothing when
+    // the action has none (the toolkit's button would show its caption).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SizeButton(QAction* action);

@@ -1,6 +1,7 @@
 #pragma once
 // The program's boxes as its user meets them on the desktop: each answered by a key typed on
 // the X server's keyboard once the box holds it, wherever in the road it comes.
+#include "platform/testing/desktoppicture.h"
 #include "platform/testing/x11server.h"
 #include "platform/vcl/dialogservice.h"
 
@@ -12,7 +13,12 @@
 
 #include <cstdint>
 
+#include <gtest/gtest.h>
+
 namespace Desktoptest {
+
+// The server's Escape key (its keysym), which answers a box or a chooser as its Cancel button.
+inline constexpr std::uint32_t kEscapeKeysym = 0xff1b;
 
 // Whether the window holds the server's keyboard and the program takes it for its active one.
 inline bool HasTheKeyboard(QWidget* window)
@@ -31,6 +37,18 @@ public:
 
 private:
     Vcl::TDialogService* FPrevious;
+};
+
+// A test of the program's own boxes, choosers and modal windows on a desktop's X server.
+class TOwnDialogsOnTheDesktop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
+    }
+
+private:
+    const TProgramsOwnDialogs FOwnDialogs;
 };
 
 // While it lives, every box the program shows is answered with the key (a keysym: XK_Return is

@@ -19,20 +19,9 @@
 
 namespace {
 
-constexpr std::uint32_t XK_Escape_ = 0xff1b;
-
 using Desktoptest::HasTheKeyboard;
 
-class StayOnTopOnTheDesktop : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
-    }
-
-private:
-    const Desktoptest::TProgramsOwnDialogs FOwnDialogs;
-};
+class StayOnTopOnTheDesktop : public Desktoptest::TOwnDialogsOnTheDesktop {};
 
 // A window of the program, the one the user works in, and a progress window over it that stays on
 // top; the user goes back to the first one and opens a box, a chooser or a modal window from it.
@@ -102,7 +91,7 @@ TEST_F(StayOnTopOnTheDesktop, ABoxAChooserOrAModalWindowStandsOverTheWindowThatS
             seen = true;
             over = Testing::StacksOver(shown->winId(), progress.winId());
             faults = Testing::DesktopPictureFaults(shown, QString::fromLatin1(c.Name));
-            answered = Testing::TypeKeyOnServer(XK_Escape_);
+            answered = Testing::TypeKeyOnServer(Desktoptest::kEscapeKeysym);
         });
         look.start(20);
         c.Open();

@@ -40,6 +40,7 @@
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -210,6 +211,40 @@ TEST_F(BookItemEditor, ShiftTabLeavesTheCustomerFrameAndEnteringItFocusesTheName
     });
 }
 
+// A click from outside the customer frame into its address or NIP puts the caret there: what the
+// user types goes into that field and the customer's name stays as it was.
+TEST_F(BookItemEditor, AClickIntoTheCustomersAddressOrNipTakesWhatIsTyped)
+{
+    const struct {
+        const char* name;
+        std::function<QWidget*()> field;
+        std::function<QString()> text;
+    } cases[] = {
+        {"Adres", [this] { return wnd->CustomerFrame->MAddress; },
+         [this] { return wnd->CustomerFrame->MAddress->toPlainText(); }},
+        {"NIP", [this] { return wnd->CustomerFrame->ENIP; }, [this] { return wnd->CustomerFrame->ENIP->text(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shown;
+        QString name;
+        Edit([&] {
+            wnd->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(wnd.get()));
+            ASSERT_EQ(QApplication::focusWidget(), wnd->EDocumentSeqno);
+            Testing::ClickThroughWindow(c.field());
+            EXPECT_EQ(QApplication::focusWidget(), c.field());
+            Testing::KeyThroughWindow(wnd.get(), Qt::Key_End, Qt::ControlModifier);
+            Testing::TypeThroughWindow(wnd.get(), QStringLiteral(" 12"));
+            shown = c.text();
+            name = wnd->CustomerFrame->EName->text();
+            Testing::ClickThroughWindow(wnd->BCancel);
+        });
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" 12"))) << shown.toStdString();
+        EXPECT_EQ(name, QStringLiteral("Hurtownia Żółw Sp. z o.o."));
+    }
+}
+
 TEST_F(BookItemEditor, SavesTheTypedValuesRoundedToTwoDecimals)
 {
     const int result = Edit([&] {
@@ -367,6 +402,59 @@ TEST_F(BookItemEditor, AnInvestmentOutsideVatNeedsNoDocumentNumberAndKeepsItsVat
     EXPECT_TRUE(dialogs.Boxes.isEmpty());
     EXPECT_EQ(entry->GetVatRecord()->VatDate.GetValue(), EncodeDate(2026, 3, 1));
     EXPECT_EQ(entry->EventDate.GetValue(), EncodeDate(2026, 3, 12));
+}
+
+// "Nie rozliczaj VAT-u" ticked disables the settlement and invoice dates, and they are drawn so:
+// the date grey, the calendar button as a disabled one, which opens nothing; unticked, both are
+// drawn and work as before.
+TEST_F(BookItemEditor, TheVatDatesOfAnEntryOutsideVatAreDrawnDisabled)
+{
+    Edit([&] {
+        wnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wnd.get()));
+        struct TLook {
+            QList<QPoint> Ink;
+            QImage Button;
+        };
+        auto look = [](TTDateFrame* frame) {
+            return TLook{Testing::InkPixels(frame->EDate, Qt::black), frame->BChange->grab().toImage()};
+        };
+        auto calendarOpens = [this](TTDateFrame* frame) {
+            bool opened = false;
+            onNested = [&opened](Vcl::TForm& form) {
+                if (auto* calendar = dynamic_cast<TCalendarWnd*>(&form)) {
+                    opened = true;
+                    Testing::ClickThroughWindow(calendar->BCancel);
+                }
+            };
+            Testing::ClickThroughWindow(frame->BChange);
+            onNested = nullptr;
+            return opened;
+        };
+        auto tickSkip = [this] {
+            Testing::ClickThroughWindowAt(wnd->CBSkipVatAccounting,
+                                          QPoint(8, wnd->CBSkipVatAccounting->height() / 2));
+        };
+        for (TTDateFrame* frame : {wnd->VatDateFrame, wnd->InvoiceDateFrame}) {
+            SCOPED_TRACE(frame->Name().toStdString());
+            const TLook enabled = look(frame);
+            ASSERT_FALSE(enabled.Ink.isEmpty());
+            tickSkip();
+            ASSERT_TRUE(wnd->CBSkipVatAccounting->isChecked());
+            const TLook disabled = look(frame);
+            EXPECT_TRUE(disabled.Ink.isEmpty());
+            EXPECT_TRUE(Testing::GreyAt(frame->EDate, enabled.Ink));
+            EXPECT_NE(disabled.Button, enabled.Button);
+            EXPECT_FALSE(calendarOpens(frame));
+            tickSkip();
+            ASSERT_FALSE(wnd->CBSkipVatAccounting->isChecked());
+            const TLook again = look(frame);
+            EXPECT_EQ(again.Ink, enabled.Ink);
+            EXPECT_EQ(again.Button, enabled.Button);
+            EXPECT_TRUE(calendarOpens(frame));
+        }
+        Testing::ClickThroughWindow(wnd->BCancel);
+    });
 }
 
 TEST_F(BookItemEditor, ChangingTheEventDateMovesTheVatDates)

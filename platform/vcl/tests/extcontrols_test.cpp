@@ -1,5 +1,6 @@
 #include "platform/testing/scrollbarlook.h"
 #include "platform/testing/windowinput.h"
+#include "platform/vcl/actnlist.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/memo.h"
@@ -9,6 +10,7 @@
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/toolbar.h"
 #include "platform/vcl/updown.h"
 
 #include <QAbstractItemView>
@@ -756,6 +758,32 @@ namespace {
 
 // The calendar speaks the program's Polish whatever the desktop's language: the month on its
 // button and the week from Monday, under C.UTF-8 as under pl_PL.UTF-8.
+// A tool button shows its action's hint while the pointer rests on it, and nothing for an action
+// without one: its caption is no hint.
+TEST(ToolBarTest, AButtonShowsItsActionsHintAndNothingWithoutOne)
+{
+    Vcl::TForm form;
+    form.resize(300, 120);
+    auto* bar = new Vcl::TToolBar(&form, &form);
+    bar->SetButtonWidth(72);
+    bar->SetButtonHeight(40);
+    auto* hinted = new Vcl::TAction(&form);
+    hinted->SetCaption(QStringLiteral("Księga..."));
+    hinted->SetHint(QStringLiteral("Otwiera listę ksiąg"));
+    auto* plain = new Vcl::TAction(&form);
+    plain->SetCaption(QStringLiteral("Ustawienia..."));
+    bar->AddAction(hinted);
+    bar->AddAction(plain);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(hinted->Hint(), QStringLiteral("Otwiera listę ksiąg"));
+    EXPECT_EQ(plain->Hint(), QString());
+    EXPECT_EQ(Testing::HoverTextThroughWindow(bar->widgetForAction(hinted->Action())),
+              QStringLiteral("Otwiera listę ksiąg"));
+    EXPECT_EQ(Testing::HoverTextThroughWindow(bar->widgetForAction(plain->Action())), QString());
+}
+
 TEST(MonthCalendarTest, NamesTheMonthInPolishAndStartsTheWeekOnMonday)
 {
     Vcl::TMonthCalendar calendar;

@@ -1,6 +1,9 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/programlook.h"
+#include "platform/vcl/programstyle.h"
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/screenshot.h"
+#include "platform/testing/servicedialogs.h"
 #include "platform/testing/windowinput.h"
 
 #include <QAbstractButton>
@@ -16,6 +19,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -156,6 +161,47 @@ TEST_F(ToolkitTranslationTest, ABoxWithoutCancelWaitsForOneOfItsButtons)
             EXPECT_EQ(answer, c.Answer);
         }
     }
+}
+
+// A desktop whose theme puts its icons on a dialog's standard buttons, as the X11 desktops' do
+// (the offscreen platform's theme puts none): the style the program's style stands on while a
+// test lasts.
+class TThemeWithButtonIcons : public QProxyStyle {
+public:
+    TThemeWithButtonIcons() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Every box, chooser and the printer set-up shows plain text buttons, as the platform's message
+// box and common dialogs do, whatever the desktop's theme would put on them.
+TEST_F(ToolkitTranslationTest, BoxesChoosersAndThePrinterSetUpHavePlainTextButtons)
+{
+    Vcl::UseProgramStyle();
+    auto* style = dynamic_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    style->setBaseStyle(new TThemeWithButtonIcons);
+    for (const Testing::TServiceDialog& c : Testing::ServiceDialogs()) {
+        SCOPED_TRACE(c.Name);
+        QStringList buttons;
+        QStringList withIcons;
+        OnNextModal([&](QWidget* dialog) {
+            for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+                for (QAbstractButton* button : box->buttons())
+                    buttons << button->text();
+            withIcons = Testing::ButtonsWithIcons(dialog, [](QWidget* button) { return button->grab().toImage(); });
+            Testing::KeyThroughWindow(dialog, Qt::Key_Escape);
+        });
+        c.Open();
+        EXPECT_FALSE(buttons.isEmpty());
+        EXPECT_TRUE(withIcons.isEmpty()) << withIcons.join(u',').toStdString();
+    }
+    style->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 // A home of the test's own, with or without a documents folder.
