@@ -671,13 +671,15 @@ void TForm::showEvent(QShowEvent* event)
         WatchWindowSystem();
         const QPoint placed = pos();
         DoShow();
-        ApplyConstraints();
-        HoldSize();
-        // The window system is asked for the frame it is about to give the window, its hints
-        // now final, so that the window is mapped where it belongs, whole; and the window is
-        // bounded by that frame.
+        // The window system is asked for the frame it is about to give the window, so that the
+        // window is bounded by it and mapped where it belongs, whole; asked again once a size
+        // held has made the window one that cannot be sized, whose frame may differ.
         AskFrame(*this);
         ApplyConstraints();
+        const bool held = FSizeHeld;
+        HoldSize();
+        if (FSizeHeld != held)
+            AskFrame(*this);
         // Placed at the size its OnShow left it: in the middle of the desktop, or over its
         // opener again unless its OnShow put it somewhere itself; or where its code put it, by
         // the frame now known.

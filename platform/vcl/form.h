@@ -277,10 +277,11 @@ private:
     QSize FOwnMaximumSize;
     TSizeConstraints FConstraints;
     // The client's least and greatest sizes from the constraints and the frame as it stands
-    // now; the frame is known only once the window is shown, and may change after.
+    // now; the frame is told only once the window is shown, and may change after.
     void ApplyConstraints();
-    // The frame's width and height around the client; none until the window system has
-    // framed the window (see ReportedFrame).
+    // The frame's width and height around the client: the frame told, or before the window
+    // system has framed the window the one expected; none while no frame is known (see
+    // ExpectedFrame).
     std::optional<QSize> FrameExtent();
 };
 
