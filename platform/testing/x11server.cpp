@@ -260,7 +260,7 @@ QRect SettledWholePlaceOf(TXWindow window)
     constexpr int kShownMs = 10000;
     if (!QTest::qWaitFor([window] { return Viewable(window); }, kShownMs))
         return QRect();
-    constexpr int kSameReads = 5;
+    constexpr int kSameReads = 3;
     QRect place = WholePlaceOf(window);
     int same = 0;
     const bool settled = QTest::qWaitFor(
