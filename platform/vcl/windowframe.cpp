@@ -76,16 +76,30 @@ xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window)
     return tree ? tree->root : XCB_WINDOW_NONE;
 }
 
+// The names the request for a window's frame goes by on the program's X server.
+struct TFrameAtoms {
+    xcb_atom_t Supported;
+    xcb_atom_t Request;
+    xcb_atom_t Extents;
+};
+
+const TFrameAtoms& FrameAtoms(xcb_connection_t* c)
+{
+    static const TFrameAtoms atoms{Atom(c, "_NET_SUPPORTED"), Atom(c, "_NET_REQUEST_FRAME_EXTENTS"),
+                                   Atom(c, "_NET_FRAME_EXTENTS")};
+    return atoms;
+}
+
 // Whether the window manager of the screen says it answers _NET_REQUEST_FRAME_EXTENTS.
-bool AnswersFrameRequests(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request)
+bool AnswersFrameRequests(xcb_connection_t* c, xcb_window_t root, const TFrameAtoms& atoms)
 {
     const TReply<xcb_get_property_reply_t> supported(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1 << 16), nullptr));
+        c, xcb_get_property(c, 0, root, atoms.Supported, XCB_ATOM_ATOM, 0, 1 << 16), nullptr));
     if (!supported || supported->format != 32)
         return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    const auto* names = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
     const int count = xcb_get_property_value_length(supported.get()) / 4;
-    return std::find(atoms, atoms + count, request) != atoms + count;
+    return std::find(names, names + count, atoms.Request) != names + count;
 }
 
 // The frame an X11 window manager says it gives the window: its _NET_FRAME_EXTENTS (left,
@@ -108,18 +122,17 @@ std::optional<QMargins> AskWindowManager(QWindow& handle)
         return std::nullopt;
     const auto window = xcb_window_t(handle.winId());
     const xcb_window_t root = RootOf(c, window);
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE
-        || !AnswersFrameRequests(c, root, request))
+    const TFrameAtoms& atoms = FrameAtoms(c);
+    if (root == XCB_WINDOW_NONE || atoms.Request == XCB_ATOM_NONE || atoms.Extents == XCB_ATOM_NONE
+        || !AnswersFrameRequests(c, root, atoms))
         return std::nullopt;
     // What a former framing left on the window is no answer.
-    xcb_delete_property(c, window, extents);
+    xcb_delete_property(c, window, atoms.Extents);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = request;
+    message.type = atoms.Request;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
@@ -128,7 +141,7 @@ std::optional<QMargins> AskWindowManager(QWindow& handle)
     constexpr int kAnswerMs = 500;
     const QDeadlineTimer deadline(kAnswerMs);
     for (;;) {
-        if (std::optional<QMargins> frame = FrameExtents(c, window, extents))
+        if (std::optional<QMargins> frame = FrameExtents(c, window, atoms.Extents))
             return frame;
         if (deadline.hasExpired())
             return std::nullopt;

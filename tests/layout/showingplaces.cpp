@@ -6,9 +6,9 @@
 #include "platform/vcl/form.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -21,6 +21,12 @@ namespace {
 QString PointText(const QPoint& p)
 {
     return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+}
+
+// The place, and the size where it is not `size`.
+QString PlaceText(const QRect& r, const QSize& size)
+{
+    return PointText(r.topLeft()) + (r.size() == size ? QString() : QStringLiteral(" %1x%2").arg(r.width()).arg(r.height()));
 }
 
 // The widget whose window this is.
@@ -125,19 +131,20 @@ QStringList TShowingPlaces::ShowAgainAndCompare(QWidget* window, const QString& 
         return {name + QStringLiteral(": its mapping was not seen at both showings")};
     const QRect firstMapped = mapped.first();
     const QRect secondMapped = mapped[mappings];
-    const std::optional<QPoint> place = designed ? designed(secondPlaced.size()) : std::nullopt;
+    const QSize size = firstPlaced.size();
+    const std::optional<QPoint> place = designed ? designed(size) : std::nullopt;
     Figures << QStringLiteral("%1: %2 → %3 (%4x%5), %6 → %7, %8")
-                   .arg(name, PointText(firstMapped.topLeft()), PointText(firstPlaced.topLeft()))
-                   .arg(firstPlaced.width())
-                   .arg(firstPlaced.height())
-                   .arg(PointText(secondMapped.topLeft()), PointText(secondPlaced.topLeft()),
+                   .arg(name, PlaceText(firstMapped, size), PointText(firstPlaced.topLeft()))
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(PlaceText(secondMapped, size), PlaceText(secondPlaced, size),
                         place ? PointText(*place) : QStringLiteral("-"));
 
     QStringList faults;
     const auto differ = [&](const QString& what, const QRect& first, const QRect& second) {
-        if (first.topLeft() != second.topLeft())
+        if (first != second)
             faults << QStringLiteral("%1: %2 at %3, then at %4")
-                          .arg(name, what, PointText(first.topLeft()), PointText(second.topLeft()));
+                          .arg(name, what, PlaceText(first, size), PlaceText(second, size));
     };
     differ(QStringLiteral("first mapped and then placed"), firstMapped, firstPlaced);
     differ(QStringLiteral("placed at the first showing and mapped at the second"), firstPlaced, secondMapped);
