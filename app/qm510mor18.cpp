@@ -438,9 +438,12 @@ void TQM510MOR18::OnXDIChanged()
             + SimpleToolBar->sizeHint().height() + Bevel->sizeHint().height();
         const int width = (SimpleToolBar->ButtonCount() - 2) * SimpleToolBar->ButtonWidth();
         setFixedSize(width, height);
+        // The whole window, its frame included, in the middle of the desktop.
         const QRect desktop = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-        move(desktop.left() + (desktop.width() - frameGeometry().width()) / 2,
-             desktop.top() + (desktop.height() - frameGeometry().height()) / 2);
+        PlaceWhole([desktop](const QSize& window) {
+            return QPoint(desktop.left() + (desktop.width() - window.width()) / 2,
+                          desktop.top() + (desktop.height() - window.height()) / 2);
+        });
         simple->setChecked(true);
         advanced->setChecked(false);
         break;

@@ -1,5 +1,8 @@
 #include "platform/testing/x11server.h"
 
+#include <QCoreApplication>
+#include <QTest>
+
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
@@ -229,6 +232,47 @@ bool Viewable(TXWindow window)
     TReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+QRect WholePlaceOf(TXWindow window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return QRect();
+    xcb_window_t whole = window;
+    for (;;) {
+        TReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, whole), nullptr));
+        if (!tree)
+            return QRect();
+        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            break;
+        whole = tree->parent;
+    }
+    TReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, whole), nullptr));
+    if (!geometry)
+        return QRect();
+    const int border = geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+}
+
+QRect SettledWholePlaceOf(TXWindow window)
+{
+    constexpr int kShownMs = 10000;
+    if (!QTest::qWaitFor([window] { return Viewable(window); }, kShownMs))
+        return QRect();
+    constexpr int kSameReads = 3;
+    QRect place = WholePlaceOf(window);
+    int same = 0;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            const QRect now = WholePlaceOf(window);
+            same = now == place ? same + 1 : 0;
+            place = now;
+            return same >= kSameReads;
+        },
+        kShownMs);
+    return settled ? place : QRect();
 }
 
 QImage ServerPictureOf(TXWindow window)

@@ -9,6 +9,7 @@
 // function returns.
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -38,6 +39,15 @@ TXWindow InputFocus();
 
 // Whether the window is mapped and all its ancestors are: shown on the screen.
 bool Viewable(TXWindow window);
+
+// Where the whole window stands on the screen as the server holds it: the window the window
+// manager framed it in (its ancestor just below the root), border included, or the window itself
+// where nothing frames it. Empty when the server holds no such window.
+QRect WholePlaceOf(TXWindow window);
+// The same once the window is viewable and its program and the window manager are done
+// moving it: the place read alike a few times over, this program's events taken in between.
+// An empty rectangle when the window does not show or does not stand still within seconds.
+QRect SettledWholePlaceOf(TXWindow window);
 
 // What the server shows of the window's area now, as another client reads it back: the
 // picture a screenshot takes, however busy the window's own program is (blocked in a read, it

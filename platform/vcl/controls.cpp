@@ -347,23 +347,24 @@ void TForm::PlaceOverOpener()
     QWidget* opener = OpenerOf(this);
     QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect();
-    // Before its first showing a window has no frame yet: it will get one like its opener's.
-    QSize outer = frameGeometry().size();
-    if (outer == size() && opener)
-        outer += opener->frameGeometry().size() - opener->size();
-    QRect placed(QPoint(0, 0), outer);
-    placed.moveCenter(opener ? opener->frameGeometry().center() : desktop.center());
-    if (!desktop.isEmpty()) {
-        if (placed.right() > desktop.right())
-            placed.moveRight(desktop.right());
-        if (placed.bottom() > desktop.bottom())
-            placed.moveBottom(desktop.bottom());
-        if (placed.left() < desktop.left())
-            placed.moveLeft(desktop.left());
-        if (placed.top() < desktop.top())
-            placed.moveTop(desktop.top());
-    }
-    move(placed.topLeft());
+    // The opener is placed whole too: its frame is the one it has, or is to get.
+    const QPoint centre = opener ? opener->geometry().marginsAdded(ExpectedFrame(*opener).value_or(QMargins())).center()
+                                 : desktop.center();
+    PlaceWhole([centre, desktop](const QSize& whole) {
+        QRect placed(QPoint(0, 0), whole);
+        placed.moveCenter(centre);
+        if (!desktop.isEmpty()) {
+            if (placed.right() > desktop.right())
+                placed.moveRight(desktop.right());
+            if (placed.bottom() > desktop.bottom())
+                placed.moveBottom(desktop.bottom());
+            if (placed.left() < desktop.left())
+                placed.moveLeft(desktop.left());
+            if (placed.top() < desktop.top())
+                placed.moveTop(desktop.top());
+        }
+        return placed.topLeft();
+    });
 }
 
 void TForm::CenterOnDesktop()
@@ -371,42 +372,65 @@ void TForm::CenterOnDesktop()
     QRect desktop;
     if (QScreen* screen = QGuiApplication::primaryScreen())
         desktop = screen->virtualGeometry();
-    // The outer size, frame included (an MDI child's is its sub-window's), as the window's
-    // place is its frame's; integer division truncates towards zero. A window on its own that
-    // the window system has not framed yet is placed by the frame it is to get.
-    QMdiSubWindow* sub = MDISubWindow();
-    const bool onItsOwn = !sub && isWindow();
-    const QMargins frame = onItsOwn ? ExpectedFrame(*this).value_or(QMargins()) : QMargins();
-    const QSize outer = sub ? sub->size() : size().grownBy(frame);
     // An MDI child while the program has no main window would have nothing to be centred on
     // (the classic form fails on it): it is centred on the desktop as a window on its own.
     const QWidget* main = FFormStyle == fsMDIChild ? Application()->MainForm() : nullptr;
-    int left = 0;
-    int top = 0;
-    if (main) {
-        left = (main->width() - outer.width()) / 2;
-        top = (main->height() - outer.height()) / 2;
-    } else {
-        left = desktop.width() / 2 + desktop.left() - outer.width() / 2;
-        top = desktop.height() / 2 + desktop.top() - outer.height() / 2;
-    }
-    if (left < desktop.left())
-        left = desktop.left();
-    if (top < desktop.top())
-        top = desktop.top();
-    if (!onItsOwn) {
-        FrameWidget()->move(left, top);
+    const QSize area = main ? main->size() : QSize();
+    // The outer size, frame included, as the window's place is its frame's; integer division
+    // truncates towards zero.
+    PlaceWhole([desktop, area, centredInArea = main != nullptr](const QSize& outer) {
+        int left = 0;
+        int top = 0;
+        if (centredInArea) {
+            left = (area.width() - outer.width()) / 2;
+            top = (area.height() - outer.height()) / 2;
+        } else {
+            left = desktop.width() / 2 + desktop.left() - outer.width() / 2;
+            top = desktop.height() / 2 + desktop.top() - outer.height() / 2;
+        }
+        return QPoint(std::max(left, desktop.left()), std::max(top, desktop.top()));
+    });
+}
+
+QSize TForm::WholeSize()
+{
+    if (QMdiSubWindow* sub = MDISubWindow())
+        return sub->size();
+    if (!isWindow())
+        return size();
+    return size().grownBy(ExpectedFrame(*this).value_or(QMargins()));
+}
+
+void TForm::PlaceWhole(const TWholePlace& placeFor)
+{
+    if (!isWindow() || MDISubWindow()) {
+        FrameWidget()->move(placeFor(WholeSize()));
         return;
     }
     // The client inside that frame: the toolkit would take a move for the client's own place
     // while the window system has given no frame yet. Its size stays as given or not given.
+    const std::optional<QMargins> reported = ReportedFrame(*this);
+    const QMargins frame = reported ? *reported : ExpectedFrame(*this).value_or(QMargins());
+    const QPoint whole = placeFor(size().grownBy(frame));
     const bool sized = testAttribute(Qt::WA_Resized);
-    setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), size()));
+    setGeometry(QRect(whole + QPoint(frame.left(), frame.top()), size()));
     setAttribute(Qt::WA_Resized, sized);
     // Until the window system tells the frame, the place rests on the frame expected.
-    FCentredBeforeFrame.reset();
-    if (!ReportedFrame(*this))
-        FCentredBeforeFrame = geometry();
+    FPlacedBeforeFrame = reported ? TWholePlace() : placeFor;
+    FClientPlaced = geometry().topLeft();
+}
+
+void TForm::PlaceWholeAgain()
+{
+    if (!FPlacedBeforeFrame)
+        return;
+    // Moved since by its code or the user: the window stays where it was put.
+    if (geometry().topLeft() != FClientPlaced) {
+        FPlacedBeforeFrame = nullptr;
+        return;
+    }
+    const TWholePlace placeFor = FPlacedBeforeFrame;
+    PlaceWhole(placeFor);
 }
 
 void TForm::WatchWindowSystem()
@@ -431,14 +455,10 @@ void TForm::FrameTold()
 {
     NoteFrame(*this);
     ApplyConstraints();
-    if (!FCentredBeforeFrame)
-        return;
-    const QRect placed = *FCentredBeforeFrame;
-    FCentredBeforeFrame.reset();
-    // Centred by a frame the window system had not told yet, and not moved since: centred
-    // again by the frame it gave, which moves it only when that one differs.
-    if (geometry() == placed && ReportedFrame(*this))
-        CenterOnDesktop();
+    // Placed by a frame the window system had not told yet: placed again by the frame it gave,
+    // which moves the window only where that one differs.
+    if (ReportedFrame(*this))
+        PlaceWholeAgain();
 }
 
 int TForm::ExecModal()
@@ -651,15 +671,25 @@ void TForm::showEvent(QShowEvent* event)
         WatchWindowSystem();
         const QPoint placed = pos();
         DoShow();
+        // The window system is asked for the frame it is about to give the window, so that the
+        // window is bounded by it and mapped where it belongs, whole; asked again once a size
+        // held has made the window one that cannot be sized, whose frame may differ.
+        AskFrame(*this);
+        ApplyConstraints();
+        const bool held = FSizeHeld;
+        HoldSize();
+        if (FSizeHeld != held)
+            AskFrame(*this);
         // Placed at the size its OnShow left it: in the middle of the desktop, or over its
-        // opener again unless its OnShow put it somewhere itself.
+        // opener again unless its OnShow put it somewhere itself; or where its code put it, by
+        // the frame now known.
         if (FPosition == poDesktopCenter && isWindow())
             CenterOnDesktop();
         else if (FPlacingOverOpener && pos() == placed)
             PlaceOverOpener();
+        else
+            PlaceWholeAgain();
         FPlacingOverOpener = false;
-        ApplyConstraints();
-        HoldSize();
         // As the platform's Show: the window takes the activation. An X11 window manager gives
         // a newly mapped window the focus by itself, but not a tool window, which is asked for
         // it here (the window system hands it over once the window is mapped). Others are not
@@ -873,9 +903,10 @@ std::optional<QSize> TForm::FrameExtent()
         return sub->size() - sub->contentsRect().size();
     if (!isWindow())
         return QSize(0, 0);
-    // Before the window system has framed the window there is nothing to tell its client by:
-    // a window bounded by a frame still being made would grow by as much as that frame lacks.
-    const std::optional<QMargins> frame = ReportedFrame(*this);
+    // Before the window system has framed the window, the frame it is to give it; without one
+    // there is nothing to tell its client by: a window bounded by a frame still being made
+    // would grow by as much as that frame lacks.
+    const std::optional<QMargins> frame = ExpectedFrame(*this);
     if (!frame)
         return std::nullopt;
     return QSize(frame->left() + frame->right(), frame->top() + frame->bottom());

@@ -72,16 +72,26 @@ public:
     // its OnShow has run (which may still size it).
     void SetPosition(TPosition position) { FPosition = position; }
     // Moves the window, keeping its size, to the middle of the desktop of all screens, never
-    // past the desktop's left and top: the whole window, its frame included, also before the
-    // window system has framed it (the frame it gives windows of the kind, put right once the
-    // window is mapped with its own, unless it moved meanwhile). A window whose style is an MDI child is centred on the
-    // whole client area of the main window (its place counted in the MDI client area), and held
-    // by the desktop's left and top all the same.
+    // past the desktop's left and top: the whole window, its frame included (see PlaceWhole). A
+    // window whose style is an MDI child is centred on the whole client area of the main window
+    // (its place counted in the MDI client area), and held by the desktop's left and top all the
+    // same.
     virtual void CenterOnDesktop();
-    // Centres the window on the window it is opened from: the window it stands over, else the
-    // active window, else the program's main window, else the screen; never past the screen's
-    // edges.
+    // Centres the whole window, its frame included, on the whole window it is opened from: the
+    // window it stands over, else the active window, else the program's main window, else the
+    // screen; never past the screen's edges (see PlaceWhole).
     void PlaceOverOpener();
+    // The whole window's size, its frame included: the frame the window system gave it, or the
+    // one it is expected to give it (see ExpectedFrame); an MDI child's is its sub-window's.
+    QSize WholeSize();
+    // Gives the whole window, its frame included, the top left corner that `placeFor` gives
+    // for its whole size, as the platform places a window before it shows: also before the
+    // window system has framed it, by the frame expected. The window is placed by it again by
+    // the frame the window system says it will give just before it maps the window, and by the
+    // frame it gave once it has mapped it, unless the window was moved meanwhile; so that the
+    // window shows where it belongs from the start. An MDI child's sub-window is moved.
+    using TWholePlace = std::function<QPoint(const QSize& whole)>;
+    void PlaceWhole(const TWholePlace& placeFor);
     // Makes the window's labels fit before it shows: labels that the window places by position
     // grow to their captions (see TLabel). The window itself keeps its design size whatever its
     // controls need, as the platform's forms do, and so do check boxes and radio buttons: a
@@ -223,8 +233,13 @@ private:
     TPopupMode FPopupMode = pmNone;
     QPointer<QWidget> FPopupParent;
     void ApplyPopupParent();
-    // Where CenterOnDesktop put the client while the window system had not told the frame yet.
-    std::optional<QRect> FCentredBeforeFrame;
+    // How the window was placed whole while the window system had not told its frame yet (see
+    // PlaceWhole), and where the client went by the frame expected then.
+    TWholePlace FPlacedBeforeFrame;
+    QPoint FClientPlaced;
+    // Places the window again by PlaceWhole's last place, by the frame known now, unless it was
+    // moved since; forgets that place once the window system has told the frame.
+    void PlaceWholeAgain();
     // The window's handle in the window system, whose mapping the form hears of.
     QPointer<QWindow> FWatchedHandle;
     void WatchWindowSystem();
@@ -262,10 +277,11 @@ private:
     QSize FOwnMaximumSize;
     TSizeConstraints FConstraints;
     // The client's least and greatest sizes from the constraints and the frame as it stands
-    // now; the frame is known only once the window is shown, and may change after.
+    // now; the frame is told only once the window is shown, and may change after.
     void ApplyConstraints();
-    // The frame's width and height around the client; none until the window system has
-    // framed the window (see ReportedFrame).
+    // The frame's width and height around the client: the frame told, or before the window
+    // system has framed the window the one expected; none while no frame is known (see
+    // ExpectedFrame).
     std::optional<QSize> FrameExtent();
 };
 

@@ -1,8 +1,19 @@
 #include "platform/vcl/windowframe.h"
 
+#include "platform/vcl/windowshown.h"
+
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace Vcl {
 namespace {
@@ -39,6 +50,105 @@ TKnownFrames& KnownFrames()
     return known;
 }
 
+// The frames the window system said it would give windows not mapped yet, by window.
+QHash<const QWindow*, QMargins>& AskedFrames()
+{
+    static QHash<const QWindow*, QMargins> asked;
+    return asked;
+}
+
+struct TFreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using TReply = std::unique_ptr<T, TFreeReply>;
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    const TReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window)
+{
+    const TReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    return tree ? tree->root : XCB_WINDOW_NONE;
+}
+
+// The names the request for a window's frame goes by on the program's X server.
+struct TFrameAtoms {
+    xcb_atom_t Supported;
+    xcb_atom_t Request;
+    xcb_atom_t Extents;
+};
+
+const TFrameAtoms& FrameAtoms(xcb_connection_t* c)
+{
+    static const TFrameAtoms atoms{Atom(c, "_NET_SUPPORTED"), Atom(c, "_NET_REQUEST_FRAME_EXTENTS"),
+                                   Atom(c, "_NET_FRAME_EXTENTS")};
+    return atoms;
+}
+
+// Whether the window manager of the screen says it answers _NET_REQUEST_FRAME_EXTENTS.
+bool AnswersFrameRequests(xcb_connection_t* c, xcb_window_t root, const TFrameAtoms& atoms)
+{
+    const TReply<xcb_get_property_reply_t> supported(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atoms.Supported, XCB_ATOM_ATOM, 0, 1 << 16), nullptr));
+    if (!supported || supported->format != 32)
+        return false;
+    const auto* names = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / 4;
+    return std::find(names, names + count, atoms.Request) != names + count;
+}
+
+// The frame an X11 window manager says it gives the window: its _NET_FRAME_EXTENTS (left,
+// right, top, bottom).
+std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents)
+{
+    const TReply<xcb_get_property_reply_t> told(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!told || told->format != 32 || xcb_get_property_value_length(told.get()) != 16)
+        return std::nullopt;
+    const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(told.get()));
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
+// The X11 window manager's answer to the request for the window's frame, within a short while.
+std::optional<QMargins> AskWindowManager(QWindow& handle)
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c)
+        return std::nullopt;
+    const auto window = xcb_window_t(handle.winId());
+    const xcb_window_t root = RootOf(c, window);
+    const TFrameAtoms& atoms = FrameAtoms(c);
+    if (root == XCB_WINDOW_NONE || atoms.Request == XCB_ATOM_NONE || atoms.Extents == XCB_ATOM_NONE
+        || !AnswersFrameRequests(c, root, atoms))
+        return std::nullopt;
+    // What a former framing left on the window is no answer.
+    xcb_delete_property(c, window, atoms.Extents);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atoms.Request;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    // The window manager answers at once unless it is busy; the window is placed without its
+    // answer rather than held back for long.
+    constexpr int kAnswerMs = 500;
+    const QDeadlineTimer deadline(kAnswerMs);
+    for (;;) {
+        if (std::optional<QMargins> frame = FrameExtents(c, window, atoms.Extents))
+            return frame;
+        if (deadline.hasExpired())
+            return std::nullopt;
+        QThread::msleep(1);
+    }
+}
+
 } // namespace
 
 void SetWindowFrameReport(TWindowFrameReport report)
@@ -71,11 +181,31 @@ std::optional<QMargins> ExpectedFrame(const QWidget& window)
 {
     if (std::optional<QMargins> reported = ReportedFrame(window))
         return reported;
+    if (const QWindow* handle = window.windowHandle()) {
+        const auto asked = AskedFrames().constFind(handle);
+        if (asked != AskedFrames().constEnd())
+            return *asked;
+    }
     const TKnownFrames& known = KnownFrames();
     const auto kind = known.ByKind.constFind(int(window.windowFlags()));
     if (kind != known.ByKind.constEnd())
         return *kind;
     return known.Last;
+}
+
+void AskFrame(const QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle || !window.isWindow() || !GetsAFrame(window.windowFlags()) || ReportedFrame(window))
+        return;
+    const std::optional<QMargins> frame = FrameReport() ? std::nullopt : AskWindowManager(*handle);
+    if (!frame) {
+        AskedFrames().remove(handle);
+        return;
+    }
+    if (!AskedFrames().contains(handle))
+        QObject::connect(handle, &QObject::destroyed, [handle] { AskedFrames().remove(handle); });
+    AskedFrames().insert(handle, *frame);
 }
 
 void NoteFrame(const QWidget& window)

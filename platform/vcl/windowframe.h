@@ -30,9 +30,18 @@ VCL_EXPORT void SetWindowFrameReport(TWindowFrameReport report);
 std::optional<QMargins> ReportedFrame(const QWidget& window);
 
 // The frame the window has or will have: the reported one; before that the one the window
-// system gave the last window of the same kind (the same window flags) as it was mapped, else
-// the last one it gave any framed window; none while no window has been framed.
+// system said it would give it when asked (AskFrame), else the one it gave the last window of
+// the same kind (the same window flags) as it was mapped, else the last one it gave any framed
+// window; none while no window has been framed.
 std::optional<QMargins> ExpectedFrame(const QWidget& window);
+
+// Asks the window system, for a window on its own about to be mapped the first time with its
+// hints as they stand now, which frame it will give it, so that the window is placed whole
+// before it shows (an X11 window manager answers _NET_REQUEST_FRAME_EXTENTS in the window's
+// _NET_FRAME_EXTENTS); the answer is the window's expected frame until it is mapped. Waits a
+// short while at most; asks nothing of a window the window system has framed already, of a
+// window drawn without a frame, or of a window system that does not answer so.
+void AskFrame(const QWidget& window);
 
 // Remembers the frame the window system gave a window, for the windows of its kind to come.
 void NoteFrame(const QWidget& window);

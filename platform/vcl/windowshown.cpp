@@ -8,15 +8,12 @@
 #include <cstdlib>
 
 namespace Vcl {
-namespace {
 
 xcb_connection_t* X11Connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
-
-} // namespace
 
 bool ShownOnScreen(QWindow& window)
 {

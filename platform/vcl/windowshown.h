@@ -4,8 +4,12 @@
 // an X11 window manager that is before the frame it puts the window in is mapped, and what is
 // painted in between reaches no screen.
 class QWindow;
+struct xcb_connection_t;
 
 namespace Vcl {
+
+// The toolkit's connection to the X server; null on another window system.
+xcb_connection_t* X11Connection();
 
 // Exposed, and on X11 viewable: the window and every window it stands in mapped.
 bool ShownOnScreen(QWindow& window);

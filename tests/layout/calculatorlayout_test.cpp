@@ -4,6 +4,7 @@
 // stands where it stood; on a desktop's X server (the desktop tier) the server's two pictures
 // also show each control that shows the same text alike at its place.
 #include "controlplaces.h"
+#include "showingplaces.h"
 
 #include "calculators/arrears/arrearsprogram.h"
 #include "calculators/currencies/currenciesprogram.h"
@@ -28,6 +29,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -36,6 +38,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <iostream>
 #include <ostream>
 
 namespace {
@@ -135,8 +138,11 @@ protected:
         calculator.Data(longTexts);
         QMap<QString, Layoutcheck::TSeenWindow> places;
         TRecordingDialogService dialogs;
-        dialogs.OnModal = [this, &places](Vcl::TForm& form) {
+        QPointer<QWidget> main;
+        dialogs.OnModal = [this, &places, &main, longTexts](Vcl::TForm& form) {
             QApplication::processEvents();
+            if (!longTexts)
+                Faults << Showings.ShowAgainAndCompare(&form, form.Name(), Layoutcheck::FormsPlace(&form, main));
             places.insert(form.Name(), Layoutcheck::SeeWindow(&form, form.Name(), Faults));
         };
         QTimer::singleShot(0, qApp, [&] {
@@ -146,6 +152,10 @@ protected:
                 QApplication::exit();
                 return;
             }
+            main = window;
+            // The main window shown twice, where its form puts it.
+            if (!longTexts)
+                Faults << Showings.ShowAgainAndCompare(window, QStringLiteral("main"), Layoutcheck::FormsPlace(window));
             auto* amount = Control<QLineEdit>(window, calculator.AmountField);
             auto* compute = Control<QAbstractButton>(window, calculator.Compute);
             if (!amount || !compute) {
@@ -174,8 +184,10 @@ protected:
         return places;
     }
 
-    // What a desktop showed amiss of the windows, against their own drawing.
+    // What a desktop showed amiss of the windows, against their own drawing, and where it
+    // showed them.
     QStringList Faults;
+    Layoutcheck::TShowingPlaces Showings;
 
 private:
     QTemporaryDir FData;
@@ -194,6 +206,9 @@ TEST_P(CalculatorLayout, TheUsersLongTextsAndLargeAmountsMoveNoControl)
     EXPECT_TRUE(changes.isEmpty()) << changes.size() << " controls moved by longer texts:\n"
                                    << changes.join(u'\n').toStdString();
     EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
+    // Where each window stood on the desktop, for the reader of the run's log.
+    for (const QString& figures : Showings.Figures)
+        std::cout << "[ place    ] " << GetParam().Name << ' ' << figures.toStdString() << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CalculatorLayout, ::testing::ValuesIn(kCalculators),

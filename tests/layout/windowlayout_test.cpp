@@ -9,6 +9,7 @@
 #include "controlplaces.h"
 #include "layoutfaults.h"
 #include "shelltest.h"
+#include "showingplaces.h"
 
 #include "app/companies/singlecompanywnd.h"
 #include "app/companies/singletomultiplecompanieswnd.h"
@@ -52,7 +53,9 @@
 #include "ledger/windows/payrollwnd.h"
 #include "ledger/windows/productsfilterwnd.h"
 #include "platform/testing/desktoppicture.h"
+#include "platform/testing/mappedframe.h"
 #include "platform/testing/screenshot.h"
+#include "platform/testing/x11server.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
@@ -61,12 +64,14 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -75,12 +80,29 @@ QString Dpi()
     return QString::number(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
 }
 
+// Where the form puts its whole window (Layoutcheck::FormsPlace); the main window's simple view
+// in the middle of the desktop's work area, by its own formula.
+Layoutcheck::TDesignedPlace DesignedPlace(QWidget* window, QWidget* opener)
+{
+    if (window != Vcl::Application()->MainForm() || GetXDI()->Mode() != 0)
+        return Layoutcheck::FormsPlace(window, opener);
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    return [desktop](const QSize& whole) {
+        return std::optional<QPoint>(QPoint(desktop.left() + (desktop.width() - whole.width()) / 2,
+                                            desktop.top() + (desktop.height() - whole.height()) / 2));
+    };
+}
+
 // Every window checked once for each state it was seen in: its faults, and a screenshot of
-// each of its pages; and where the controls of each page stand.
+// each of its pages; and where the controls of each page stand. On a desktop's X server each
+// window is shown a second time when it is first checked, and where it stood whole at both
+// showings is held against its form's place.
 class TLayoutRecord {
 public:
-    void Check(QWidget* window, const QString& name)
+    void Check(QWidget* window, const QString& name, QWidget* opener = nullptr)
     {
+        if (CheckingFaults)
+            Faults << Showings.ShowAgainAndCompare(window, name, DesignedPlace(window, opener));
         if (!CheckingFaults) {
             Layoutcheck::ForEachPage(window, [&](const QString& pages) {
                 const QString shot = name + (pages.isEmpty() ? QString() : u'-' + pages);
@@ -117,7 +139,17 @@ public:
     // Off where the windows show texts longer than the room they are given: a field then cuts
     // its text as it should, and only where the controls stand counts.
     bool CheckingFaults = true;
+    Layoutcheck::TShowingPlaces Showings;
 };
+
+// The whole window as it shows, its frame included: on a desktop's X server where the server
+// has it once the window manager has mapped it and it stands still.
+QRect WholeShown(QWidget* window)
+{
+    if (!Testing::OnX11Desktop())
+        return window->frameGeometry();
+    return Testing::SettledWholePlaceOf(Testing::TXWindow(window->winId()));
+}
 
 // Where a modal window showed, beside the window it was opened from.
 struct TPlacement {
@@ -137,7 +169,7 @@ public:
         auto handler = Handlers.value(name);
         // The window the user was in (the main window when the window system names none): the
         // one that opens this one.
-        QWidget* opener = QApplication::activeWindow();
+        QPointer<QWidget> opener = QApplication::activeWindow();
         if (!opener && Vcl::Application()->MDIClient())
             opener = Vcl::Application()->MDIClient()->window();
         if (QWindow* over = form.windowHandle() ? form.windowHandle()->transientParent() : nullptr)
@@ -147,11 +179,11 @@ public:
         Handlers[name] = [this, handler, opener](Vcl::TForm& shown) {
             QApplication::processEvents();
             if (opener && opener != &shown) {
-                auto* form = dynamic_cast<Vcl::TForm*>(opener);
+                auto* form = dynamic_cast<Vcl::TForm*>(opener.data());
                 Placements[shown.Name()] = {form ? form->Name() : opener->objectName(),
-                                            opener->frameGeometry().center(), shown.frameGeometry()};
+                                            WholeShown(opener).center(), WholeShown(&shown)};
             }
-            FRecord.Check(&shown, shown.Name());
+            FRecord.Check(&shown, shown.Name(), opener != &shown ? opener.data() : nullptr);
             if (handler)
                 handler(shown);
         };
@@ -192,6 +224,9 @@ protected:
     }
     void TearDown() override
     {
+        // Where each window stood on the desktop, for the reader of the run's log.
+        for (const QString& figures : record.Showings.Figures)
+            std::cout << "[ place    ] " << figures.toStdString() << '\n';
         // The list windows go with the main window that lists them.
         GetXDI()->CloseAll();
         Vcl::SetDialogService(&dialogs);
@@ -386,14 +421,7 @@ TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
     });
 }
 
-// Where a window of that outer size stands in the middle of the desktop of all screens, never
-// past its left and top.
-QPoint DesktopCentreFor(const QSize& outer)
-{
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    return {std::max(desktop.left(), desktop.width() / 2 + desktop.left() - outer.width() / 2),
-            std::max(desktop.top(), desktop.height() / 2 + desktop.top() - outer.height() / 2)};
-}
+using Testing::DesktopCentreFor;
 
 TEST_F(WindowLayout, DialogsOpenWhereTheirFormsPlaceThem)
 {
@@ -502,7 +530,7 @@ TEST_F(WindowLayout, TheWindowsMadeForTheRunThatTheirFormsCentreOnTheDesktopShow
         window->move(3, 4);
         window->show();
         QApplication::processEvents();
-        const QRect frame = window->frameGeometry();
+        const QRect frame = WholeShown(window);
         EXPECT_EQ(frame.topLeft(), DesktopCentreFor(frame.size()))
             << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         window->hide();

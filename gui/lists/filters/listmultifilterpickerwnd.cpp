@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
+
 VCL_DEFINE_CLASS(TListMultifilterPickerWnd, TBaseForm::StaticClass())
 
 namespace {
@@ -84,19 +86,19 @@ void TListMultifilterPickerWnd::FormShow()
 {
     if (PopupX != 0 && PopupY != 0) {
         const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-        if (PopupX < 0)
-            PopupX = 0;
-        if (PopupY < 0)
-            PopupY = 0;
+        const int x = std::max(PopupX, 0);
+        const int y = std::max(PopupY, 0);
         // Past the desktop's right edge the picker's right edge meets the button's; past its
-        // bottom the picker opens above the button.
-        // The window's outer size, as its left and top are the outer corner's.
-        const QSize outer = frameGeometry().size();
-        if (PopupX + outer.width() > desktop.width())
-            PopupX = PopupX + AnchorWidth - outer.width();
-        if (PopupY + outer.height() > desktop.height())
-            PopupY = PopupY - (outer.height() + AnchorHeight);
-        move(PopupX, PopupY);
+        // bottom the picker opens above the button. The window's left and top are its outer
+        // corner's, and its outer size counts its frame.
+        PlaceWhole([desktop, x, y, anchor = QSize(AnchorWidth, AnchorHeight)](const QSize& outer) {
+            QPoint corner(x, y);
+            if (corner.x() + outer.width() > desktop.width())
+                corner.rx() += anchor.width() - outer.width();
+            if (corner.y() + outer.height() > desktop.height())
+                corner.ry() -= outer.height() + anchor.height();
+            return corner;
+        });
     }
     PopupX = 0;
     PopupY = 0;

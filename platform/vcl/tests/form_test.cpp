@@ -643,6 +643,35 @@ TEST_F(FormPlacement, AWindowOnTheDesktopsCentreIsCentredWithTheFrameTheWindowSy
     EXPECT_EQ(moved.pos(), QPoint(30, 40));
 }
 
+// A window that its bounds grow as the window system frames it (they bound the whole window, the
+// frame included) is centred whole at the size it grows to.
+TEST_F(FormPlacement, AWindowGrownByItsBoundsAsItIsFramedIsCentredWholeAtItsNewSize)
+{
+    const Testing::TMappedFrames windowManager;
+    Vcl::TForm form;
+    form.SetPosition(Vcl::poDesktopCenter);
+    form.resize(300, 100);
+    form.SetConstraints({0, 200, 0, 0});
+    TShowings showings(form);
+    const QRect whole = showings.ShowAndHide().marginsAdded(Testing::TMappedFrames::Frame);
+    EXPECT_EQ(whole.height(), 200);
+    EXPECT_EQ(whole.topLeft(), DesktopCentreFor(whole.size())) << whole.x() << "," << whole.y();
+}
+
+// A window its code places whole by a formula of its whole size before the window system has
+// framed it (its bottom right corner at a point here) stands there once framed, its frame
+// counted, from its first showing.
+TEST_F(FormPlacement, AWindowItsCodePlacesWholeStandsThereFrameCountedOnceFramed)
+{
+    const Testing::TMappedFrames windowManager;
+    Vcl::TForm form;
+    form.resize(400, 120);
+    form.PlaceWhole([](const QSize& whole) { return QPoint(1000, 700) - QPoint(whole.width(), whole.height()); });
+    TShowings showings(form);
+    const QRect whole = showings.ShowAndHide().marginsAdded(Testing::TMappedFrames::Frame);
+    EXPECT_EQ(whole.topLeft() + QPoint(whole.width(), whole.height()), QPoint(1000, 700));
+}
+
 TEST_F(FormPlacement, AWindowThatSizesItselfWhenItShowsIsCentredOnItsOpenerAtItsNewSize)
 {
     Vcl::TForm opener;
