@@ -96,7 +96,8 @@ void PaintUncovered(QWidget& hidden)
     // Each window beneath is told of the part uncovered as the server's exposure tells it: it
     // hands the server its picture of that part, and paints first what it had yet to paint.
     for (QWidget* beneath : QApplication::topLevelWidgets()) {
-        if (beneath == &hidden || !beneath->isVisible() || !beneath->internalWinId() || !beneath->windowHandle())
+        if (beneath == &hidden || !beneath->isVisible() || !beneath->windowHandle()
+            || !beneath->windowHandle()->isExposed())
             continue;
         const QRect client = beneath->geometry();
         const QRect under = stood & client;

@@ -1,6 +1,8 @@
-// The row under the pointer in the book window, on the desktop: the book opened from "Księgi" by
-// a double click made with the server's mouse, the book window shown under the pointer, and the
-// pointer moved straight on to a button of the book window, as the user moves it.
+// qm on the desktop over the demo company, at two moments the user meets whatever the machine:
+// the row under the pointer of a book opened by a double click with the server's mouse, left for a
+// button of the book window; and a window closed while the program goes on working, which leaves
+// no picture of itself: the windows it stood over show their own drawing there at once, read off
+// the X server before the program runs its next step.
 #include "tests/desktop/serverboxes.h"
 #include "tests/endtoend/booksroad.h"
 
@@ -24,7 +26,7 @@
 
 namespace {
 
-class ListHoverOnTheDesktop : public TBooksRoadTest {
+class QmPointerAndClosingsOnTheDesktop : public TBooksRoadTest {
 protected:
     void SetUp() override
     {
@@ -50,7 +52,7 @@ TRowsInColour LitRows(TSmartListView* rows, QPoint pointer)
 // opens under the pointer, which lights the row it stands over; the pointer moved straight on to
 // "Zamknij" leaves no row orange in the server's picture, and "Zamknij" clicked there closes the
 // book.
-TEST_F(ListHoverOnTheDesktop, ARowOfTheBookOpenedUnderThePointerGoesDarkWhenThePointerGoesOnToAButton)
+TEST_F(QmPointerAndClosingsOnTheDesktop, ARowOfTheBookOpenedUnderThePointerGoesDarkWhenThePointerGoesOnToAButton)
 {
     enum { Opening, Opened, Closed } road = Opening;
     int litUnderThePointer = -1;
@@ -110,6 +112,46 @@ TEST_F(ListHoverOnTheDesktop, ARowOfTheBookOpenedUnderThePointerGoesDarkWhenTheP
     EXPECT_TRUE(litAtTheButton.isEmpty()) << "rows still orange: " << litAtTheButton.size();
     EXPECT_EQ(BookWnd()->ItemsFrame->ListView->Items()->Hovering(), nullptr);
     EXPECT_FALSE(BookWnd()->isVisible());
+}
+
+// The book opened from "Księgi" and closed by "Zamknij": the list of books is refreshed next, a
+// long step for a large company, which takes no events. Looked at as the book window goes, before
+// the program's next step: "Księgi" and the main window show their own drawing where the book
+// window stood, not the book's rows. The same when "Księgi" closes after.
+TEST_F(QmPointerAndClosingsOnTheDesktop, TheBookWindowClosedLeavesNoPictureBeforeTheBooksAreListedAgain)
+{
+    const Testing::TUncoveredPictures beneath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/desktop-roads"));
+    enum { Listing, Opened, Closing, Closed } road = Listing;
+    {
+        const Desktoptest::TProgramsOwnDialogs ownDialogs;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, wnd, [&] {
+            TBooksListWnd* list = OpenedBooksListWnd();
+            auto* book = dynamic_cast<TBookWnd*>(QApplication::activeWindow());
+            // Each window's modal run goes on out of this step.
+            if (road == Listing && list && Desktoptest::HasTheKeyboard(list)) {
+                road = Opened;
+                Testing::KeyThroughWindow(list, Qt::Key_Down);
+                QTimer::singleShot(0, list, [list] { Testing::KeyThroughWindow(list, Qt::Key_Return); });
+            } else if (road == Opened && book && Desktoptest::HasTheKeyboard(book)) {
+                road = Closing;
+                // Closed once the desktop shows it as drawn.
+                Testing::DesktopPictureFaults(book, QStringLiteral("BookWnd"));
+                QTimer::singleShot(0, book, [book] { Testing::ClickThroughWindow(book->BClose); });
+            } else if (road == Closing && list && Desktoptest::HasTheKeyboard(list)) {
+                road = Closed;
+                watcher.stop();
+                Testing::ClickThroughWindow(list->BClose);
+            }
+        });
+        watcher.start(20);
+        Testing::ChooseFromMenuBar(wnd->MainMenu,
+                                   {QStringLiteral("Księga"), QStringLiteral("Księga przychodów i rozchodów...")});
+        watcher.stop();
+    }
+    EXPECT_EQ(road, Closed);
+    EXPECT_EQ(beneath.Gone(), QStringList({BookWnd()->windowTitle(), QStringLiteral("Księgi")}));
+    EXPECT_TRUE(beneath.Faults().isEmpty()) << beneath.Faults().join(u'\n').toStdString();
 }
 
 } // namespace
