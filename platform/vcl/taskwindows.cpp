@@ -125,7 +125,7 @@ QPointer<TTaskWindowsFilter>& Filter()
 }
 
 // Tells the window and its controls that it takes input no more, or again, as the toolkit's own
-// modality tells the windows it blocks: a control lit by the pointer there goes dark, and the
+// modality tells the windows it blocks: a list's row lit by the pointer there goes dark, and the
 // toolkit forgets a button pressed in the window before the run began (the double click that
 // opened the modal window). Its release comes to this window, which the run refuses, and a press
 // still remembered kept every control of the modal window from hearing the pointer come and go:
