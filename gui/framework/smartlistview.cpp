@@ -73,6 +73,11 @@ bool TSmartListBarBoard::viewportEvent(QEvent* event)
     case QEvent::HoverLeave:
         FList->PointerGone();
         return true;
+    case QEvent::WindowBlocked:
+        // A window a modal run disables takes no pointer, wherever the pointer stands; it
+        // comes back to the rows when the pointer next moves over them.
+        FList->PointerGone();
+        break;
     case QEvent::Wheel:
         // The wheel turns where the pointer stands.
         FList->PointerAt(viewport()->mapToGlobal(static_cast<QWheelEvent*>(event)->position().toPoint()));

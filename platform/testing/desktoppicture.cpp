@@ -1,7 +1,9 @@
 #include "platform/testing/desktoppicture.h"
 
 #include "platform/testing/screenshot.h"
+#include "platform/testing/x11server.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Testing {
@@ -210,6 +213,85 @@ QStringList DesktopPictureFaults(QWidget* shown, const QString& name, const QStr
     for (QString& fault : faults)
         fault.prepend(name + QStringLiteral(": "));
     return faults;
+}
+
+TUncoveredPictures::TUncoveredPictures(const QString& keepIn) : FKeepIn(keepIn)
+{
+    if (OnX11Desktop())
+        qApp->installEventFilter(this);
+}
+
+TUncoveredPictures::~TUncoveredPictures()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TUncoveredPictures::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Hide || !watched->isWidgetType() || event->spontaneous())
+        return false;
+    auto* hidden = static_cast<QWidget*>(watched);
+    // A control of the window that went: the window's own hiding is done.
+    if (FGoing && FGoing != hidden && FGoing->isAncestorOf(hidden)) {
+        Look();
+        return false;
+    }
+    const Qt::WindowType kind = hidden->windowType();
+    if (!hidden->isWindow() || !hidden->internalWinId() || kind == Qt::Popup || kind == Qt::ToolTip)
+        return false;
+    FGoing = hidden;
+    FGoingTitle = hidden->windowTitle();
+    FStood = hidden->frameGeometry();
+    FDrawn.clear();
+    for (QWidget* beneath : QApplication::topLevelWidgets())
+        if (beneath != hidden && beneath->isVisible() && beneath->internalWinId()
+            && beneath->geometry().intersects(FStood))
+            FDrawn.append({beneath, beneath->grab().toImage()});
+    return false;
+}
+
+void TUncoveredPictures::Look()
+{
+    FGoing = nullptr;
+    FGone << FGoingTitle;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const auto& [kept, drawn] : std::as_const(FDrawn)) {
+        QWidget* beneath = kept;
+        if (!beneath || !beneath->isVisible())
+            continue;
+        QRegion uncovered(FStood & beneath->geometry());
+        for (QWidget* over : windows)
+            if (over != beneath && over->isVisible() && over->internalWinId()
+                && StacksOver(TXWindow(over->winId()), TXWindow(beneath->winId())))
+                uncovered -= over->frameGeometry();
+        uncovered.translate(-beneath->geometry().topLeft());
+        if (uncovered.isEmpty())
+            continue;
+        // Only the uncovered part is compared: the rest is painted over in one colour.
+        const auto onlyUncovered = [&](const QImage& picture) {
+            QImage result = picture.convertToFormat(QImage::Format_RGB32);
+            QPainter painter(&result);
+            painter.scale(beneath->devicePixelRatioF(), beneath->devicePixelRatioF());
+            for (const QRect& r : QRegion(beneath->rect()) - uncovered)
+                painter.fillRect(r, QColor(255, 0, 255));
+            return result;
+        };
+        const QImage server = onlyUncovered(ServerPicture(beneath));
+        const QImage own = onlyUncovered(drawn);
+        const QList<QRect> areas = DifferingAreas(own, server);
+        for (const QRect& area : areas)
+            FFaults << QStringLiteral("%1: \"%2\" shows other than its own drawing at %3 under %4 (the gone window's "
+                                      "picture)")
+                           .arg(FGoingTitle, beneath->windowTitle(), RectText(area), ControlUnder(beneath, area));
+        if (!areas.isEmpty() && !FKeepIn.isEmpty()) {
+            QDir().mkpath(FKeepIn);
+            const QString name =
+                FKeepIn + u'/' + QString(FGoingTitle + u'-' + beneath->windowTitle()).replace(u'/', u'_');
+            own.save(name + QStringLiteral("-own.png"));
+            server.save(name + QStringLiteral("-desktop.png"));
+        }
+    }
+    FDrawn.clear();
 }
 
 } // namespace Testing

@@ -7,6 +7,9 @@
 // (screenshot.h).
 #include <QImage>
 #include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -41,5 +44,40 @@ QImage ServerPicture(QWidget* shown);
 // with faults are left in the folder `keepIn` (<name>-own.png, <name>-desktop.png) when one is
 // named. Empty on a platform without a server's picture.
 QStringList DesktopPictureFaults(QWidget* shown, const QString& name, const QString& keepIn = QString());
+
+// While it lives, each window of the program that is hidden or closed (not a menu or a tip) is
+// looked at on the server right after it went, before anything else of the program runs: its own
+// controls hear of the hiding next, and the check is made then. Where it stood, its frame
+// included, each window of the program shown beneath it that no other window stands over shows
+// what it drew when the window went, not the gone window's picture: what the user sees while the
+// program works on after the closing without taking events. Empty on a platform without a
+// server's picture.
+class TUncoveredPictures : public QObject {
+public:
+    // The two pictures of a window beneath with faults are left in `keepIn` (<gone window's
+    // title>-<its title>-own.png, -desktop.png) when one is named.
+    explicit TUncoveredPictures(const QString& keepIn = QString());
+    ~TUncoveredPictures() override;
+    // The windows looked at as they went, by their titles, in turn.
+    const QStringList& Gone() const { return FGone; }
+    // What the server showed amiss, one line an area, each starting with the gone window's title.
+    const QStringList& Faults() const { return FFaults; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Look();
+
+    QString FKeepIn;
+    QStringList FGone;
+    QStringList FFaults;
+    // The window that went and is yet to be looked at, where it stood, and the windows beneath
+    // with their drawings then.
+    QPointer<QWidget> FGoing;
+    QString FGoingTitle;
+    QRect FStood;
+    QList<QPair<QPointer<QWidget>, QImage>> FDrawn;
+};
 
 } // namespace Testing

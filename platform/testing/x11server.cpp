@@ -127,18 +127,24 @@ struct TFakeInputRequest {
 };
 static_assert(sizeof(TFakeInputRequest) == 36);
 
-void FakeKey(std::uint8_t type, xcb_keycode_t key)
+void FakeInput(const TFakeInputRequest& input)
 {
     static const xcb_protocol_request_t request = {2, &XTestExtension, 2 /* FakeInput */, 1};
-    TFakeInputRequest body{};
-    body.Type = type;
-    body.Detail = key;
+    TFakeInputRequest body = input;
     iovec parts[4] = {};
     parts[2].iov_base = &body;
     parts[2].iov_len = sizeof body;
     parts[3].iov_base = nullptr;
     parts[3].iov_len = -parts[2].iov_len & 3;
     xcb_send_request(Connection(), 0, parts + 2, &request);
+}
+
+void FakeKey(std::uint8_t type, xcb_keycode_t key)
+{
+    TFakeInputRequest body{};
+    body.Type = type;
+    body.Detail = key;
+    FakeInput(body);
 }
 
 } // namespace
@@ -456,6 +462,36 @@ bool TypeTextOnServer(const QString& text)
     }
     for (const TKeyStroke& stroke : strokes)
         Stroke(stroke, shift);
+    Sync();
+    return true;
+}
+
+bool MovePointerOnServer(int x, int y)
+{
+    if (!HasXTest())
+        return false;
+    TFakeInputRequest motion{};
+    motion.Type = XCB_MOTION_NOTIFY;
+    motion.Detail = 0; // to the place given, not by it
+    motion.Root = Root();
+    motion.RootX = std::int16_t(x);
+    motion.RootY = std::int16_t(y);
+    FakeInput(motion);
+    Sync();
+    return true;
+}
+
+bool ClickOnServer(int clicks)
+{
+    if (!HasXTest())
+        return false;
+    for (int i = 0; i < clicks; ++i)
+        for (const std::uint8_t type : {std::uint8_t(XCB_BUTTON_PRESS), std::uint8_t(XCB_BUTTON_RELEASE)}) {
+            TFakeInputRequest button{};
+            button.Type = type;
+            button.Detail = 1; // the left button
+            FakeInput(button);
+        }
     Sync();
     return true;
 }

@@ -92,4 +92,12 @@ bool TypeKeyOnServer(std::uint32_t keysym, std::uint32_t held = 0);
 // the keyboard has no key for one.
 bool TypeTextOnServer(const QString& text);
 
+// The server's pointer moved to that place of the screen, as the user's mouse moves it: the
+// windows it leaves and enters hear so from the server. False when the server has no XTEST.
+bool MovePointerOnServer(int x, int y);
+// The left button pressed and let go where the pointer stands, `clicks` times in a row (two: a
+// double click); the window under the pointer holds the pointer from each press to its release,
+// as the server gives it. False when the server has no XTEST.
+bool ClickOnServer(int clicks = 1);
+
 } // namespace Testing

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWindow>
 
+#include <utility>
+
 namespace Vcl {
 namespace {
 
@@ -122,6 +124,20 @@ QPointer<TTaskWindowsFilter>& Filter()
     return filter;
 }
 
+// Tells the window and its controls that it takes input no more, or again, as the toolkit's own
+// modality tells the windows it blocks: a list's row lit by the pointer there goes dark, and the
+// toolkit forgets a button pressed in the window before the run began (the double click that
+// opened the modal window). Its release comes to this window, which the run refuses, and a press
+// still remembered kept every control of the modal window from hearing the pointer come and go:
+// the row under the pointer in the modal window's list stayed lit when the pointer left it.
+void TellBlocked(QWidget* window, bool blocked)
+{
+    if (QWindow* handle = window->windowHandle()) {
+        QEvent told(blocked ? QEvent::WindowBlocked : QEvent::WindowUnblocked);
+        QCoreApplication::sendEvent(handle, &told);
+    }
+}
+
 } // namespace
 
 TDisabledTaskWindows::TDisabledTaskWindows(QWidget* modal) : FModal(modal)
@@ -134,6 +150,8 @@ TDisabledTaskWindows::TDisabledTaskWindows(QWidget* modal) : FModal(modal)
         FWindows.append(top);
     }
     ModalRuns().append(this);
+    for (const QPointer<QWidget>& window : std::as_const(FWindows))
+        TellBlocked(window, true);
     if (!Filter() && qApp) {
         Filter() = new TTaskWindowsFilter;
         qApp->installEventFilter(Filter());
@@ -143,6 +161,9 @@ TDisabledTaskWindows::TDisabledTaskWindows(QWidget* modal) : FModal(modal)
 TDisabledTaskWindows::~TDisabledTaskWindows()
 {
     ModalRuns().removeOne(this);
+    for (const QPointer<QWidget>& window : std::as_const(FWindows))
+        if (window && !DisabledByModal(window))
+            TellBlocked(window, false);
     if (ModalRuns().isEmpty() && Filter()) {
         if (qApp)
             qApp->removeEventFilter(Filter());

@@ -4,6 +4,7 @@
 #include "platform/vcl/classicfonts.h"
 #include "platform/vcl/control.h"
 #include "platform/vcl/virtualkeys.h"
+#include "platform/vcl/windowshown.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -186,6 +187,15 @@ void DropTextOfAltKey(QObject* receiver, QKeyEvent* key)
         (key->*TKeyText::Text()).clear();
 }
 
+// A window of its own on the screen that the program hides or closes (a form, a box, a chooser);
+// not a menu or a tip, which come and go with the pointer.
+bool IsWindowThatCloses(const QWidget* widget)
+{
+    const Qt::WindowType kind = widget->windowType();
+    return widget->isWindow() && widget->internalWinId() && kind != Qt::Popup && kind != Qt::ToolTip
+        && kind != Qt::Desktop;
+}
+
 } // namespace
 
 TWidgetApplication::TWidgetApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -222,6 +232,12 @@ bool TWidgetApplication::notify(QObject* receiver, QEvent* event)
                     event->accept();
                     return true;
                 }
+        if (type == QEvent::Hide && receiver->isWidgetType() && !event->spontaneous()) {
+            const bool handled = QApplication::notify(receiver, event);
+            if (IsWindowThatCloses(static_cast<QWidget*>(receiver)))
+                PaintUncovered(*static_cast<QWidget*>(receiver));
+            return handled;
+        }
         return QApplication::notify(receiver, event);
     } catch (...) {
         // Caught where the event was delivered, also inside a nested delivery (a close sent

@@ -13,6 +13,9 @@
 // character the platform's keyboard translation gives, before the control takes the key.
 // It also registers the faces the windows name that the system does not list (see
 // classicfonts.h), so they are there before any window is made.
+// It also has the windows a window of the program uncovers as it is hidden or closed (a form, a
+// box, a chooser) painted there, and the picture on the screen, before the program goes on
+// (windowshown.h): a long step after the closing runs under their picture, not the closed one's.
 #include "platform/vcl/vclexport.h"
 
 #include <QApplication>

@@ -57,22 +57,16 @@ QHash<const QWindow*, QMargins>& AskedFrames()
     return asked;
 }
 
-struct TFreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using TReply = std::unique_ptr<T, TFreeReply>;
-
 xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 {
-    const TReply<xcb_intern_atom_reply_t> reply(
+    const TXReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : XCB_ATOM_NONE;
 }
 
 xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window)
 {
-    const TReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    const TXReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
     return tree ? tree->root : XCB_WINDOW_NONE;
 }
 
@@ -93,7 +87,7 @@ const TFrameAtoms& FrameAtoms(xcb_connection_t* c)
 // Whether the window manager of the screen says it answers _NET_REQUEST_FRAME_EXTENTS.
 bool AnswersFrameRequests(xcb_connection_t* c, xcb_window_t root, const TFrameAtoms& atoms)
 {
-    const TReply<xcb_get_property_reply_t> supported(xcb_get_property_reply(
+    const TXReply<xcb_get_property_reply_t> supported(xcb_get_property_reply(
         c, xcb_get_property(c, 0, root, atoms.Supported, XCB_ATOM_ATOM, 0, 1 << 16), nullptr));
     if (!supported || supported->format != 32)
         return false;
@@ -106,7 +100,7 @@ bool AnswersFrameRequests(xcb_connection_t* c, xcb_window_t root, const TFrameAt
 // right, top, bottom).
 std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents)
 {
-    const TReply<xcb_get_property_reply_t> told(
+    const TXReply<xcb_get_property_reply_t> told(
         xcb_get_property_reply(c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!told || told->format != 32 || xcb_get_property_value_length(told.get()) != 16)
         return std::nullopt;

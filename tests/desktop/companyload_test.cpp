@@ -53,6 +53,34 @@ protected:
         ShellTestWriteBytes(Company(folder) + QStringLiteral("/qm.ini"),
                             QByteArray("[COMPANY]\r\nFullName=") + description + "\r\n");
     }
+    // "Firmy..." of the main window: the other company chosen and "Otwórz" clicked, the question
+    // answered by Enter on the server's keyboard, as the user opens it. The question's text, empty
+    // when no question was answered.
+    QString OpenTheOtherCompany()
+    {
+        QString question;
+        // The windows and boxes of the road are the real ones, answered on the desktop.
+        const Desktoptest::TProgramsOwnDialogs ownDialogs;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, wnd, [&] {
+            TMultipleCompaniesWnd* companies = MultipleCompaniesWnd();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && Testing::InputFocus() == box->winId()) {
+                watcher.stop();
+                if (Testing::TypeKeyOnServer(0xff0d)) // Return: "Tak"
+                    question = box->text();
+            } else if (!box && companies->isVisible() && companies->isActiveWindow() &&
+                       companies->CompaniesFrame->CBCompanies->currentText() != QStringLiteral("Firma B")) {
+                BooksRoadPick(companies->CompaniesFrame->CBCompanies,
+                              companies->CompaniesFrame->CBCompanies->findText(QStringLiteral("Firma B")));
+                // The click opens the question's own loop: out of this step.
+                QTimer::singleShot(0, companies, [companies] { Testing::ClickThroughWindow(companies->BOpen); });
+            }
+        });
+        watcher.start(10);
+        Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Narzędzia"), QStringLiteral("Firmy...")});
+        return question;
+    }
 };
 
 // What the test's own thread sees of the load: whether the program opened the data file, and
@@ -117,35 +145,10 @@ TEST_F(CompanyLoadOnTheDesktop, TheLoadingWindowIsOnTheScreenWhileTheCompanyIsRe
     TLoadSeen seen;
     std::thread holder(HoldTheLoad, pipe, window, drawn, data, std::ref(seen));
 
-    QString question;
-    bool answered = false;
-    {
-        // The windows and boxes of the road are the real ones, answered on the desktop.
-        const Desktoptest::TProgramsOwnDialogs ownDialogs;
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, wnd, [&] {
-            TMultipleCompaniesWnd* companies = MultipleCompaniesWnd();
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && Testing::InputFocus() == box->winId()) {
-                watcher.stop();
-                question = box->text();
-                answered = Testing::TypeKeyOnServer(0xff0d); // Return: "Tak"
-            } else if (!box && companies->isVisible() && companies->isActiveWindow() &&
-                       companies->CompaniesFrame->CBCompanies->currentText() != QStringLiteral("Firma B")) {
-                BooksRoadPick(companies->CompaniesFrame->CBCompanies,
-                              companies->CompaniesFrame->CBCompanies->findText(QStringLiteral("Firma B")));
-                // The click opens the question's own loop: out of this step.
-                QTimer::singleShot(0, companies, [companies] { Testing::ClickThroughWindow(companies->BOpen); });
-            }
-        });
-        watcher.start(10);
-        Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Narzędzia"), QStringLiteral("Firmy...")});
-        watcher.stop();
-        holder.join();
-    }
+    const QString question = OpenTheOtherCompany();
+    holder.join();
 
     EXPECT_EQ(question, QStringLiteral("Na pewno otworzyć wybraną firmę?"));
-    EXPECT_TRUE(answered);
     EXPECT_TRUE(seen.Reading);
     EXPECT_TRUE(seen.Painted);
     if (!seen.Painted) {
@@ -158,6 +161,21 @@ TEST_F(CompanyLoadOnTheDesktop, TheLoadingWindowIsOnTheScreenWhileTheCompanyIsRe
     EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Firma B]"))) << wnd->Caption().toStdString();
     // The picture looked for is the one the window draws when shown.
     EXPECT_TRUE(Testing::DifferingAreas(drawn, loading->grab().toImage()).isEmpty());
+}
+
+// The same road: the question and then the companies window close, and the program goes on at
+// once to save the open company and read the other, taking no events. Looked at as each goes:
+// the windows beneath show their own drawing where it stood, not the closed window's picture.
+TEST_F(CompanyLoadOnTheDesktop, TheQuestionAndTheCompaniesWindowLeaveNoPictureBehindThemBeforeTheCompanyLoads)
+{
+    const Testing::TUncoveredPictures beneath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/desktop-roads"));
+    EXPECT_EQ(OpenTheOtherCompany(), QStringLiteral("Na pewno otworzyć wybraną firmę?"));
+    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Firma B]"))) << wnd->Caption().toStdString();
+    // The question goes first, then the companies window.
+    const QStringList gone = beneath.Gone();
+    ASSERT_GE(gone.size(), 2) << gone.join(u'|').toStdString();
+    EXPECT_EQ(gone[1], MultipleCompaniesWnd()->windowTitle());
+    EXPECT_TRUE(beneath.Faults().isEmpty()) << beneath.Faults().join(u'\n').toStdString();
 }
 
 } // namespace
