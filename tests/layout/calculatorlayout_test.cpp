@@ -2,8 +2,10 @@
 // the windows he opens from it looked at: then the same over his data told at length (an
 // amount of a billion, a parameter set's name of 100 characters). Every control of each window
 // stands where it stood; on a desktop's X server (the desktop tier) the server's two pictures
-// also show each control that shows the same text alike at its place.
+// also show each control that shows the same text alike at its place, and each window asked by
+// the window manager to minimise and to maximise ends as its frame's boxes let it.
 #include "controlplaces.h"
+#include "windowboxes.h"
 
 #include "calculators/arrears/arrearsprogram.h"
 #include "calculators/currencies/currenciesprogram.h"
@@ -21,6 +23,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/programfolder.h"
+#include "platform/testing/desktoppicture.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/component.h"
@@ -46,7 +49,8 @@ struct TCalculatorLayoutCase {
     // The field the user types his amount into and the button that computes it.
     const char* AmountField;
     const char* Compute;
-    // The button that opens a window of the user's own data, or none.
+    // The button that opens the window the user goes on to (his parameter sets, the currency
+    // picker, the rate table), or none.
     const char* Opens = nullptr;
     // Gives the calculator's own stored data its texts before the program starts: as they are,
     // or told at length.
@@ -78,9 +82,9 @@ const TCalculatorLayoutCase kCalculators[] = {
     {"Mileage", MileageProgram, "EDistance", "BCalculate"},
     {"Depreciation", DepreciationProgram, "EInitialValue", "BCalc"},
     {"Feecalc", FeecalcProgram, "EAmount", "BCalc", "BParams", FeecalcSets},
-    {"Currencies", CurrenciesProgram, "EInputAmount", "BCalculate"},
+    {"Currencies", CurrenciesProgram, "EInputAmount", "BCalculate", "SBChange"},
     {"Lateint", [] { return InterestCalcProgram(LateintProgram()); }, "EAmount", "BCalc"},
-    {"Arrears", [] { return InterestCalcProgram(ArrearsProgram()); }, "EAmount", "BCalc"},
+    {"Arrears", [] { return InterestCalcProgram(ArrearsProgram()); }, "EAmount", "BCalc", "BParams"},
 };
 
 // The control of that name in the window.
@@ -138,6 +142,7 @@ protected:
         dialogs.OnModal = [this, &places](Vcl::TForm& form) {
             QApplication::processEvents();
             places.insert(form.Name(), Layoutcheck::SeeWindow(&form, form.Name(), Faults));
+            AskWindowManager(&form, QString::fromLatin1(GetParam().Name) + u' ' + form.Name());
         };
         QTimer::singleShot(0, qApp, [&] {
             QWidget* window = nullptr;
@@ -157,6 +162,7 @@ protected:
                 Testing::ClickThroughWindow(compute);
                 QApplication::processEvents();
                 places.insert(QStringLiteral("main"), Layoutcheck::SeeWindow(window, QStringLiteral("main"), Faults));
+                AskWindowManager(window, QString::fromLatin1(GetParam().Name) + QStringLiteral(" main window"));
             }
             if (calculator.Opens) {
                 if (auto* opens = Control<QAbstractButton>(window, calculator.Opens))
@@ -174,7 +180,15 @@ protected:
         return places;
     }
 
-    // What a desktop showed amiss of the windows, against their own drawing.
+    // On a desktop's X server: the window manager's minimise and maximise, once a window.
+    void AskWindowManager(QWidget* window, const QString& name)
+    {
+        if (Testing::OnX11Desktop())
+            Faults << Layoutcheck::WindowManagerStepFaults(window, name);
+    }
+
+    // What a desktop showed amiss of the windows, against their own drawing, and what the window
+    // manager's boxes did to them otherwise than their frames let.
     QStringList Faults;
 
 private:
