@@ -84,6 +84,9 @@ TWindowManagerSteps AskWindowManagerToMinimiseAndMaximise(QWidget* window)
     window->raise();
     window->activateWindow();
     const bool active = QTest::qWaitFor([window] { return HasTheKeyboard(window); }, kAnswerMs);
+    // Where the window manager placed the window, as the program has heard.
+    Testing::AwaitWindowManager(shown);
+    QTest::qWaitFor([&] { return window->geometry() == Testing::PlaceOnServer(shown); }, kAnswerMs);
     const QRect before = window->geometry();
     const QRect placedBefore = Testing::PlaceOnServer(shown);
     const QList<QPointer<QWidget>> beside = ShownBeside(window);
@@ -107,7 +110,10 @@ TWindowManagerSteps AskWindowManagerToMinimiseAndMaximise(QWidget* window)
             what << QStringLiteral("inactive");
         if (!AllViewable(beside))
             what << QStringLiteral("a window beside it off the screen");
-        return what.join(QStringLiteral(", ")) + QStringLiteral(" at ") + Place(window->geometry());
+        QString at = QStringLiteral(" at ") + Place(window->geometry());
+        if (Testing::PlaceOnServer(shown) != window->geometry())
+            at += QStringLiteral(" (on the server at %1)").arg(Place(Testing::PlaceOnServer(shown)));
+        return what.join(QStringLiteral(", ")) + at;
     };
     // Back as before through the window manager: a minimised window activated, as from a task
     // bar, a maximised one restored by its restore box.
