@@ -47,11 +47,14 @@ bool HasTheKeyboard(QWidget* window)
 }
 
 // One request to the window manager about the window: sent, carried out (or refused) by the
-// window manager, then answered by the program until `settled` holds.
+// window manager, then answered by the program until `settled` holds, and `settled` holding still
+// once the window manager has carried out what the program asked of it in turn.
 bool Answered(QWidget* window, const std::function<void()>& request, const std::function<bool()>& settled)
 {
     request();
-    return Testing::AwaitWindowManager(window->winId()) && QTest::qWaitFor(settled, kAnswerMs);
+    const Testing::TXWindow shown = window->winId();
+    return Testing::AwaitWindowManager(shown) && QTest::qWaitFor(settled, kAnswerMs)
+           && Testing::AwaitWindowManager(shown) && QTest::qWaitFor(settled, kAnswerMs);
 }
 
 // The windows asked about so far.
