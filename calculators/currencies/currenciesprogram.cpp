@@ -14,8 +14,6 @@ Calcshell::TCalcProgram CurrenciesProgram()
     program.FurtherWindows = {Calcshell::CreateAboutWnd, Calcshell::CreateLicenceWnd,
                               [](TBaseForm* mainWindow) {
                                   CurrencySelectWnd = new TCurrencySelectWnd(nullptr, mainWindow);
-                                  CurrencySelectWnd->setWindowFlags(Qt::Tool | Qt::WindowTitleHint |
-                                                                    Qt::WindowCloseButtonHint);
                               },
                               Calcshell::CreateCalendarWnd};
     return program;

@@ -41,7 +41,7 @@ TCurrencySelectWnd::TCurrencySelectWnd(Vcl::TComponent* owner, QWidget* parent)
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("CurrencySelectWnd"));
     SetCaption(QStringLiteral("Waluta"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetBorderStyle(Vcl::bsToolWindow);
     Calcshell::SetCalcFont(this, "Tahoma", 13);
     auto* layout = new QVBoxLayout(this);
     CBRange = new Vcl::TComboBox(this, this);

@@ -124,8 +124,7 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("CLV220MOR18_CR"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    Calcshell::SetMainWindowBorder(*this, Vcl::bsSingle);
     Calcshell::SetCalcFont(this, "Tahoma", 13);
     auto* outer = new QVBoxLayout(this);
 

@@ -7,6 +7,7 @@
 #include "calculators/shell/aboutform.h"
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcfonts.h"
+#include "calculators/shell/calcwindows.h"
 #include "calculators/shell/goonlinefrm.h"
 #include "calculators/shell/rounddecimals.h"
 #include "foundation/numbers.h"
@@ -66,8 +67,7 @@ TCLV220MOR18_CS::TCLV220MOR18_CS(Vcl::TComponent* owner, QWidget* parent)
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("CLV220MOR18_CS"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    Calcshell::SetMainWindowBorder(*this, Vcl::bsSingle);
     Calcshell::SetCalcFont(this, "Arial", 13);
     auto* outer = new QVBoxLayout(this);
 

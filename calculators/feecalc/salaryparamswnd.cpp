@@ -121,7 +121,7 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("SalaryParamsWnd"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    SetBorderStyle(Vcl::bsDialog);
     SetCaption(QStringLiteral("Parametry"));
     Calcshell::SetCalcFont(this, "Arial", 13);
     auto* outer = new QVBoxLayout(this);

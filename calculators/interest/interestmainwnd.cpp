@@ -32,8 +32,7 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
     : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint);
+    Calcshell::SetMainWindowBorder(*this, Vcl::bsSizeable);
     Calcshell::SetCalcFont(this, "Arial", 13);
     auto* outer = new QVBoxLayout(this);
 

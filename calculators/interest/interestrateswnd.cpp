@@ -39,8 +39,9 @@ TInterestRatesWnd::TInterestRatesWnd(uint8_t tableKind, Vcl::TComponent* owner, 
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("InterestRatesWnd"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    // A dialog with the system menu only.
+    SetBorderStyle(Vcl::bsDialog);
+    SetBorderIcons(Vcl::biSystemMenu);
     SetCaption(QStringLiteral("Tabela stawek"));
     Calcshell::SetCalcFont(this, "Arial", 13);
     auto* outer = new QVBoxLayout(this);

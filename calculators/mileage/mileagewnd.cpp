@@ -4,6 +4,7 @@
 #include "calculators/shell/aboutform.h"
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcfonts.h"
+#include "calculators/shell/calcwindows.h"
 #include "calculators/shell/goonlinefrm.h"
 #include "foundation/numbers.h"
 #include "platform/vcl/panel.h"
@@ -56,8 +57,7 @@ TCLV220MOR18_ML::TCLV220MOR18_ML(Vcl::TComponent* owner, QWidget* parent)
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("CLV220MOR18_ML"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    Calcshell::SetMainWindowBorder(*this, Vcl::bsSingle);
     Calcshell::SetCalcFont(this, "Tahoma", 13);
     auto* outer = new QVBoxLayout(this);
 

@@ -8,12 +8,18 @@ namespace Calcshell {
 
 TCalendarWnd* CalendarWnd = nullptr;
 
+void SetMainWindowBorder(Vcl::TForm& window, Vcl::TFormBorderStyle border)
+{
+    window.SetBorderStyle(border);
+    window.SetBorderIcons(Vcl::biSystemMenu | Vcl::biMinimize);
+}
+
 void CreateAboutWnd(TBaseForm* mainWindow)
 {
     AboutWnd = new TAboutWnd(nullptr, mainWindow);
     // A program that creates the terms window first still opens it over the about box.
     if (LicenceWnd)
-        LicenceWnd->setParent(AboutWnd, LicenceWnd->windowFlags());
+        LicenceWnd->SetPopupParent(AboutWnd);
 }
 
 void CreateLicenceWnd(TBaseForm* mainWindow)
@@ -24,7 +30,6 @@ void CreateLicenceWnd(TBaseForm* mainWindow)
 void CreateCalendarWnd(TBaseForm* mainWindow)
 {
     CalendarWnd = new TCalendarWnd(nullptr, mainWindow);
-    CalendarWnd->setWindowFlags(Qt::Dialog);
 }
 
 } // namespace Calcshell

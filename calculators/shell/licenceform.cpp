@@ -23,7 +23,7 @@ TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent)
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("LicenceWnd"));
     // A window of its own over the about box, sizeable, with a maximise box and no minimise box.
-    setWindowFlags(Qt::Dialog);
+    SetBorderStyle(Vcl::bsSizeable);
     SetBorderIcons(Vcl::biSystemMenu | Vcl::biMaximize);
     SetCaption(QStringLiteral("Licencja"));
     SetCalcFont(this, "Arial", 13);

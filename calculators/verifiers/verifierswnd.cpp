@@ -3,6 +3,7 @@
 #include "calculators/shell/aboutform.h"
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcfonts.h"
+#include "calculators/shell/calcwindows.h"
 #include "calculators/shell/goonlinefrm.h"
 #include "calculators/verifiers/digits.h"
 #include "platform/vcl/bevel.h"
@@ -55,8 +56,7 @@ TCLV220MOR18_VF::TCLV220MOR18_VF(Vcl::TComponent* owner, QWidget* parent)
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("CLV220MOR18_VF"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    Calcshell::SetMainWindowBorder(*this, Vcl::bsSingle);
     Calcshell::SetCalcFont(this, "Arial", 13);
     auto* outer = new QVBoxLayout(this);
     auto* grid = new QGridLayout;

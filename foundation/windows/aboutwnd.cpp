@@ -59,7 +59,7 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::Re
     : TBaseForm(owner, parent),
       FResources(resources ? resources : Platform::FindResourceModule(QStringLiteral("qm")))
 {
-    setWindowFlags(Qt::Dialog);
+    SetBorderStyle(Vcl::bsDialog);
     SetCaption(QStringLiteral("Informacje"));
 
     auto* outer = new QVBoxLayout(this);

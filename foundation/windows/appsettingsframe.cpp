@@ -4,7 +4,8 @@ VCL_DEFINE_CLASS(TAppSettingsFrame, TBaseForm::StaticClass())
 
 TAppSettingsFrame::TAppSettingsFrame(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
-    setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+    // A page has no border: its dialog places it inside its content panel.
+    SetBorderStyle(Vcl::bsNone);
 }
 
 bool TAppSettingsFrame::ValidatePage()

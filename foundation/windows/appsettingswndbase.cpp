@@ -144,7 +144,7 @@ TAppSettingsFrame* TAppSettingsWndBase::PageOf(QTreeWidgetItem* item) const
 
 void TAppSettingsWndBase::AddPage(TAppSettingsFrame* page, bool select)
 {
-    page->setParent(ContentPanel, Qt::Widget);
+    page->SetParent(ContentPanel);
     ContentPanel->layout()->addWidget(page);
     page->hide();
     FPages.append(page);

@@ -14,7 +14,7 @@ VCL_DEFINE_CLASS(TCalendarWnd, TBaseForm::StaticClass())
 
 TCalendarWnd::TCalendarWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
-    setWindowFlags(Qt::Dialog);
+    SetBorderStyle(Vcl::bsDialog);
     SetCaption(QStringLiteral("Wybierz datę..."));
     auto* layout = new QVBoxLayout(this);
     Calendar = new Vcl::TMonthCalendar(this);

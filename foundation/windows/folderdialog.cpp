@@ -14,6 +14,7 @@ public:
     {
         QFileDialog dialog(owner, title, startFolder.trimmed().isEmpty() ? Vcl::DefaultFileFolder() : startFolder);
         dialog.setObjectName(QStringLiteral("FolderChooserDialog"));
+        Vcl::GiveSystemDialogFrame(dialog);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -30,7 +30,7 @@ bool SameDocument(const QUrl& a, const QUrl& b)
 
 THTMLTipWnd::THTMLTipWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
-    setWindowFlags(Qt::Dialog);
+    SetBorderStyle(Vcl::bsDialog);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Browser = new Vcl::TWebBrowser(this);

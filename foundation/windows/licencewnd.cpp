@@ -17,7 +17,9 @@ TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent, const Platform
     : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Dialog);
+    // Sizeable, with the close box only.
+    SetBorderStyle(Vcl::bsSizeable);
+    SetBorderIcons(Vcl::biSystemMenu);
     SetCaption(QStringLiteral("Umowa licencyjna"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -22,7 +22,7 @@ TSplashWnd::TSplashWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::
     : Vcl::TForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    SetBorderStyle(Vcl::bsNone);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);

@@ -13,7 +13,9 @@ VCL_DEFINE_CLASS(TSmartListCalendarWnd, Vcl::TForm::StaticClass())
 TSmartListCalendarWnd::TSmartListCalendarWnd(Vcl::TComponent* owner, QWidget* parent) : TForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A tool window without border icons.
+    SetBorderStyle(Vcl::bsToolWindow);
+    SetBorderIcons(0);
     SetCaption(QStringLiteral("Wybierz datę..."));
     // The window colour, not a dialog's face.
     setBackgroundRole(QPalette::Base);

@@ -15,7 +15,7 @@ TSmartListMultiSelWnd::TSmartListMultiSelWnd(Vcl::TComponent* owner, QWidget* pa
     : TSmartListEditDialog(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Tool);
+    SetBorderStyle(Vcl::bsSizeToolWin);
     SetClientSize(212, 219);
     auto* layout = new QVBoxLayout(this);
     ListBox = new Vcl::TListBox(this, this);

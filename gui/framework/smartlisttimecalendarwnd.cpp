@@ -47,7 +47,9 @@ Vcl::TMemo* TimeField(Vcl::TForm* form, const QString& name)
 TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWidget* parent) : TForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A tool window without border icons.
+    SetBorderStyle(Vcl::bsToolWindow);
+    SetBorderIcons(0);
     SetCaption(QStringLiteral("Wybierz datę..."));
     // The window colour, not a dialog's face.
     setBackgroundRole(QPalette::Base);

@@ -106,7 +106,6 @@ TSmartListView::TSmartListView(Vcl::TComponent* owner, QWidget* parent)
     FLastWheelTime = Platform::CurrentDateTime();
     FBarBoard = new TSmartListBarBoard(this);
     FSmartListMultiSelWnd = new TSmartListMultiSelWnd(nullptr, this);
-    FSmartListMultiSelWnd->setWindowFlags(Qt::Tool);
     FUserActions = std::make_unique<TSmartListUserActions>(this);
     ArrangeBoards();
 }

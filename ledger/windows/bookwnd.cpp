@@ -66,7 +66,6 @@ TSmartColsRange BookWndAllColumns()
 TBookWnd::TBookWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectBaseWndEx(owner, parent)
 {
     SetName(QStringLiteral("BookWnd"));
-    setWindowFlags(Qt::Window);
     SetBorderStyle(Vcl::bsSizeable);
     SetBorderIcons(Vcl::biSystemMenu);
     ObjectType = 21;

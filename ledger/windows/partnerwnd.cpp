@@ -25,7 +25,7 @@ constexpr const char* kPartnerWndSection = "PARTNERWND";
 TPartnerWnd::TPartnerWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetName(QStringLiteral("PartnerWnd"));
-    setWindowFlags(Qt::Dialog);
+    SetBorderStyle(Vcl::bsDialog);
     SetCaption(QDX_LngStrW(kPartnerWndSection, "PartnerWnd"));
     SetClientSize(520, 420);
     auto* outer = new QVBoxLayout(this);

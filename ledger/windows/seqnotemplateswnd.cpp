@@ -31,7 +31,7 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(Vcl::TComponent* owner, QWidget* parent)
       FBackup(std::make_unique<TSeqNoTemplates>())
 {
     SetName(QStringLiteral("SeqNoTemplatesWnd"));
-    setWindowFlags(Qt::Dialog);
+    SetBorderStyle(Vcl::bsDialog);
     SetClientSize(420, 470);
     auto* outer = new QVBoxLayout(this);
 

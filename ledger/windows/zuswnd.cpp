@@ -32,7 +32,7 @@ constexpr const char* kZusWndSection = "ZUSWND";
 TZUSWnd::TZUSWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetName(QStringLiteral("ZUSWnd"));
-    setWindowFlags(Qt::Dialog);
+    SetBorderStyle(Vcl::bsDialog);
     SetCaption(QDX_LngStrW(kZusWndSection, "ZUSWnd"));
     SetClientSize(640, 680);
     auto text = [](const char* key) { return QDX_LngStrW(kZusWndSection, key); };

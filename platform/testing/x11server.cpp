@@ -1,7 +1,9 @@
 #include "platform/testing/x11server.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
@@ -281,31 +283,40 @@ QRect SettledWholePlaceOf(TXWindow window)
     return settled ? place : QRect();
 }
 
+QRect PlaceOnServer(TXWindow window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return QRect();
+    TReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    TReply<xcb_translate_coordinates_reply_t> place(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, Root(), 0, 0), nullptr));
+    if (!geometry || !place)
+        return QRect();
+    return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+}
+
 QImage ServerPictureOf(TXWindow window)
 {
     xcb_connection_t* c = Connection();
     if (!c || !Viewable(window))
         return QImage();
-    TReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    if (!geometry || geometry->width == 0 || geometry->height == 0)
-        return QImage();
     // Read off the screen where the window stands, not off the window: a server that keeps a
     // window's contents aside (backing store) hands them back for the window though the screen
     // shows something else there.
-    TReply<xcb_translate_coordinates_reply_t> place(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, Root(), 0, 0), nullptr));
-    if (!place)
+    const QRect place = PlaceOnServer(window);
+    if (place.isEmpty())
         return QImage();
     TReply<xcb_get_image_reply_t> image(xcb_get_image_reply(
         c,
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, Root(), place->dst_x, place->dst_y, geometry->width,
-                      geometry->height, ~0u),
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, Root(), std::int16_t(place.x()), std::int16_t(place.y()),
+                      std::uint16_t(place.width()), std::uint16_t(place.height()), ~0u),
         nullptr));
     // The desktop's server keeps true colour in 32 bits a pixel, one line after the other.
     const int length = image ? xcb_get_image_data_length(image.get()) : 0;
-    if (!image || image->depth < 24 || length < geometry->width * geometry->height * 4)
+    if (!image || image->depth < 24 || length < place.width() * place.height() * 4)
         return QImage();
-    const QImage read(xcb_get_image_data(image.get()), geometry->width, geometry->height, length / geometry->height,
+    const QImage read(xcb_get_image_data(image.get()), place.width(), place.height(), length / place.height(),
                       QImage::Format_RGB32);
     return read.copy();
 }
@@ -364,17 +375,64 @@ void AskWindowManagerToMaximise(TXWindow window)
                         {Add, Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), Atom("_NET_WM_STATE_MAXIMIZED_VERT"), 2});
 }
 
-bool HeldMaximised(TXWindow window)
+void AskWindowManagerToRestore(TXWindow window)
 {
-    if (!Connection())
-        return false;
+    constexpr std::uint32_t Remove = 0;
+    // Source 2: a request on the user's behalf.
+    if (Connection())
+        ToWindowManager(window, "_NET_WM_STATE",
+                        {Remove, Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), Atom("_NET_WM_STATE_MAXIMIZED_VERT"), 2});
+}
+
+void AskWindowManagerToActivate(TXWindow window)
+{
+    // Source 2: a request on the user's behalf.
+    if (Connection())
+        ToWindowManager(window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
+}
+
+namespace {
+
+// Whether the window manager holds the state (named by its atom's name) for the window.
+bool HeldState(TXWindow window, const char* name)
+{
     const auto states = Property(window, "_NET_WM_STATE", XCB_ATOM_ATOM);
     if (!states || states->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
     const xcb_atom_t* end = atoms + xcb_get_property_value_length(states.get()) / 4;
-    const auto held = [&](const char* name) { return std::find(atoms, end, Atom(name)) != end; };
-    return held("_NET_WM_STATE_MAXIMIZED_HORZ") && held("_NET_WM_STATE_MAXIMIZED_VERT");
+    return std::find(atoms, end, Atom(name)) != end;
+}
+
+} // namespace
+
+bool AwaitWindowManager(TXWindow window)
+{
+    if (!Connection())
+        return false;
+    // A state of no weight here (whether a pager lists the window) given and taken back: the
+    // window manager carries out the requests of one client in turn, so once it holds the state,
+    // the earlier requests are done.
+    constexpr std::uint32_t Remove = 0, Add = 1;
+    const QDeadlineTimer deadline(10000);
+    const auto await = [&](bool held) {
+        while (HeldState(window, "_NET_WM_STATE_SKIP_PAGER") != held) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(1);
+        }
+        return true;
+    };
+    ToWindowManager(window, "_NET_WM_STATE", {Add, Atom("_NET_WM_STATE_SKIP_PAGER"), 0, 2});
+    const bool given = await(true);
+    ToWindowManager(window, "_NET_WM_STATE", {Remove, Atom("_NET_WM_STATE_SKIP_PAGER"), 0, 2});
+    return await(false) && given;
+}
+
+bool HeldMaximised(TXWindow window)
+{
+    return Connection() && HeldState(window, "_NET_WM_STATE_MAXIMIZED_HORZ")
+           && HeldState(window, "_NET_WM_STATE_MAXIMIZED_VERT");
 }
 
 TBoxHints BoxHintsOf(TXWindow window)

@@ -55,6 +55,9 @@ QRect SettledWholePlaceOf(TXWindow window);
 // other uses these functions.
 QImage ServerPictureOf(TXWindow window);
 
+// Where the window stands on the screen and its size, as the server holds them now.
+QRect PlaceOnServer(TXWindow window);
+
 // A window of this client's own at that place of the screen, black, not mapped, which the
 // window manager leaves alone (override-redirect): a frame that another window can be put in and
 // that is shown only when `MapOnServer` maps it, as a busy window manager maps its frame a
@@ -72,6 +75,15 @@ void AskWindowManagerToMinimise(TXWindow window);
 // The window manager asked to maximise the window, as its maximise box or a double click on its
 // title does (_NET_WM_STATE, both maximised states added).
 void AskWindowManagerToMaximise(TXWindow window);
+// The window manager asked to restore a maximised window, as its restore box does (_NET_WM_STATE,
+// both maximised states taken off).
+void AskWindowManagerToRestore(TXWindow window);
+// The window manager asked to activate the window, as a click on its task bar button does: a
+// minimised window comes back (_NET_ACTIVE_WINDOW).
+void AskWindowManagerToActivate(TXWindow window);
+// Waits until the window manager has carried out the requests sent to it for the window so far
+// (a refused one included), a few seconds at most; false when it did not answer.
+bool AwaitWindowManager(TXWindow window);
 // Whether the window manager holds the window maximised (both states in _NET_WM_STATE).
 bool HeldMaximised(TXWindow window);
 

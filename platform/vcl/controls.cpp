@@ -259,6 +259,9 @@ TForm::TForm(TComponent* owner, QWidget* parent) : QWidget(parent), TWinControl(
     // The platform's forms write in their own font unless their design names another; the
     // toolkit's windows would take the desktop's.
     setFont(DefaultFormFont());
+    new TWindowStateWatch(*this, [this](Qt::WindowState state) {
+        return LacksBox(state == Qt::WindowMinimized ? biMinimize : biMaximize);
+    });
 }
 
 TForm::~TForm()
@@ -715,40 +718,6 @@ bool TForm::HasBox(TBorderIcon box) const
     return room && (FBorderIcons & box) != 0;
 }
 
-void TForm::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    if (!event->spontaneous()) {
-        FMaximisedByProgram = isMaximized();
-        return;
-    }
-    if (!isMaximized())
-        FMaximisedByProgram = false;
-    // openbox draws every box on every frame and carries out a click on any of them.
-    if ((isMinimized() && LacksBox(biMinimize)) || (isMaximized() && !FMaximisedByProgram && LacksBox(biMaximize))) {
-        // Once the window system is done with its own change, which a change of the window's
-        // state within it would cross.
-        QTimer::singleShot(0, this, [this] { UndoWindowSystemState(); });
-    }
-}
-
-void TForm::UndoWindowSystemState()
-{
-    if (!isVisible())
-        return;
-    Qt::WindowStates away;
-    if (isMinimized() && LacksBox(biMinimize))
-        away |= Qt::WindowMinimized;
-    if (isMaximized() && !FMaximisedByProgram && LacksBox(biMaximize))
-        away |= Qt::WindowMaximized;
-    // A maximised state kept is the program's still.
-    const bool byProgram = FMaximisedByProgram;
-    TakeBackWindowState(*this, away);
-    FMaximisedByProgram = byProgram && isMaximized();
-}
-
 void TForm::closeEvent(QCloseEvent* event)
 {
     // Nothing closes unless every step lets it.
@@ -903,10 +872,22 @@ std::optional<QSize> TForm::FrameExtent()
         return sub->size() - sub->contentsRect().size();
     if (!isWindow())
         return QSize(0, 0);
+    // A window manager draws a smaller frame round a maximised window (openbox draws no edges),
+    // which it may tell before the window hears of its new state, and which the window keeps a
+    // while after it left that state: the bounds rest on the largest frame told since the
+    // border was set, the normal one. A client's least size grown by a smaller frame would size
+    // the window, which takes a maximised one out of its state.
+    if (const std::optional<QMargins> told = ReportedFrame(*this)) {
+        FNormalFrame = FNormalFrame ? QMargins(std::max(FNormalFrame->left(), told->left()),
+                                               std::max(FNormalFrame->top(), told->top()),
+                                               std::max(FNormalFrame->right(), told->right()),
+                                               std::max(FNormalFrame->bottom(), told->bottom()))
+                                    : *told;
+    }
     // Before the window system has framed the window, the frame it is to give it; without one
     // there is nothing to tell its client by: a window bounded by a frame still being made
     // would grow by as much as that frame lacks.
-    const std::optional<QMargins> frame = ExpectedFrame(*this);
+    const std::optional<QMargins> frame = FNormalFrame ? FNormalFrame : ExpectedFrame(*this);
     if (!frame)
         return std::nullopt;
     return QSize(frame->left() + frame->right(), frame->top() + frame->bottom());
@@ -918,10 +899,14 @@ void TForm::ApplyConstraints()
     const TSizeConstraints& c = FConstraints;
     if (FSizeHeld || (c.MinWidth <= 0 && c.MinHeight <= 0 && c.MaxWidth <= 0 && c.MaxHeight <= 0))
         return;
-    // A minimised MDI child is an icon of the sub-window's own size until it is restored.
+    // A minimised MDI child is an icon of the sub-window's own size until it is restored. A
+    // maximised or minimised window on its own keeps the bounds of its normal state until it is
+    // restored.
     QMdiSubWindow* sub = MDISubWindow();
+    if ((sub && sub->isMinimized()) || (!sub && (isMaximized() || isMinimized())))
+        return;
     const std::optional<QSize> extent = FrameExtent();
-    if (!extent || (sub && sub->isMinimized()))
+    if (!extent)
         return;
     const QSize frame = *extent;
     const auto client = [](int outer, int frameSide) { return std::max(0, outer - frameSide); };
@@ -1008,35 +993,51 @@ void TForm::hideEvent(QHideEvent* event)
 void TForm::SetBorderStyle(TFormBorderStyle style)
 {
     FBorderStyle = style;
+    FNormalFrame.reset();
     if (!HasFixedBorder())
         ReleaseSize();
     else if (isVisible())
         HoldSize();
-    // A dialog or tool-window border makes a window of its own, also of a form made with a
-    // parent widget (it then stands over that widget's window); any other form placed inside
-    // a widget, or in the MDI client area, keeps its place.
-    const bool dialogOrTool = style == bsDialog || style == bsToolWindow || style == bsSizeToolWin;
-    if (MDISubWindow() || (!isWindow() && !dialogOrTool)) {
+    // A border makes a window of its own, also of a form made with a parent widget (it then
+    // stands over that widget's window); a form without a border placed inside a widget, or a
+    // form in the MDI client area, keeps its place.
+    const bool placedInside = parentWidget() && !isWindow();
+    if (MDISubWindow() || (placedInside && style == bsNone)) {
         ApplyBorderIcons();
         return;
     }
-    // The toolkit's own kinds of window: a tool window draws a small caption, a dialog stands
-    // as one for the window manager. A tool window that takes another border is an ordinary
-    // window again; a dialog stays a dialog (its boxes follow the border all the same).
-    Qt::WindowType type = windowType();
+    // The toolkit's own kinds of window: a tool window draws a small caption, a dialog stands as
+    // one for the window manager, a window without a border has no frame at all.
+    Qt::WindowType type = Qt::Window;
     if (style == bsToolWindow || style == bsSizeToolWin)
         type = Qt::Tool;
     else if (style == bsDialog)
         type = Qt::Dialog;
-    else if (type == Qt::Tool)
-        type = Qt::Window;
-    if (type != windowType()) {
+    Qt::WindowFlags flags = (windowFlags() & ~Qt::WindowType_Mask) | type;
+    // No caption either, nor boxes on it (the toolkit gives a frame back to a window told of a
+    // box).
+    constexpr Qt::WindowFlags captionHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowFullscreenButtonHint;
+    if (style == bsNone)
+        flags = (flags & ~captionHints) | Qt::FramelessWindowHint;
+    else
+        flags &= ~Qt::FramelessWindowHint;
+    if (flags != windowFlags()) {
         const bool visible = isVisible();
-        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
+        setWindowFlags(flags);
         if (visible)
             show();
     }
     ApplyBorderIcons();
+}
+
+void TForm::SetParent(QWidget* parent)
+{
+    if (parent == parentWidget() && !isWindow())
+        return;
+    // The window's own kind and frame stay with it for a later showing on its own; inside the
+    // control it is one of the control's.
+    setParent(parent, windowFlags() & ~Qt::WindowType_Mask);
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons)
@@ -1048,12 +1049,12 @@ void TForm::SetBorderIcons(TBorderIcons icons)
 void TForm::ApplyBorderIcons()
 {
     QWidget* frame = FrameWidget();
-    if (frame == this && !isWindow())
-        return; // a form placed inside another widget has no frame of its own
+    if (frame == this && (!isWindow() || FBorderStyle == bsNone))
+        return; // a form placed inside another widget, or without a border, has no frame of its own
     Qt::WindowFlags flags = frame->windowFlags();
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // The window manager is told which boxes the frame has (on X11 the Motif hints, which
-    // openbox does not follow, see changeEvent).
+    // openbox does not follow: TWindowStateWatch takes back what it does without them).
     flags.setFlag(Qt::WindowSystemMenuHint, HasBox(biSystemMenu));
     flags.setFlag(Qt::WindowCloseButtonHint, HasBox(biSystemMenu));
     flags.setFlag(Qt::WindowMinimizeButtonHint, HasBox(biMinimize));

@@ -96,26 +96,6 @@ int RunOverOwner(QDialog& dialog, const QPointer<QWidget>& owner)
     return result;
 }
 
-// The system's boxes and choosers have no minimise or maximise box, whatever the window manager
-// draws on their frames (openbox draws all three and carries them out): its minimise or
-// maximise of one is undone once it is done with it, the box or chooser shown again as it was.
-class TNoStateBoxes final : public QObject {
-public:
-    explicit TNoStateBoxes(QWidget* window) : QObject(window), FWindow(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == FWindow && event->type() == QEvent::WindowStateChange && event->spontaneous()
-            && (FWindow->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-            QTimer::singleShot(0, this, [this] { TakeBackWindowState(*FWindow, Qt::WindowMinimized | Qt::WindowMaximized); });
-        return false;
-    }
-
-private:
-    QWidget* FWindow;
-};
-
 // The platform's box takes Esc and its close box only when it has a Cancel button or OK alone; a
 // Yes/No or Abort/Retry/Ignore box has no close box and waits until one of its buttons is
 // chosen. The toolkit's box would take them as No or Abort.
@@ -128,7 +108,7 @@ public:
             setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
                            ~Qt::WindowCloseButtonHint);
         connect(this, &QMessageBox::buttonClicked, this, [this] { FAnswered = true; });
-        new TNoStateBoxes(this);
+        GiveSystemDialogFrame(*this);
     }
 
 protected:
@@ -222,7 +202,7 @@ public:
           FPathMustExist(mode == AcceptSave && choice.PathMustExist), FOwner(parentWidget()),
           FFilters(NameFilters(choice.Filter))
     {
-        new TNoStateBoxes(this);
+        GiveSystemDialogFrame(*this);
         setOption(DontUseNativeDialog);
         setOption(HideNameFilterDetails);
         if (!FFilters.isEmpty()) {
@@ -372,6 +352,7 @@ public:
         // picked here would be one no print asks for.
         UseProgramStyle();
         QPrintDialog dialog(&printer, owner);
+        GiveSystemDialogFrame(dialog);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         return dialog.exec() == QDialog::Accepted;
     }
@@ -386,6 +367,14 @@ TQtDialogService& QtService()
 TDialogService* gService = nullptr;
 
 } // namespace
+
+void GiveSystemDialogFrame(QWidget& dialog)
+{
+    // Whatever the window manager draws on the frame (openbox draws all three boxes and carries
+    // them out): its minimise or maximise of the dialog is undone once it is done with it, the
+    // dialog shown again as it was, where it was.
+    new TWindowStateWatch(dialog, [](Qt::WindowState) { return true; });
+}
 
 TDialogService::~TDialogService() = default;
 

@@ -84,6 +84,10 @@ public:
     virtual bool PrinterSetup(QPrinter& printer, QWidget* owner);
 };
 
+// The frame of the system's boxes, file choosers and printer set-up, given to such a dialog that
+// the program shows itself (the folder chooser): a close box, no minimise or maximise box.
+VCL_EXPORT void GiveSystemDialogFrame(QWidget& dialog);
+
 // Where a folder chooser, and the first file chooser, opens when its caller names no folder:
 // the user's documents folder, or the home folder when there is none.
 VCL_EXPORT QString DefaultFileFolder();

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/vcl/control.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -139,9 +140,16 @@ public:
     QWidget* FrameWidget();
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     // The two tool-window styles make a window on its own a tool window, the dialog border a
-    // dialog. A window on its own with a single, dialog or tool-window border cannot be sized
-    // by the user while it is shown: it keeps the size it had when its OnShow was over.
+    // dialog, any other border an ordinary window; without a border a window on its own has no
+    // frame at all. A border makes a window of its own also of a form made with a parent widget,
+    // which then stands over that widget's window; without a border such a form stays placed
+    // inside the widget. A window on its own with a single, dialog or tool-window border cannot
+    // be sized by the user while it is shown: it keeps the size it had when its OnShow was over.
     void SetBorderStyle(TFormBorderStyle style);
+    // Places the form inside the control, as one of the control's own (the platform's Parent): a
+    // settings page in its dialog, a filter window in a list's header. It has no frame there and
+    // shows and hides with the control.
+    void SetParent(QWidget* parent);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     // The boxes of the window's frame. The minimise and maximise boxes stand only beside the
     // system menu, and never on a dialog or tool-window border, whatever the icons ask; the
@@ -199,9 +207,6 @@ protected:
     // a tool window (a progress window shown over a modal one) inactive, its keys going to the
     // window underneath, so a tool window asks for the activation.
     void showEvent(QShowEvent* event) override;
-    // The window system minimising or maximising a window without that box (see
-    // SetBorderIcons).
-    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // The window system may give a window its frame only after it showed: its bounds are
     // applied again as it moves and sizes.
@@ -240,6 +245,9 @@ private:
     // Places the window again by PlaceWhole's last place, by the frame known now, unless it was
     // moved since; forgets that place once the window system has told the frame.
     void PlaceWholeAgain();
+    // The frame of the window's normal state, as far as the window system has told it (see
+    // FrameExtent).
+    std::optional<QMargins> FNormalFrame;
     // The window's handle in the window system, whose mapping the form hears of.
     QPointer<QWindow> FWatchedHandle;
     void WatchWindowSystem();
@@ -256,11 +264,6 @@ private:
     bool HasBox(TBorderIcon box) const;
     // A window on its own without the box: the user has no way to the window system's step.
     bool LacksBox(TBorderIcon box) const { return isWindow() && !HasBox(box); }
-    // The window system minimised or maximised the window while it has no box to do so: the
-    // window comes back, shown and active, or goes back to its former size.
-    void UndoWindowSystemState();
-    // The maximised state the window has is the program's own.
-    bool FMaximisedByProgram = false;
     // Holding the size of a shown window whose border cannot be sized, and letting it go
     // (the window's own limits come back).
     bool HasFixedBorder() const;
@@ -279,9 +282,9 @@ private:
     // The client's least and greatest sizes from the constraints and the frame as it stands
     // now; the frame is told only once the window is shown, and may change after.
     void ApplyConstraints();
-    // The frame's width and height around the client: the frame told, or before the window
-    // system has framed the window the one expected; none while no frame is known (see
-    // ExpectedFrame).
+    // The width and height of the frame of the window's normal state around the client: the
+    // largest frame told, or before the window system has framed the window the one expected;
+    // none while no frame is known (see ExpectedFrame).
     std::optional<QSize> FrameExtent();
 };
 

@@ -3,8 +3,10 @@
 #include "platform/vcl/windowshown.h"
 
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QHash>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -204,7 +206,9 @@ void AskFrame(const QWidget& window)
 
 void NoteFrame(const QWidget& window)
 {
-    if (!GetsAFrame(window.windowFlags()))
+    // A maximised window's frame is that state's (openbox draws no edges round it), no frame of
+    // its kind.
+    if (!GetsAFrame(window.windowFlags()) || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const std::optional<QMargins> frame = ReportedFrame(window);
     if (!frame)
@@ -214,15 +218,74 @@ void NoteFrame(const QWidget& window)
     known.Last = *frame;
 }
 
-void TakeBackWindowState(QWidget& window, Qt::WindowStates states)
+TWindowStateWatch::TWindowStateWatch(QWidget& window, TLacksBox lacksBox)
+    : QObject(&window), FWindow(window), FLacksBox(std::move(lacksBox))
 {
-    states &= window.windowState();
-    if (!states)
+    window.installEventFilter(this);
+}
+
+bool TWindowStateWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &FWindow)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (!FPlaceToTake) {
+            FPlaceToTake = true;
+            QTimer::singleShot(0, this, [this] { TakePlace(); });
+        }
+        break;
+    case QEvent::WindowStateChange: {
+        const bool maximised = FWindow.isMaximized();
+        if (!event->spontaneous()) {
+            FMaximisedByProgram = maximised;
+            break;
+        }
+        if (!maximised)
+            FMaximisedByProgram = false;
+        if ((FWindow.isMinimized() && FLacksBox(Qt::WindowMinimized))
+            || (maximised && !FMaximisedByProgram && FLacksBox(Qt::WindowMaximized))) {
+            // Once the window system is done with its own change, which a change of the
+            // window's state within it would cross.
+            QTimer::singleShot(0, this, [this] { TakeBack(); });
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void TWindowStateWatch::TakePlace()
+{
+    FPlaceToTake = false;
+    if (FWindow.isVisible() && FWindow.windowState() == Qt::WindowNoState)
+        FNormalPlace = FWindow.geometry();
+}
+
+void TWindowStateWatch::TakeBack()
+{
+    if (!FWindow.isVisible())
         return;
-    window.setWindowState(window.windowState() & ~states);
-    if (states & Qt::WindowMinimized) {
-        window.raise();
-        window.activateWindow();
+    Qt::WindowStates away;
+    if (FWindow.isMinimized() && FLacksBox(Qt::WindowMinimized))
+        away |= Qt::WindowMinimized;
+    if (FWindow.isMaximized() && !FMaximisedByProgram && FLacksBox(Qt::WindowMaximized))
+        away |= Qt::WindowMaximized;
+    if (!away)
+        return;
+    // A maximised state kept is the program's still.
+    const bool byProgram = FMaximisedByProgram;
+    FWindow.setWindowState(FWindow.windowState() & ~away);
+    FMaximisedByProgram = byProgram && FWindow.isMaximized();
+    if ((away & Qt::WindowMaximized) && !FWindow.isMaximized() && FNormalPlace.isValid())
+        FWindow.setGeometry(FNormalPlace);
+    if (away & Qt::WindowMinimized) {
+        FWindow.raise();
+        FWindow.activateWindow();
     }
 }
 

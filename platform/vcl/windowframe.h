@@ -6,6 +6,8 @@
 #include "platform/vcl/vclexport.h"
 
 #include <QMargins>
+#include <QObject>
+#include <QRect>
 #include <Qt>
 
 #include <functional>
@@ -46,9 +48,33 @@ void AskFrame(const QWidget& window);
 // Remembers the frame the window system gave a window, for the windows of its kind to come.
 void NoteFrame(const QWidget& window);
 
-// Takes back a minimise or a maximise (of `states`) that the window manager carried out on a
-// window whose frame has no such box; a window brought back from a minimise stands on top and
-// active again, as before it.
-void TakeBackWindowState(QWidget& window, Qt::WindowStates states);
+// Takes back the window manager's minimise or maximise of a window on its own whose frame has
+// no such box: openbox draws every box on every frame and carries out a click on any, whatever
+// the window's hints. A window brought back from a minimise stands on top and active again, as
+// before it; one brought back from a maximise stands at the place and size it had before it,
+// which a window manager need not give back with the state. A maximise of the program's own is
+// the program's: it stays. One watch for every kind of window (forms, the system's boxes and
+// choosers, the printer set-up), made on the window and gone with it.
+class TWindowStateWatch final : public QObject {
+public:
+    // Whether the window has no box for the state (Qt::WindowMinimized or Qt::WindowMaximized)
+    // now.
+    using TLacksBox = std::function<bool(Qt::WindowState state)>;
+    TWindowStateWatch(QWidget& window, TLacksBox lacksBox);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& FWindow;
+    const TLacksBox FLacksBox;
+    // Where the window last rested in its normal state: taken once the window system's events
+    // of a step are all in, as one step may bring the new geometry before or after the state.
+    QRect FNormalPlace;
+    bool FPlaceToTake = false;
+    bool FMaximisedByProgram = false;
+    void TakePlace();
+    void TakeBack();
+};
 
 } // namespace Vcl

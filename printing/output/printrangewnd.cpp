@@ -14,7 +14,7 @@ VCL_DEFINE_CLASS(TPrintRangeWnd, TBaseForm::StaticClass())
 
 TPrintRangeWnd::TPrintRangeWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
-    setWindowFlags(Qt::Tool);
+    SetBorderStyle(Vcl::bsToolWindow);
     SetCaption(QStringLiteral("Zakres wydruku"));
     setFixedSize(304, 176);
 

@@ -122,7 +122,7 @@ TEST(FormRepaintOnTheDesktop, AWindowThatGoesLeavesNoPictureOfItselfOverTheWindo
         {"a file chooser cancelled", QStringLiteral("Otwórz plik"),
          [&] {
              beneath.activateWindow();
-             QTest::qWaitForWindowActive(&beneath);
+             (void)QTest::qWaitForWindowActive(&beneath);
              typeWhenItHasTheKeyboard(QStringLiteral("Otwórz plik"), 0xff1b); // Escape
              Vcl::TFileChoice choice;
              choice.Title = QStringLiteral("Otwórz plik");

@@ -81,14 +81,14 @@ TEST_F(QmPointerAndClosingsOnTheDesktop, ARowOfTheBookOpenedUnderThePointerGoesD
                 TSmartListView* rows = book->ItemsFrame->ListView;
                 QWidget* area = rows->BarBoard()->viewport();
                 const QPoint pointer = area->mapFromGlobal(QCursor::pos());
-                QTest::qWaitFor([&] { return LitRows(rows, pointer).Coloured == QList<int>{LitRows(rows, pointer).Under}; },
+                (void)QTest::qWaitFor([&] { return LitRows(rows, pointer).Coloured == QList<int>{LitRows(rows, pointer).Under}; },
                                 10000);
                 const TRowsInColour lit = LitRows(rows, pointer);
                 if (lit.Coloured == QList<int>{lit.Under})
                     litUnderThePointer = lit.Under;
                 const QPoint button = book->BClose->mapToGlobal(book->BClose->rect().center());
                 Testing::MovePointerOnServer(button.x(), button.y());
-                QTest::qWaitFor([&] { return LitRows(rows, QPoint()).Coloured.isEmpty(); }, 5000);
+                (void)QTest::qWaitFor([&] { return LitRows(rows, QPoint()).Coloured.isEmpty(); }, 5000);
                 litAtTheButton = LitRows(rows, QPoint()).Coloured;
                 if (!litAtTheButton.isEmpty()) {
                     const QString keep = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/desktop-roads");

@@ -2,9 +2,11 @@
 // the windows he opens from it looked at: then the same over his data told at length (an
 // amount of a billion, a parameter set's name of 100 characters). Every control of each window
 // stands where it stood; on a desktop's X server (the desktop tier) the server's two pictures
-// also show each control that shows the same text alike at its place.
+// also show each control that shows the same text alike at its place, and each window asked by
+// the window manager to minimise and to maximise ends as its frame's boxes let it.
 #include "controlplaces.h"
 #include "showingplaces.h"
+#include "windowboxes.h"
 
 #include "calculators/arrears/arrearsprogram.h"
 #include "calculators/currencies/currenciesprogram.h"
@@ -22,6 +24,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/programfolder.h"
+#include "platform/testing/desktoppicture.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/component.h"
@@ -49,7 +52,8 @@ struct TCalculatorLayoutCase {
     // The field the user types his amount into and the button that computes it.
     const char* AmountField;
     const char* Compute;
-    // The button that opens a window of the user's own data, or none.
+    // The button that opens the window the user goes on to (his parameter sets, the currency
+    // picker, the rate table), or none.
     const char* Opens = nullptr;
     // Gives the calculator's own stored data its texts before the program starts: as they are,
     // or told at length.
@@ -81,9 +85,9 @@ const TCalculatorLayoutCase kCalculators[] = {
     {"Mileage", MileageProgram, "EDistance", "BCalculate"},
     {"Depreciation", DepreciationProgram, "EInitialValue", "BCalc"},
     {"Feecalc", FeecalcProgram, "EAmount", "BCalc", "BParams", FeecalcSets},
-    {"Currencies", CurrenciesProgram, "EInputAmount", "BCalculate"},
+    {"Currencies", CurrenciesProgram, "EInputAmount", "BCalculate", "SBChange"},
     {"Lateint", [] { return InterestCalcProgram(LateintProgram()); }, "EAmount", "BCalc"},
-    {"Arrears", [] { return InterestCalcProgram(ArrearsProgram()); }, "EAmount", "BCalc"},
+    {"Arrears", [] { return InterestCalcProgram(ArrearsProgram()); }, "EAmount", "BCalc", "BParams"},
 };
 
 // The control of that name in the window.
@@ -144,6 +148,7 @@ protected:
             if (!longTexts)
                 Faults << Showings.ShowAgainAndCompare(&form, form.Name(), Layoutcheck::FormsPlace(&form, main));
             places.insert(form.Name(), Layoutcheck::SeeWindow(&form, form.Name(), Faults));
+            AskWindowManager(&form, QString::fromLatin1(GetParam().Name) + u' ' + form.Name());
         };
         QTimer::singleShot(0, qApp, [&] {
             QWidget* window = nullptr;
@@ -167,6 +172,7 @@ protected:
                 Testing::ClickThroughWindow(compute);
                 QApplication::processEvents();
                 places.insert(QStringLiteral("main"), Layoutcheck::SeeWindow(window, QStringLiteral("main"), Faults));
+                AskWindowManager(window, QString::fromLatin1(GetParam().Name) + QStringLiteral(" main window"));
             }
             if (calculator.Opens) {
                 if (auto* opens = Control<QAbstractButton>(window, calculator.Opens))
@@ -184,8 +190,15 @@ protected:
         return places;
     }
 
-    // What a desktop showed amiss of the windows, against their own drawing, and where it
-    // showed them.
+    // On a desktop's X server: the window manager's minimise and maximise, once a window.
+    void AskWindowManager(QWidget* window, const QString& name)
+    {
+        if (Testing::OnX11Desktop())
+            Faults << Layoutcheck::WindowManagerStepFaults(window, name);
+    }
+
+    // What a desktop showed amiss of the windows, against their own drawing, what the window
+    // manager's boxes did to them otherwise than their frames let, and where it showed them.
     QStringList Faults;
     Layoutcheck::TShowingPlaces Showings;
 

@@ -4,12 +4,17 @@
 // each modal window is checked on each of its pages when it shows, and a screenshot of each
 // page is left in the screenshots folder. The windows that show the company's data are opened
 // again over the same company told at length (names, addresses and descriptions of 100
-// characters, amounts of a billion): every control stands where it stood.
+// characters, amounts of a billion): every control stands where it stood. On a desktop's X
+// server each window, and the printer set-up over the print preview, is asked by the window
+// manager to minimise and to maximise, and ends as its frame's boxes let it (windowboxes.h).
 #include "barecontrols.h"
 #include "controlplaces.h"
 #include "layoutfaults.h"
 #include "shelltest.h"
 #include "showingplaces.h"
+#include "windowboxes.h"
+
+#include "tests/desktop/serverboxes.h"
 
 #include "app/companies/singlecompanywnd.h"
 #include "app/companies/singletomultiplecompanieswnd.h"
@@ -65,13 +70,17 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -91,6 +100,14 @@ Layoutcheck::TDesignedPlace DesignedPlace(QWidget* window, QWidget* opener)
         return std::optional<QPoint>(QPoint(desktop.left() + (desktop.width() - whole.width()) / 2,
                                             desktop.top() + (desktop.height() - whole.height()) / 2));
     };
+}
+
+// The window's own name: the same window seen in several states, or shown on its own and from
+// the program's commands, is one window.
+QString WindowName(QWidget* window, const QString& seenAs)
+{
+    auto* form = dynamic_cast<Vcl::TForm*>(window);
+    return form ? form->Name() : seenAs;
 }
 
 // Every window checked once for each state it was seen in: its faults, and a screenshot of
@@ -132,6 +149,9 @@ public:
                     Faults << line;
             }
         });
+        // On a desktop's X server: the window manager's minimise and maximise, once a window.
+        if (Testing::OnX11Desktop())
+            Faults << Layoutcheck::WindowManagerStepFaults(window, WindowName(window, name));
     }
     QStringList Faults;
     // By the name of the shot.
@@ -286,6 +306,26 @@ protected:
         EXPECT_TRUE(record.Faults.isEmpty())
             << record.Faults.size() << " faults:\n" << record.Faults.join(u'\n').toStdString();
     }
+    // The window manager's minimise and maximise of the printer set-up shown over the window.
+    void CheckPrinterSetUp(QWidget* over)
+    {
+        bool shown = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* setUp = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (shown || !setUp || !QTest::qWaitForWindowExposed(setUp))
+                return;
+            shown = true;
+            record.Faults << Layoutcheck::WindowManagerStepFaults(setUp, QStringLiteral("printer set-up"));
+            setUp->reject();
+        });
+        look.start(20);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const Desktoptest::TProgramsOwnDialogs programsDialogs;
+        Vcl::DialogService().PrinterSetup(printer, over);
+        EXPECT_TRUE(shown) << "no printer set-up showed";
+    }
     // Runs the list action when it is there and may run.
     static void Execute(Vcl::TAction* action)
     {
@@ -305,6 +345,10 @@ TEST_F(WindowLayout, EveryWindowMadeForTheRun)
         window->show();
         QApplication::processEvents();
         record.Check(window, QString::fromLatin1(run.ClassName).mid(1) + QStringLiteral("-new"));
+        // On a desktop's X server, the printer set-up that "Drukarka..." opens over the preview:
+        // the program's own, on a printer to a file, the desktop having none installed.
+        if (Testing::OnX11Desktop() && run.ClassName == std::string_view("TPrintPreviewWnd"))
+            CheckPrinterSetUp(window);
         window->hide();
     }
     ExpectNoFaults();

@@ -7,6 +7,7 @@
 #include "platform/testing/inkpixels.h"
 #include "platform/testing/screenshot.h"
 #include "platform/testing/windowinput.h"
+#include "platform/testing/windowsystemstates.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -60,6 +61,16 @@ protected:
     std::unique_ptr<TCurrencyFrame> Frame;
     int Changes = 0;
 };
+
+// "Waluta" is a tool window: the window system's minimise and maximise (a window manager draws
+// both boxes on every frame and carries them out) leave it shown where it stood.
+TEST_F(CurrencyPickerTest, TheWindowSystemNeitherMinimisesNorMaximisesThePicker)
+{
+    Open(11);
+    CurrencySelectWnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(CurrencySelectWnd));
+    EXPECT_TRUE(Testing::WindowSystemStatesTaken(CurrencySelectWnd).isEmpty());
+}
 
 TEST_F(CurrencyPickerTest, TheRangesListAllOrOneTableWithTheZloty)
 {

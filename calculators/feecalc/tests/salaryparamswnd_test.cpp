@@ -8,6 +8,7 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/testing/screenshot.h"
+#include "platform/testing/windowsystemstates.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
@@ -63,6 +64,16 @@ protected:
     TRecordingDialogService Dialogs;
     std::unique_ptr<TSalaryParamsWnd> Wnd;
 };
+
+// "Parametry" has a dialog border: the window system's minimise and maximise (a window manager
+// draws both boxes on every frame and carries them out) leave it shown where it stood.
+TEST_F(SalaryParamsWndTest, TheWindowSystemNeitherMinimisesNorMaximisesTheDialog)
+{
+    Wnd->show();
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    EXPECT_TRUE(Testing::WindowSystemStatesTaken(Wnd.get()).isEmpty());
+}
 
 TEST_F(SalaryParamsWndTest, ShowsTheActiveSetOnThreePages)
 {

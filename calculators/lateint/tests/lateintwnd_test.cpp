@@ -8,6 +8,7 @@
 #include "calculators/shell/tests/editmenupainters.h"
 #include "platform/testing/inkpixels.h"
 #include "platform/testing/windowinput.h"
+#include "platform/testing/windowsystemstates.h"
 #include "platform/vcl/menus.h"
 
 #include <QAction>
@@ -39,6 +40,31 @@ protected:
 
     std::unique_ptr<TCLV220MOR18_CI> Wnd;
 };
+
+// The window system's minimise and maximise (a window manager draws both boxes on every frame and
+// carries them out) take effect only where the border has the box: the main window has the
+// minimise box alone, the rate-table editor and the date picker are dialogs.
+TEST_F(LateintWndTest, TheWindowSystemMinimisesTheMainWindowAndMaximisesNoWindow)
+{
+    WriteDefaults();
+    OpenWindow();
+    const struct {
+        const char* Window;
+        QWidget* Shown;
+        QStringList Taken;
+    } cases[] = {
+        {"main window", Wnd.get(), {QStringLiteral("minimise")}},
+        {"rate-table editor", Editor.get(), {}},
+        {"date picker", Calendar.get(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Window);
+        c.Shown->show();
+        c.Shown->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.Shown));
+        EXPECT_EQ(Testing::WindowSystemStatesTaken(c.Shown).join(u','), c.Taken.join(u','));
+    }
+}
 
 TEST_F(LateintWndTest, AnEmptyDataFolderGivesBothWarningsAndTheDefaultsReachTheFilesOnClose)
 {

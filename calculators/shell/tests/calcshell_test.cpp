@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QUrl>
 
 
@@ -347,7 +348,8 @@ TEST_F(CalcShellTest, TheFurtherWindowsAreCreatedInTheProgramsOrder)
                 QTest::mouseClick(Calcshell::AboutWnd->BLicence, Qt::LeftButton);
                 QTest::mouseClick(Calcshell::AboutWnd->BClose, Qt::LeftButton);
             } else {
-                licenceOver << (form.parentWidget() == Calcshell::AboutWnd ? "AboutWnd" : "another window");
+                const QWindow* over = form.windowHandle() ? form.windowHandle()->transientParent() : nullptr;
+                licenceOver << (over && over == Calcshell::AboutWnd->windowHandle() ? "AboutWnd" : "another window");
                 QTest::mouseClick(Calcshell::LicenceWnd->BOK, Qt::LeftButton);
             }
         };

@@ -2,6 +2,7 @@
 
 #include "foundation/fileutils.h"
 #include "foundation/folderchooser.h"
+#include "platform/testing/windowsystemstates.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,6 +85,25 @@ TEST(FolderDialog, ConfirmingAtOnceGivesTheStartFolder)
     QString path;
     EXPECT_TRUE(BrowseForFolder(nullptr, QStringLiteral("Folder"), start, path));
     EXPECT_EQ(QDir(path).canonicalPath(), QDir(start).canonicalPath());
+}
+
+// The system's folder dialog has no minimise or maximise box: the window system's minimise or
+// maximise of it (a window manager draws both boxes on every frame) leaves it shown as it was,
+// where it was.
+TEST(FolderDialog, TheWindowSystemNeitherMinimisesNorMaximisesIt)
+{
+    UseFolderDialog();
+    QTemporaryDir dir;
+    QStringList taken{QStringLiteral("not shown")};
+    QTimer::singleShot(0, [&taken] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        taken = Testing::WindowSystemStatesTaken(dialog);
+        PressFolderDialogKey(dialog, Qt::Key_Escape);
+    });
+    QString path;
+    EXPECT_FALSE(BrowseForFolder(nullptr, QStringLiteral("Folder"), dir.path(), path));
+    EXPECT_TRUE(taken.isEmpty()) << taken.join(u',').toStdString();
 }
 
 } // namespace

@@ -18,8 +18,8 @@ VCL_DEFINE_CLASS(TListFilterBaseFrame, Vcl::TForm::StaticClass())
 
 TListFilterBaseFrame::TListFilterBaseFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TForm(owner, parent)
 {
-    // Shown inside another control, never as a window of its own.
-    setWindowFlags(parent ? Qt::Widget : Qt::FramelessWindowHint);
+    // A form without a border, shown inside another control.
+    SetBorderStyle(Vcl::bsNone);
 }
 
 const QSet<QString>* TListFilterBaseFrame::GetLowerValueSet(bool)

@@ -973,6 +973,61 @@ TEST(FormBorder, ADialogBorderHasNoMinimiseOrMaximiseBoxWhateverItsIconsAsk)
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
+// A border makes a window of its own, also of a form made with a parent widget, which then
+// stands over that widget's window: a tool window, a dialog, or an ordinary window for any other
+// border (a dialog given another border is one again). Without a border a form made with a parent
+// stays inside it, and one made alone is a window with no frame at all; the program places such a
+// form inside a control as one of the control's own.
+TEST(FormBorder, ABorderMakesAWindowOfItsOwnAndAFormWithoutOneStaysWhereItIsPlaced)
+{
+    struct Case {
+        const char* Name;
+        bool MadeWithParent;
+        std::vector<Vcl::TFormBorderStyle> Borders;
+        bool PlacedInside;
+        bool Window;
+        Qt::WindowType Type;
+        bool Framed;
+    };
+    const Case cases[] = {
+        {"sizeable, over its parent", true, {Vcl::bsSizeable}, false, true, Qt::Window, true},
+        {"single, over its parent", true, {Vcl::bsSingle}, false, true, Qt::Window, true},
+        {"dialog, over its parent", true, {Vcl::bsDialog}, false, true, Qt::Dialog, true},
+        {"tool window, over its parent", true, {Vcl::bsSizeToolWin}, false, true, Qt::Tool, true},
+        {"a dialog made sizeable", false, {Vcl::bsDialog, Vcl::bsSizeable}, false, true, Qt::Window, true},
+        {"no border, made alone", false, {Vcl::bsNone}, false, true, Qt::Window, false},
+        {"no border given one", false, {Vcl::bsNone, Vcl::bsSingle}, false, true, Qt::Window, true},
+        {"no border, inside its parent", true, {Vcl::bsNone}, false, false, Qt::Widget, false},
+        {"no border, placed inside a control", false, {Vcl::bsNone}, true, false, Qt::Widget, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget parent;
+        parent.resize(400, 300);
+        parent.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+        Vcl::TForm form(nullptr, c.MadeWithParent ? &parent : nullptr);
+        form.resize(200, 100);
+        for (const Vcl::TFormBorderStyle border : c.Borders)
+            form.SetBorderStyle(border);
+        if (c.PlacedInside)
+            form.SetParent(&parent);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_EQ(form.isWindow(), c.Window);
+        EXPECT_EQ(form.windowType(), c.Type);
+        if (c.Window) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            EXPECT_EQ(form.frameGeometry() != form.geometry(), c.Framed);
+            EXPECT_EQ(form.windowHandle()->transientParent(), c.MadeWithParent ? parent.windowHandle() : nullptr);
+        } else {
+            EXPECT_EQ(form.parentWidget(), &parent);
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.mapTo(&parent, QPoint(0, 0)), form.pos());
+        }
+    }
+}
+
 TEST(FormBorder, AWindowMadeSizeableWhileShownCanBeSizedAgain)
 {
     Vcl::TForm form;
@@ -1211,6 +1266,32 @@ TEST(FormColour, AFormPlacedInsideAControlPaintsItsOwnColour)
         EXPECT_EQ(shown.pixelColor(50, 30).name().toStdString(), c.Shown.name().toStdString());
         EXPECT_EQ(shown.pixelColor(150, 80).name().toStdString(), Vcl::clWhite.name().toStdString());
     }
+}
+
+// The window manager's frame round a maximised window is smaller than the normal one (openbox
+// draws no edges round it), and it may tell it before the window hears of its new state, or keep
+// telling it a while after the window left that state. A window at its least size keeps that
+// size and its bounds: grown by the smaller frame, it would leave the window manager's maximised
+// state.
+TEST(FormConstraints, ASmallerFrameOfTheMaximisedStateGrowsNoWindowAtItsLeastSize)
+{
+    struct TReportGiven {
+        ~TReportGiven() { Vcl::SetWindowFrameReport(nullptr); }
+    } windowManager;
+    QMargins frame(4, 24, 4, 4);
+    Vcl::SetWindowFrameReport([&frame](const QWindow&) { return frame; });
+    Vcl::TForm form;
+    form.SetConstraints({300, 200, 0, 0});
+    form.resize(292, 172);
+    form.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.minimumSize(), QSize(292, 172));
+    // The maximised state's frame told as the window moves to the screen's corner.
+    frame = QMargins(0, 19, 0, 0);
+    form.move(0, 19);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), QSize(292, 172));
+    EXPECT_EQ(form.minimumSize(), QSize(292, 172));
 }
 
 TEST(FormConstraints, OneSideBoundedLeavesTheOtherToTheWindow)

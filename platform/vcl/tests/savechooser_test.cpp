@@ -16,6 +16,7 @@
 #include <QTreeView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,10 @@ struct SaveChooserUser {
     int Box(const QString& text)
     {
         return Play([&] { return Vcl::DialogService().MessageBox(text, QStringLiteral("qm"), Vcl::MB_OK); });
+    }
+    bool PrinterSetup(QPrinter& printer)
+    {
+        return Play([&] { return Vcl::DialogService().PrinterSetup(printer, nullptr); });
     }
 
     template <class Call>
@@ -109,6 +114,11 @@ struct SaveChooserUser {
                 // Queued: a question the chooser asks on confirming opens outside this tick,
                 // whose timer would not fire again while the question waits.
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else if (auto* other = qobject_cast<QDialog*>(modal); other && other->isVisible()) {
+                // The printer set-up, cancelled.
+                if (OnShown)
+                    OnShown(other);
+                other->reject();
             }
         });
         player.start(20);
@@ -305,27 +315,31 @@ TEST(SaveChooser, ABoxOrAChooserShowsTheArrowOverTheHourglass)
     }
 }
 
-// The system's boxes and choosers have neither a minimise nor a maximise box: the window
-// system's minimise or maximise of one (a window manager draws both boxes on every frame) leaves
-// it shown as it was.
+// The system's boxes, choosers and printer set-up have neither a minimise nor a maximise box: the
+// window system's minimise or maximise of one (a window manager draws both boxes on every frame)
+// leaves it shown as it was, where it was.
 TEST(SaveChooser, TheWindowSystemNeitherMinimisesNorMaximisesABoxOrAChooser)
 {
-    for (const char* kind : {"save chooser", "open chooser", "box"}) {
+    for (const char* kind : {"save chooser", "open chooser", "box", "printer set-up"}) {
         SCOPED_TRACE(kind);
         SaveChooserUser user;
         QStringList kept;
         user.OnShown = [&kept](QWidget* shown) {
-            const QSize size = shown->size();
+            const QRect place = shown->geometry();
             for (const Qt::WindowState asked : {Qt::WindowMaximized, Qt::WindowMinimized}) {
                 shown->windowHandle()->setWindowState(asked);
                 for (int i = 0; i < 3; ++i)
                     QApplication::processEvents();
-                if (shown->isVisible() && !shown->isMinimized() && !shown->isMaximized() && shown->size() == size)
+                if (shown->isVisible() && !shown->isMinimized() && !shown->isMaximized() && shown->geometry() == place)
                     kept << (asked == Qt::WindowMaximized ? QStringLiteral("maximise") : QStringLiteral("minimise"));
             }
         };
         if (kind == std::string_view("box")) {
             user.Box(QStringLiteral("Komunikat"));
+        } else if (kind == std::string_view("printer set-up")) {
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            EXPECT_FALSE(user.PrinterSetup(printer));
         } else {
             Vcl::TFileChoice choice;
             user.Choose(choice, kind == std::string_view("open chooser"));
