@@ -133,7 +133,7 @@ void TBasicDataObject::SetSendColumns(const TSmartColsRange& range)
     // A referential sub-object is stored on its own: saving the parent never sends its columns.
     for (unsigned i = 0; i < FSubObjects.Count(); ++i)
         if (!FSubObjects[i]->FReferential)
-            FSubObjects[i]->SetSendColumns(TSmartColsRange(range));
+            FSubObjects[i]->SetSendColumns(range);
 }
 
 TSmartColsRange TBasicDataObject::GetSendColumns() const
