@@ -143,6 +143,14 @@ void TDBStorageCore::LoadObject(TBasicDataObject& object)
 
 void TDBStorageCore::OverwriteStored(TGlobalContainer& table, TBasicDataObject& stored, const TBasicDataObject& object)
 {
+    // Values that leave every index key as it was (a book saved back with its entries) are
+    // copied in and the object entered again where its keys keep it: nothing can fail there,
+    // so no copy of the old values is made for the way back.
+    if (table.KeepsIndexKeys(stored, object)) {
+        stored.AssignValues(object, true, true);
+        table.ReenterInIndexes(&stored);
+        return;
+    }
     // The stored copy is withdrawn from the column indexes while its values change; should the
     // new values not fit an index, the old ones come back, so the table stays consistent.
     std::unique_ptr<TBasicDataObject> before(TDataObjectFactory::CreateByType(stored.GetTypeId(), true));

@@ -443,6 +443,30 @@ void TGlobalContainer::AddToIndexes(TBasicDataObject* object)
     }
 }
 
+bool TGlobalContainer::KeepsIndexKeys(const TBasicDataObject& stored, const TBasicDataObject& incoming) const
+{
+    if (stored.GetTypeId() != incoming.GetTypeId() || stored.GetPropertyCount() != incoming.GetPropertyCount())
+        return false;
+    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
+        const uint32_t column = FIndexes[i]->GetColumn();
+        uint32_t before = 0;
+        uint32_t after = 0;
+        const bool listed = IndexKey(stored, column, before);
+        if (listed != IndexKey(incoming, column, after) || before != after || before > MaxIndexSize)
+            return false;
+    }
+    return true;
+}
+
+void TGlobalContainer::ReenterInIndexes(TBasicDataObject* object)
+{
+    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
+        uint32_t key;
+        if (IndexKey(*object, FIndexes[i]->GetColumn(), key) && !FIndexes[i]->MoveToEnd(key, object))
+            FIndexes[i]->Add(key, object);
+    }
+}
+
 void TGlobalContainer::RemoveFromIndexes(TBasicDataObject* object)
 {
     for (unsigned i = 0; i < FIndexes.Count(); ++i) {

@@ -53,6 +53,15 @@ public:
     virtual unsigned IndexCount() const;
     virtual void AddToIndexes(TBasicDataObject* object);
     virtual void RemoveFromIndexes(TBasicDataObject* object);
+    // Whether the values of `incoming` copied into the stored object leave it under the same
+    // key of every index: each indexed column holds the same unsigned value in both, a key the
+    // indexes take. An object of a whole tree saved back as it was loaded keeps its keys.
+    bool KeepsIndexKeys(const TBasicDataObject& stored, const TBasicDataObject& incoming) const;
+    // Withdraws the object from every index and enters it again under the keys it has: at the
+    // end of each key's list, as RemoveFromIndexes and AddToIndexes put it. The table lists an
+    // object once under its key, so it is moved there rather than searched for in the whole
+    // list; with keys the indexes take, nothing of this can fail.
+    void ReenterInIndexes(TBasicDataObject* object);
     virtual const TSimpleIndex<TBasicDataObject>& GetIdIndex() const;
     virtual const TContainerInformation& GetContainerInformation() const;
     virtual ~TGlobalContainer();
