@@ -59,7 +59,7 @@ void TBasicObjectList::SetSendColumns(const TSmartColsRange& range)
 {
     FSendColumns = range;
     for (unsigned i = 0; i < FItems.Count(); ++i)
-        FItems[i]->SetSendColumns(TSmartColsRange(range));
+        FItems[i]->SetSendColumns(range);
 }
 
 void TBasicObjectList::SetSkipColumns(const TSmartColsRange& range)
@@ -348,16 +348,24 @@ void TBasicObjectList::Load(unsigned mode)
         return;
     }
     if (FQuery->GetQueryId() != 0) {
-        // Reported before the query runs and before the list is emptied.
-        delete CreateKnownItem();
-        FQuery->Run();
-        Clear();
-        const TSelectResult* result = FQuery->GetResult();
-        for (unsigned r = 0; r < result->GetRecordCount(); ++r) {
-            TBasicDataObject* item = AddNew();
-            const TSelectField* first = result->GetRecord(r)->GetField(0);
-            item->SetId(first ? uint32_t(first->AsInteger()) : 0);
+        // Reported before the query runs and before the list is emptied; a flat item tells it
+        // as well as a whole one.
+        delete TDataObjectFactory::CreateKnownType(FTypeId, true);
+        // The store of the process names a parent's children from its index without the rows
+        // of a select: a big year's book loads some three hundred thousand lists.
+        std::vector<uint32_t> ids;
+        if (!RequireDataServerLink().ListedIds(FQuery->GetQueryId(), FQuery->GetParameters(), ids)) {
+            FQuery->Run();
+            const TSelectResult* result = FQuery->GetResult();
+            ids.reserve(result->GetRecordCount());
+            for (unsigned r = 0; r < result->GetRecordCount(); ++r) {
+                const TSelectField* first = result->GetRecord(r)->GetField(0);
+                ids.push_back(first ? uint32_t(first->AsInteger()) : 0);
+            }
         }
+        Clear();
+        for (const uint32_t id : ids)
+            AddNew()->SetId(id);
     }
     for (unsigned i = 0; i < FItems.Count(); ++i)
         RequireDataServerLink().LoadObject(*FItems[i], mode);

@@ -532,13 +532,34 @@ void TDBStorageCore::SelectLinkedIds(TQueryData& query, int typeId, uint32_t res
     if (query.Parameters.isEmpty())
         RaiseStoreError(ErrorInvalidRequest);
     AddResultColumn(query, resultColumn, 3, GetColumnAlias(resultColumn));
-    TGlobalContainer& table = TableOf(typeId);
-    const uint32_t key = uint32_t(TextToInt(query.Parameters.first()));
-    TDataObjectsMultiIndex* index = table.FindIndex(indexColumn);
+    TableOf(typeId);
+    std::vector<uint32_t> ids;
+    IndexedIds(typeId, indexColumn, query.Parameters, ids);
+    for (const uint32_t id : ids)
+        query.Rows.append(QByteArray::number(id));
+}
+
+bool TDBStorageCore::ListedIds(uint32_t, const QStringList&, std::vector<uint32_t>&)
+{
+    return false;
+}
+
+bool TDBStorageCore::IndexedIds(int typeId, uint32_t indexColumn, const QStringList& parameters,
+                                std::vector<uint32_t>& ids) const
+{
+    ids.clear();
+    TGlobalContainer* table = FindContainer(typeId);
+    if (parameters.isEmpty() || !table)
+        return false;
+    const uint32_t key = uint32_t(TextToInt(parameters.first()));
+    const TDataObjectsMultiIndex* index = table->FindIndex(indexColumn);
     if (!index)
-        return;
-    for (std::size_t k = 0; k < index->Count(key); ++k)
-        query.Rows.append(QByteArray::number(index->Get(key, k)->GetId()));
+        return true;
+    const std::size_t count = index->Count(key);
+    ids.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        ids.push_back(index->Get(key, k)->GetId());
+    return true;
 }
 
 void TDBStorageCore::AfterLoad(const TArchiveInformation&) {}

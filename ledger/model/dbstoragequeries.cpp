@@ -190,15 +190,19 @@ void TDBStorage::SelectChildIds(TQueryData& query, int typeId, uint32_t idColumn
     if (query.Parameters.isEmpty())
         RaiseStoreError(ErrorInvalidRequest);
     AddResultColumn(query, idColumn, 3, QString());
-    TGlobalContainer* table = FindContainer(typeId);
-    if (!table)
+    std::vector<uint32_t> ids;
+    if (!IndexedIds(typeId, linkColumn, query.Parameters, ids))
         RaiseStoreError(ErrorNoTable);
-    const uint32_t owner = uint32_t(TextToInt(query.Parameters.first()));
-    TDataObjectsMultiIndex* index = table->FindIndex(linkColumn);
-    if (!index)
-        return;
-    for (std::size_t k = 0; k < index->Count(owner); ++k)
-        query.Rows.append(IdCell(index->Get(owner, k)->GetId()));
+    for (const uint32_t id : ids)
+        query.Rows.append(IdCell(id));
+}
+
+bool TDBStorage::ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids)
+{
+    const TChildList* list = FindList(ChildLists, queryId);
+    if (!list)
+        list = FindList(LinkedIdLists, queryId);
+    return list && IndexedIds(list->TypeId, list->LinkColumn, parameters, ids);
 }
 
 void TDBStorage::SelectMemoDictionary(TQueryData& query)
