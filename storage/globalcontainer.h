@@ -126,6 +126,11 @@ private:
     void ClearContent();
     // The section built aside takes the place of the table's content.
     void InstallSection(TSectionBuild& section, const TContainerInformation& information);
+    // The object's key in the index at the position, as IndexKey reads it: false when the
+    // object has no unsigned property of the index's column. The property is looked for at the
+    // place the table's last object of the same number of properties had it (objects of one
+    // type share their order) before it is searched for.
+    bool KeyOf(const TBasicDataObject& object, unsigned index, uint32_t& key) const;
 
     TDBStorageCore* FStore;
     int FTypeId;
@@ -141,6 +146,12 @@ private:
     CommonContainer<TBasicDataObject> FObjects;
     CommonContainer<TDataObjectsMultiIndex> FIndexes;
     TSimpleIndex<TBasicDataObject> FIdIndex;
+    // For KeyOf, by index: the place of the column among the properties and their number.
+    struct TKeyPlace {
+        unsigned Position = 0;
+        unsigned Count = 0;
+    };
+    mutable std::vector<TKeyPlace> FKeyPlaces;
 };
 
 } // namespace Dbstorage
