@@ -209,9 +209,21 @@ bool TryDBStrToTime(const QString& text, TDateTime& time)
     return TryEncodeTime(TextToInt(text.mid(0, 2)), TextToInt(text.mid(3, 2)), second, 0, time);
 }
 
+// The number with zeros before it up to the width, as QString::arg pads it with '0'; a
+// non-negative one without arg's formatting, which a list of thousands of dates paid for.
+QString ZeroPadded(int value, int width)
+{
+    if (value < 0)
+        return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
+    QString digits = QString::number(value);
+    if (digits.size() < width)
+        digits.prepend(QString(width - digits.size(), u'0'));
+    return digits;
+}
+
 QString TwoDigits(int value)
 {
-    return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0'));
+    return ZeroPadded(value, 2);
 }
 
 template <typename T> int Sign(T a, T b)
@@ -295,7 +307,7 @@ QString FormatDate(const QString& pattern, QChar dateSeparator, int year, int mo
                 else if (run == 2)
                     out += TwoDigits(month);
             } else {
-                out += run <= 2 ? TwoDigits(year % 100) : QStringLiteral("%1").arg(year, 4, 10, QChar(u'0'));
+                out += run <= 2 ? TwoDigits(year % 100) : ZeroPadded(year, 4);
             }
             continue;
         }
