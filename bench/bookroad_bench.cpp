@@ -8,33 +8,20 @@
 // prints every run. The company is written once, before anything is measured. Goal: each road
 // within twice the store's figure for the same data (opening against the load, closing against
 // the save). QT_QPA_PLATFORM=xcb under scripts/on-desktop runs the roads on an X server.
-#include "app/bookcommands.h"
 #include "app/closing.h"
-#include "app/ledgerwindows.h"
+#include "bench/demostart.h"
 #include "app/mainwndwindows.h"
-#include "app/qm510mor18.h"
-#include "app/startup.h"
-#include "app/startupmessagebox.h"
-#include "foundation/glossastartup.h"
-#include "foundation/guiglossa.h"
-#include "foundation/mysettings.h"
-#include "gui/framework/xdi.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/bookitemsframe.h"
 #include "ledger/windows/bookslistwnd.h"
 #include "ledger/windows/bookwnd.h"
-#include "platform/os/programfolder.h"
-#include "platform/os/resources.h"
 #include "platform/testing/windowinput.h"
-#include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/virtuallistview.h"
-#include "tools/demodata/demodata.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -68,39 +55,12 @@ public:
     Vcl::TDialogService* Windows = nullptr;
 };
 
-// qm started over the written company in the simple view, its main window shown.
+// qm started over the written company.
 struct TRoadBench {
-    TRoadBench()
-    {
-        qputenv("QM_DATA_HOME", QFile::encodeName(Root.path()));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime.path()));
-        Platform::SetProgramFolder(QStringLiteral(QM_BIN_DIR));
-        Dialogs.Windows = Vcl::SetDialogService(&Dialogs);
-        Demodata::TDemoOptions options;
-        options.Entries = GRoadEntries;
-        options.Year = 2026;
-        if (Demodata::WriteDemoCompany(options).BookId == 0)
-            std::abort();
-        RecreateSettings();
-        PrepareDataFolders();
-        TStartupMessageBox sink;
-        if (!Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qm")), Vcl::Application()))
-            std::abort();
-        LoadSettings();
-        LoadDatabase();
-        UseLedgerWindows();
-        UseBookWindows();
-        GetXDI()->SetMode(0);
-        MainWnd = new TQM510MOR18(Vcl::Application());
-        Guiglossa::Glossa().QDX_UpdateAll();
-        MainWnd->show();
-        QApplication::processEvents();
-    }
+    TRoadBench() : Start(GRoadEntries, Dialogs) { Dialogs.Windows = Start.Previous; }
 
-    QTemporaryDir Root;
-    QTemporaryDir Runtime;
     TRoadBenchDialogs Dialogs;
-    TQM510MOR18* MainWnd = nullptr;
+    TDemoStart Start;
     // "Księgi", open while the benchmarks run.
     TBooksListWnd* List = nullptr;
 };
