@@ -148,6 +148,8 @@ QString NumberForm(double value, int decimals, QChar decimalSeparator, QChar tho
     if (d.digits.empty() || d.exponent <= 0) {
         integer = QStringLiteral("0");
     } else {
+        // Its room at once: a list shows thousands of amounts, each grown a letter at a time.
+        integer.reserve(d.exponent + d.exponent / 3);
         for (int i = 0; i < d.exponent; ++i) {
             if (i > 0 && (d.exponent - i) % 3 == 0)
                 integer += thousandSeparator;
@@ -155,6 +157,7 @@ QString NumberForm(double value, int decimals, QChar decimalSeparator, QChar tho
         }
     }
     QString out;
+    out.reserve(integer.size() + std::max(decimals, 0) + 2);
     if (d.negative && !d.digits.empty())
         out += u'-';
     out += integer;
