@@ -119,6 +119,11 @@ void TBasicDataObject::SetParent(TBasicDataObject* parent)
 
 void TBasicDataObject::AddSubObject(TBasicDataObject* object)
 {
+    // Room for the first three at once, which the smallest block of the heap holds anyway: an
+    // entry of a book has two sub-objects, a VAT record's list one or two items, and growing
+    // one at a time cost a block for each.
+    if (FSubObjects.Count() == 0)
+        FSubObjects.Reserve(3);
     FSubObjects.Add(object);
 }
 
@@ -133,7 +138,7 @@ void TBasicDataObject::SetSendColumns(const TSmartColsRange& range)
     // A referential sub-object is stored on its own: saving the parent never sends its columns.
     for (unsigned i = 0; i < FSubObjects.Count(); ++i)
         if (!FSubObjects[i]->FReferential)
-            FSubObjects[i]->SetSendColumns(TSmartColsRange(range));
+            FSubObjects[i]->SetSendColumns(range);
 }
 
 TSmartColsRange TBasicDataObject::GetSendColumns() const
@@ -177,16 +182,17 @@ TBasicDataObject* TBasicDataObject::GetSubObject(unsigned index) const
 }
 
 bool TBasicDataObject::SkipsColumn(const TBasicDataObject& other, unsigned column, bool onlyRanges,
-                                   bool withLinkColumns) const
+                                   bool withLinkColumns, bool sendsAll) const
 {
     // Owned sub-objects keep their own ids in the parent's link columns; a referential link
     // names an outside object and is copied like any value.
     if (!withLinkColumns && IsLinkColumn(column) && !IsReferentialLinkColumn(column))
         return true;
     if (onlyRanges) {
-        if (!other.FSendColumns.Contains(column) && !other.FSendColumns.Contains(0))
+        if (!sendsAll && !other.FSendColumns.Contains(column))
             return true;
-        if (other.FSkipColumns.Contains(column))
+        // A range without a set holds nothing.
+        if (other.FSkipColumns.GetSet() && other.FSkipColumns.Contains(column))
             return true;
     }
     return false;
@@ -198,9 +204,12 @@ bool TBasicDataObject::AssignValues(const TBasicDataObject& other, bool onlyRang
         return false;
     // Objects of one type share their property order; a tree read from object XML may still
     // hold fewer properties than a model object of its type, and is never read past its end.
+    const bool sendsAll = onlyRanges && other.FSendColumns.Contains(0);
+    // Every column is taken when links are and no range limits them (a tree saved whole).
+    const bool everyColumn = withLinkColumns && (!onlyRanges || (sendsAll && !other.FSkipColumns.GetSet()));
     for (unsigned i = 0; i < FProperties.Count() && i < other.FProperties.Count(); ++i) {
         TObjectProperty* property = FProperties[i];
-        if (SkipsColumn(other, property->GetColumn(), onlyRanges, withLinkColumns))
+        if (!everyColumn && SkipsColumn(other, property->GetColumn(), onlyRanges, withLinkColumns, sendsAll))
             continue;
         property->Assign(*other.FProperties[i]);
     }

@@ -259,5 +259,8 @@ protected:
     // Whether a copy from the other object leaves the column alone: a link column of an owned
     // sub-object without the link columns, and with only-ranges a column outside the other's
     // send range or inside its skip range.
-    bool SkipsColumn(const TBasicDataObject& other, unsigned column, bool onlyRanges, bool withLinkColumns) const;
+    // `sendsAll`: whether the other's send range holds column 0, asked once per assignment
+    // rather than for every column.
+    bool SkipsColumn(const TBasicDataObject& other, unsigned column, bool onlyRanges, bool withLinkColumns,
+                     bool sendsAll) const;
 };

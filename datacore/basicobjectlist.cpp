@@ -43,8 +43,7 @@ bool Wanted(const TSmartColsRange& include, const TSmartColsRange& skip, unsigne
 TBasicObjectList::TBasicObjectList(uint16_t typeId, TBasicDataObject* parent, uint16_t linkColumn,
                                    uint32_t parentTypeColumn)
     : TBasicDataObject(typeId, parent, linkColumn, false),
-      FParentTypeColumn(parentTypeColumn),
-      FQuery(std::make_unique<TSelectQuery>())
+      FParentTypeColumn(parentTypeColumn)
 {
     FItems.SetOwnsItems(false);
 }
@@ -59,7 +58,7 @@ void TBasicObjectList::SetSendColumns(const TSmartColsRange& range)
 {
     FSendColumns = range;
     for (unsigned i = 0; i < FItems.Count(); ++i)
-        FItems[i]->SetSendColumns(TSmartColsRange(range));
+        FItems[i]->SetSendColumns(range);
 }
 
 void TBasicObjectList::SetSkipColumns(const TSmartColsRange& range)
@@ -134,9 +133,10 @@ bool TBasicObjectList::AssignValues(const TBasicDataObject& other, bool onlyRang
     if (other.GetTypeId() != FTypeId)
         return false;
     // The object's own rule for its values; the items, though sub-objects, are not touched.
+    const bool sendsAll = onlyRanges && other.SendColumns().Contains(0);
     for (unsigned i = 0; i < FProperties.Count() && i < other.GetPropertyCount(); ++i) {
         TObjectProperty* property = FProperties[i];
-        if (!SkipsColumn(other, property->GetColumn(), onlyRanges, withLinkColumns))
+        if (!SkipsColumn(other, property->GetColumn(), onlyRanges, withLinkColumns, sendsAll))
             property->Assign(*other.GetProperty(i));
     }
     return true;
@@ -340,24 +340,38 @@ bool BatchEnabled()
 void TBasicObjectList::Load(unsigned mode)
 {
     if (FParent) {
-        const QStringList parameters{QString::number(FParent->GetId()), QString::number(FParent->GetTypeId())};
-        FQuery->SetParameters(&parameters);
+        if (FQuery) {
+            const QStringList parameters{QString::number(FParent->GetId()), QString::number(FParent->GetTypeId())};
+            FQuery->SetParameters(&parameters);
+        } else {
+            FParentParameters = {true, FParent->GetId(), FParent->GetTypeId()};
+        }
     }
     if (BatchEnabled()) {
         LoadInOneRequest(RequireDataServerLink(), mode);
         return;
     }
-    if (FQuery->GetQueryId() != 0) {
-        // Reported before the query runs and before the list is emptied.
-        delete CreateKnownItem();
-        FQuery->Run();
-        Clear();
-        const TSelectResult* result = FQuery->GetResult();
-        for (unsigned r = 0; r < result->GetRecordCount(); ++r) {
-            TBasicDataObject* item = AddNew();
-            const TSelectField* first = result->GetRecord(r)->GetField(0);
-            item->SetId(first ? uint32_t(first->AsInteger()) : 0);
+    if (QueryId() != 0) {
+        // Reported before the query runs and before the list is emptied; a flat item tells it
+        // as well as a whole one.
+        delete TDataObjectFactory::CreateKnownType(FTypeId, true);
+        // The store of the process names a parent's children from its index without the rows
+        // of a select, and the query need not be made: a big year's book loads some three
+        // hundred thousand lists.
+        std::vector<uint32_t> ids;
+        if (!RequireDataServerLink().ListedIds(QueryId(), QueryParameters(), ids)) {
+            TSelectQuery* query = GetQuery();
+            query->Run();
+            const TSelectResult* result = query->GetResult();
+            ids.reserve(result->GetRecordCount());
+            for (unsigned r = 0; r < result->GetRecordCount(); ++r) {
+                const TSelectField* first = result->GetRecord(r)->GetField(0);
+                ids.push_back(first ? uint32_t(first->AsInteger()) : 0);
+            }
         }
+        Clear();
+        for (const uint32_t id : ids)
+            AddNew()->SetId(id);
     }
     for (unsigned i = 0; i < FItems.Count(); ++i)
         RequireDataServerLink().LoadObject(*FItems[i], mode);
@@ -369,9 +383,10 @@ void TBasicObjectList::LoadInOneRequest(TDataServerLink& link, unsigned mode)
     // a list that has no query.
     std::vector<uint32_t> ids;
     std::vector<uint32_t> types;
-    if (FQuery->GetQueryId() != 0) {
-        FQuery->Run();
-        const TSelectResult* result = FQuery->GetResult();
+    if (QueryId() != 0) {
+        TSelectQuery* query = GetQuery();
+        query->Run();
+        const TSelectResult* result = query->GetResult();
         for (unsigned r = 0; r < result->GetRecordCount(); ++r) {
             const TSelectRecord* row = result->GetRecord(r);
             const TSelectField* id = row->GetField(0);
@@ -568,7 +583,37 @@ unsigned TBasicObjectList::GetActiveCount() const
 
 TSelectQuery* TBasicObjectList::GetQuery() const
 {
+    if (!FQuery) {
+        FQuery = std::make_unique<TSelectQuery>();
+        FQuery->SetQueryId(FQueryId);
+        if (FParentParameters.Given) {
+            const QStringList parameters{QString::number(FParentParameters.Id), QString::number(FParentParameters.Type)};
+            FQuery->SetParameters(&parameters);
+        }
+    }
     return FQuery.get();
+}
+
+void TBasicObjectList::SetListQueryId(uint32_t queryId)
+{
+    if (FQuery)
+        FQuery->SetQueryId(queryId);
+    else
+        FQueryId = queryId;
+}
+
+uint32_t TBasicObjectList::QueryId() const
+{
+    return FQuery ? FQuery->GetQueryId() : FQueryId;
+}
+
+QStringList TBasicObjectList::QueryParameters() const
+{
+    if (FQuery)
+        return FQuery->GetParameters();
+    if (!FParentParameters.Given)
+        return QStringList();
+    return {QString::number(FParentParameters.Id), QString::number(FParentParameters.Type)};
 }
 
 TBasicDataObject* TBasicObjectList::GetItem(unsigned index) const

@@ -10,6 +10,8 @@
 // of a type the current factory does not make does nothing and raises EUnknownObjectType.
 #include "datacore/basicdataobject.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 
@@ -78,6 +80,7 @@ public:
 
     virtual unsigned GetCount() const;
     virtual unsigned GetActiveCount() const;
+    // Made when first asked for.
     virtual TSelectQuery* GetQuery() const;
     virtual TBasicDataObject* GetItem(unsigned index) const;
     virtual TBasicDataObject* GetActiveItem(unsigned n) const;
@@ -132,6 +135,9 @@ public:
     bool IsMixed() const { return FTypeId == MixedType; }
 
 protected:
+    // The number of the list's query, given to the query now or when it is made.
+    void SetListQueryId(uint32_t queryId);
+
     // A new item of the list's type from the current factory, not attached; null when the
     // factory makes none.
     TBasicDataObject* CreateItem() const;
@@ -156,8 +162,23 @@ protected:
     void AppendCopiesOf(const TBasicObjectList& list,
                         const std::function<void(TBasicDataObject& copy, const TBasicDataObject& item)>& fill);
 
+    // The query's number and parameters, as they stand or as the query will be made with them.
+    uint32_t QueryId() const;
+    QStringList QueryParameters() const;
+
     uint32_t FParentTypeColumn;
     CommonContainer<TBasicDataObject> FItems;
-    std::unique_ptr<TSelectQuery> FQuery;
+    // The list's query is made when it is first asked for (GetQuery, or a load that runs it):
+    // a big year's book holds some three hundred thousand lists whose items the store names
+    // without one. Until then the number it is made with, and the parameters a load gave it
+    // (the parent's id and type), stand for it.
+    mutable std::unique_ptr<TSelectQuery> FQuery;
+    uint32_t FQueryId = 0;
+    struct TParentParameters {
+        bool Given = false;
+        uint32_t Id = 0;
+        uint32_t Type = 0;
+    };
+    TParentParameters FParentParameters;
     bool FOwnsItemsFlag = false;
 };

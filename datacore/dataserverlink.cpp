@@ -19,6 +19,11 @@ TDataServerLink::~TDataServerLink() = default;
 
 TServerRowSink::~TServerRowSink() = default;
 
+bool TDataServerLink::ListedIds(uint32_t, const QStringList&, std::vector<uint32_t>&)
+{
+    return false;
+}
+
 bool TDataServerLink::IsBatchEnabled()
 {
     return false;

@@ -59,6 +59,11 @@ public:
     virtual void ExecuteQuery(uint32_t queryId, bool ascending, uint32_t rowOffset, uint32_t rowCount,
                               const QStringList& parameters, TServerLists& lists) = 0;
 
+    // The object ids of the first column of query `queryId`'s rows, where the server names them
+    // without making the rows: a list of a parent's children in the process's own store. False
+    // where it cannot, and the caller runs the query.
+    virtual bool ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids);
+
     // One object's own requests, as the object itself makes them (load, insert, update,
     // delete, release); the insert answers the id the store gave.
     virtual void LoadObject(TBasicDataObject& object, unsigned mode) = 0;

@@ -12,7 +12,7 @@ public:
     TItemsListBase(TBasicDataObject* parent, uint16_t linkColumn, uint32_t parentTypeColumn)
         : TBasicObjectList(typeId, parent, linkColumn, parentTypeColumn)
     {
-        FQuery->SetQueryId(queryId);
+        SetListQueryId(queryId);
     }
 
     // The list's operations with their item as a T; null when the item is not one.

@@ -14,20 +14,36 @@ TSmartColsRange::TSmartColsRange(const TColsRange& set)
 
 void TSmartColsRange::CreateSet()
 {
-    FSet = new TColsRange();
+    FSet = new TSharedSet();
+}
+
+TColsRange& TSmartColsRange::OwnSet()
+{
+    if (!FSet) {
+        CreateSet();
+    } else if (FSet->Holders.load(std::memory_order_acquire) > 1) {
+        auto* own = new TSharedSet{FSet->Set};
+        Release();
+        FSet = own;
+    }
+    return FSet->Set;
+}
+
+void TSmartColsRange::Share(const TSmartColsRange& other)
+{
+    if (other.FSet == FSet)
+        return;
+    if (other.FSet)
+        other.FSet->Holders.fetch_add(1, std::memory_order_relaxed);
+    Release();
+    FSet = other.FSet;
 }
 
 void TSmartColsRange::Assign(const TSmartColsRange& other)
 {
-    if (&other == this)
-        return;
-    if (other.FSet) {
-        if (!FSet)
-            CreateSet();
-        FSet->Assign(*other.FSet);
-    } else {
-        Clear();
-    }
+    // The other's table, shared until either range is written.
+    if (&other != this)
+        Share(other);
 }
 
 TSmartColsRange& TSmartColsRange::operator=(const TSmartColsRange& other)
@@ -38,9 +54,11 @@ TSmartColsRange& TSmartColsRange::operator=(const TSmartColsRange& other)
 
 void TSmartColsRange::AssignSet(const TColsRange& set)
 {
+    if (FSet && FSet->Holders.load(std::memory_order_acquire) > 1)
+        Release();
     if (!FSet)
         CreateSet();
-    FSet->Assign(set);
+    FSet->Set.Assign(set);
 }
 
 TSmartColsRange& TSmartColsRange::operator=(const TColsRange& set)
@@ -51,13 +69,12 @@ TSmartColsRange& TSmartColsRange::operator=(const TColsRange& set)
 
 void TSmartColsRange::Clear()
 {
-    delete FSet;
-    FSet = nullptr;
+    Release();
 }
 
 bool TSmartColsRange::Contains(unsigned column) const
 {
-    return FSet && FSet->Contains(column);
+    return FSet && FSet->Set.Contains(column);
 }
 
 void TSmartColsRange::GetColumns(std::vector<uint32_t>& columns) const
@@ -66,13 +83,13 @@ void TSmartColsRange::GetColumns(std::vector<uint32_t>& columns) const
     if (!FSet)
         return;
     for (unsigned column = 0; column <= 4096; ++column)
-        if (FSet->Contains(column))
+        if (FSet->Set.Contains(column))
             columns.push_back(column);
 }
 
 bool TSmartColsRange::IsEmpty() const
 {
-    return !FSet || FSet->IsEmpty();
+    return !FSet || FSet->Set.IsEmpty();
 }
 
 void TSmartColsRange::Reset()
@@ -85,34 +102,28 @@ void TSmartColsRange::Reset()
 
 TSmartColsRange& TSmartColsRange::Include(unsigned column)
 {
-    if (!FSet)
-        CreateSet();
-    FSet->Include(column);
+    OwnSet().Include(column);
     return *this;
 }
 
 TSmartColsRange& TSmartColsRange::Exclude(unsigned column)
 {
-    if (!FSet)
-        CreateSet();
-    FSet->Exclude(column);
+    OwnSet().Exclude(column);
     return *this;
 }
 
 TSmartColsRange& TSmartColsRange::Union(const TSmartColsRange& other)
 {
-    if (!other.FSet || &other == this)
+    if (!other.FSet || other.FSet == FSet)
         return *this;
-    if (!FSet)
-        CreateSet();
-    FSet->Union(*other.FSet);
+    OwnSet().Union(other.FSet->Set);
     return *this;
 }
 
 void TRetrieveColsRange::CreateSet()
 {
-    FSet = new TColsRange();
-    FSet->Include(0);
+    FSet = new TSharedSet();
+    FSet->Set.Include(0);
 }
 
 TRetrieveColsRange& TRetrieveColsRange::operator=(const TSmartColsRange& other)

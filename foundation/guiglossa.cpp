@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace Guiglossa {
@@ -50,25 +51,29 @@ Platform::DynamicLibrary& Library()
     return *library;
 }
 
-// The text-returning entries all follow one pattern: a buffer of TextBufferSize units,
-// zeroed so that an entry which writes nothing leaves the empty text, then cut at the first
-// zero. The last unit is forced to zero, so no more than 8191 units ever come back.
+// The text-returning entries all follow one pattern: a buffer of TextBufferSize units, its
+// first unit zero so that an entry which writes nothing leaves the empty text, then cut at
+// the first zero (an entry ends what it writes with one). The last unit is forced to zero, so
+// no more than 8191 units ever come back. The rest of the buffer is not cleared: a list of
+// thousands of rows looks a text up for each, and clearing 16 KB every time was most of it.
 template <typename Call>
 QByteArray FetchA(Call call)
 {
-    std::vector<char> buffer(TextBufferSize, '\0');
-    call(buffer.data(), TextBufferSize);
-    buffer.back() = '\0';
-    return QByteArray(buffer.data());
+    const std::unique_ptr<char[]> buffer(new char[TextBufferSize]);
+    buffer[0] = '\0';
+    call(buffer.get(), TextBufferSize);
+    buffer[TextBufferSize - 1] = '\0';
+    return QByteArray(buffer.get());
 }
 
 template <typename Call>
 QString FetchW(Call call)
 {
-    std::vector<char16_t> buffer(TextBufferSize, u'\0');
-    call(buffer.data(), TextBufferSize);
-    buffer.back() = u'\0';
-    return QString::fromUtf16(buffer.data());
+    const std::unique_ptr<char16_t[]> buffer(new char16_t[TextBufferSize]);
+    buffer[0] = u'\0';
+    call(buffer.get(), TextBufferSize);
+    buffer[TextBufferSize - 1] = u'\0';
+    return QString::fromUtf16(buffer.get());
 }
 
 // Names of sections and lines come back without surrounding blanks and control characters.

@@ -148,6 +148,8 @@ QString NumberForm(double value, int decimals, QChar decimalSeparator, QChar tho
     if (d.digits.empty() || d.exponent <= 0) {
         integer = QStringLiteral("0");
     } else {
+        // Its room at once: a list shows thousands of amounts, each grown a letter at a time.
+        integer.reserve(d.exponent + d.exponent / 3);
         for (int i = 0; i < d.exponent; ++i) {
             if (i > 0 && (d.exponent - i) % 3 == 0)
                 integer += thousandSeparator;
@@ -155,6 +157,7 @@ QString NumberForm(double value, int decimals, QChar decimalSeparator, QChar tho
         }
     }
     QString out;
+    out.reserve(integer.size() + std::max(decimals, 0) + 2);
     if (d.negative && !d.digits.empty())
         out += u'-';
     out += integer;
@@ -209,9 +212,21 @@ bool TryDBStrToTime(const QString& text, TDateTime& time)
     return TryEncodeTime(TextToInt(text.mid(0, 2)), TextToInt(text.mid(3, 2)), second, 0, time);
 }
 
+// The number with zeros before it up to the width, as QString::arg pads it with '0'; a
+// non-negative one without arg's formatting, which a list of thousands of dates paid for.
+QString ZeroPadded(int value, int width)
+{
+    if (value < 0)
+        return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
+    QString digits = QString::number(value);
+    if (digits.size() < width)
+        digits.prepend(QString(width - digits.size(), u'0'));
+    return digits;
+}
+
 QString TwoDigits(int value)
 {
-    return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0'));
+    return ZeroPadded(value, 2);
 }
 
 template <typename T> int Sign(T a, T b)
@@ -295,7 +310,7 @@ QString FormatDate(const QString& pattern, QChar dateSeparator, int year, int mo
                 else if (run == 2)
                     out += TwoDigits(month);
             } else {
-                out += run <= 2 ? TwoDigits(year % 100) : QStringLiteral("%1").arg(year, 4, 10, QChar(u'0'));
+                out += run <= 2 ? TwoDigits(year % 100) : ZeroPadded(year, 4);
             }
             continue;
         }

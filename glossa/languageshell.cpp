@@ -3,8 +3,9 @@
 #include "glossa/shelltable.h"
 #include "platform/os/ansicodec.h"
 
-#include <QHash>
-#include <QSet>
+#include <QVarLengthArray>
+
+#include <utility>
 
 namespace Guiglossa {
 namespace {
@@ -14,23 +15,48 @@ namespace {
 // named, so a section reached along two ways gives its key to the later one too. A section's
 // answer that no cut cycle shaped is the same wherever it is asked, so it is kept for the rest
 // of the look-up and a shared include is searched once.
+// A walk meets a handful of sections: short lists searched in turn, made without the heap.
 struct IncludeWalk {
-    QSet<const LanguageShell::Section*> open;
-    QHash<const LanguageShell::Section*, LanguageShell::Line*> settled;
+    QVarLengthArray<const LanguageShell::Section*, 8> open;
+    QVarLengthArray<std::pair<const LanguageShell::Section*, LanguageShell::Line*>, 8> settled;
+
+    bool IsOpen(const LanguageShell::Section* section) const { return open.contains(section); }
+    void Close(const LanguageShell::Section* section) { open.removeOne(section); }
+    const std::pair<const LanguageShell::Section*, LanguageShell::Line*>* Settled(
+        const LanguageShell::Section* section) const
+    {
+        for (const auto& known : settled)
+            if (known.first == section)
+                return &known;
+        return nullptr;
+    }
 };
+
+// Whether a section's or a line's name is the name asked for, in the lower case of the code
+// page: compared letter by letter, without a lowered copy of every name passed on the way (a
+// list of thousands of rows looks texts up for each).
+bool IsNamed(const QByteArray& name, const QByteArray& lowerName)
+{
+    if (name.size() != lowerName.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (Platform::AnsiLowerChar(static_cast<unsigned char>(name[i])) != static_cast<unsigned char>(lowerName[i]))
+            return false;
+    return true;
+}
 
 LanguageShell::Line* FindLineOnce(LanguageShell::Section* section, const QByteArray& lowerName, bool followIncludes,
                                   IncludeWalk& walk, bool& cut)
 {
     if (!section)
         return nullptr;
-    if (walk.open.contains(section)) {
+    if (walk.IsOpen(section)) {
         cut = true;
         return nullptr;
     }
-    if (const auto known = walk.settled.constFind(section); known != walk.settled.cend())
-        return known.value();
-    walk.open.insert(section);
+    if (const auto* known = walk.Settled(section))
+        return known->second;
+    walk.open.append(section);
     bool cutHere = false;
     LanguageShell::Line* result = nullptr;
     static const QByteArray include("$include");
@@ -39,8 +65,7 @@ LanguageShell::Line* FindLineOnce(LanguageShell::Section* section, const QByteAr
         LanguageShell::Line* line = (*section)[i];
         if (!line)
             continue;
-        const QByteArray lineName = Platform::AnsiLower(line->Name);
-        if (followIncludes && lineName == include) {
+        if (followIncludes && IsNamed(line->Name, include)) {
             if (!section->Owner)
                 continue;
             QByteArray items = Platform::StringToAnsi(line->Value);
@@ -55,18 +80,18 @@ LanguageShell::Line* FindLineOnce(LanguageShell::Section* section, const QByteAr
             }
             continue;
         }
-        if (lineName == lowerName) {
+        if (IsNamed(line->Name, lowerName)) {
             result = line;
             break;
         }
     }
     if (!result)
         result = included;
-    walk.open.remove(section);
+    walk.Close(section);
     if (cutHere)
         cut = true;
     else
-        walk.settled.insert(section, result);
+        walk.settled.append({section, result});
     return result;
 }
 
@@ -123,7 +148,7 @@ LanguageShell::Section* FindSection(LanguageShell::SectionContainer& sections, c
     const QByteArray wanted = Platform::AnsiLower(name);
     for (unsigned i = 0; i < sections.Count(); ++i) {
         LanguageShell::Section* section = sections[i];
-        if (section && Platform::AnsiLower(section->Name) == wanted)
+        if (section && IsNamed(section->Name, wanted))
             return section;
     }
     return nullptr;

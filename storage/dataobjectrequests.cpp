@@ -11,6 +11,7 @@
 #include "storage/dbservercore.h"
 #include "storage/duplicationinfo.h"
 #include "storage/request.h"
+#include "storage/storedtree.h"
 
 #include <QBuffer>
 #include <libxml/tree.h>
@@ -38,8 +39,7 @@ TRequest& NewRequest(const char* action, uint16_t typeId)
 
 uint32_t LinkValue(const TBasicDataObject& parent, uint16_t column)
 {
-    const TObjectProperty* property = parent.GetPropertyByColumn(column);
-    return property ? uint32_t(TextToInt(property->AsString())) : 0;
+    return Dbstorage::LinkedId(parent, column);
 }
 
 void SetLinkValue(TBasicDataObject& object, uint16_t column, uint32_t id)

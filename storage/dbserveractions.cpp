@@ -312,6 +312,11 @@ void TDBServerCore::LocalExecuteQuery(Dbstorage::TQueryData& query)
     }
 }
 
+bool TDBServerCore::LocalListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids)
+{
+    return FStorage.ListedIds(queryId, parameters, ids);
+}
+
 void TDBServerCore::LocalLoadObject(TBasicDataObject& object)
 {
     try {

@@ -77,6 +77,9 @@ public:
     // The direct road. Each raises EDatabaseError on a store error code (the code is left in
     // the data-access client's LastErrorCode).
     virtual void LocalExecuteQuery(Dbstorage::TQueryData& query);
+    // The ids a child-list query names, where the store tells them from an index (see
+    // TDBStorageCore::ListedIds); false where the query has to run.
+    virtual bool LocalListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids);
     virtual void LocalLoadObject(TBasicDataObject& object);
     virtual void LocalUpdateObject(TBasicDataObject& object, const Dbstorage::TDuplicationInfo* duplication);
     // The id the object was stored under, or the id of the stored duplicate it overwrote.

@@ -143,6 +143,14 @@ void TDBStorageCore::LoadObject(TBasicDataObject& object)
 
 void TDBStorageCore::OverwriteStored(TGlobalContainer& table, TBasicDataObject& stored, const TBasicDataObject& object)
 {
+    // Values that leave every index key as it was (a book saved back with its entries) are
+    // copied in and the object entered again where its keys keep it: nothing can fail there,
+    // so no copy of the old values is made for the way back.
+    if (table.KeepsIndexKeys(stored, object)) {
+        stored.AssignValues(object, true, true);
+        table.ReenterInIndexes(&stored);
+        return;
+    }
     // The stored copy is withdrawn from the column indexes while its values change; should the
     // new values not fit an index, the old ones come back, so the table stays consistent.
     std::unique_ptr<TBasicDataObject> before(TDataObjectFactory::CreateByType(stored.GetTypeId(), true));
@@ -524,13 +532,34 @@ void TDBStorageCore::SelectLinkedIds(TQueryData& query, int typeId, uint32_t res
     if (query.Parameters.isEmpty())
         RaiseStoreError(ErrorInvalidRequest);
     AddResultColumn(query, resultColumn, 3, GetColumnAlias(resultColumn));
-    TGlobalContainer& table = TableOf(typeId);
-    const uint32_t key = uint32_t(TextToInt(query.Parameters.first()));
-    TDataObjectsMultiIndex* index = table.FindIndex(indexColumn);
+    TableOf(typeId);
+    std::vector<uint32_t> ids;
+    IndexedIds(typeId, indexColumn, query.Parameters, ids);
+    for (const uint32_t id : ids)
+        query.Rows.append(QByteArray::number(id));
+}
+
+bool TDBStorageCore::ListedIds(uint32_t, const QStringList&, std::vector<uint32_t>&)
+{
+    return false;
+}
+
+bool TDBStorageCore::IndexedIds(int typeId, uint32_t indexColumn, const QStringList& parameters,
+                                std::vector<uint32_t>& ids) const
+{
+    ids.clear();
+    TGlobalContainer* table = FindContainer(typeId);
+    if (parameters.isEmpty() || !table)
+        return false;
+    const uint32_t key = uint32_t(TextToInt(parameters.first()));
+    const TDataObjectsMultiIndex* index = table->FindIndex(indexColumn);
     if (!index)
-        return;
-    for (std::size_t k = 0; k < index->Count(key); ++k)
-        query.Rows.append(QByteArray::number(index->Get(key, k)->GetId()));
+        return true;
+    const std::size_t count = index->Count(key);
+    ids.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        ids.push_back(index->Get(key, k)->GetId());
+    return true;
 }
 
 void TDBStorageCore::AfterLoad(const TArchiveInformation&) {}

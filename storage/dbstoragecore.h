@@ -57,6 +57,10 @@ public:
     virtual void ReplaceContainers(CommonContainer<TGlobalContainer>& list);
     virtual void RemoveObjectTree(TBasicDataObject& object);
     virtual void SelectLinkedIds(TQueryData& query, int typeId, uint32_t resultColumn, uint32_t indexColumn);
+    // The ids of the objects of the table filed under the key (the first parameter) in its
+    // index on the column, in index order; none without such an index. False without a key or
+    // without the table.
+    bool IndexedIds(int typeId, uint32_t indexColumn, const QStringList& parameters, std::vector<uint32_t>& ids) const;
     virtual void AfterLoad(const TArchiveInformation& information);
     virtual void AfterContainerRead(TGlobalContainer& container);
     // 0 for no duplicates handled; in overwrite mode the id of the first duplicate.
@@ -77,6 +81,12 @@ public:
     virtual void ClearDirectory(int typeId);
     virtual TBasicDataObject* UpdateObject(const TBasicDataObject& object);
     virtual void ExecuteQuery(TQueryData& query) = 0;
+    // The ids in the first column of the rows query `queryId` would give, for a query that
+    // lists the objects filed under a key of a column index (a parent's children): told
+    // without making the rows. False, and nothing told, for any other query and wherever the
+    // query would fail (no key among the parameters, no table); the query then runs and fails
+    // as it does. The core knows no such query.
+    virtual bool ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids);
     virtual bool ObjectExists(int typeId, uint32_t id) const;
     virtual unsigned ObjectCount(int typeId) const;
     virtual unsigned FilteredObjectCount(int typeId, int parameter) const;

@@ -443,6 +443,55 @@ void TGlobalContainer::AddToIndexes(TBasicDataObject* object)
     }
 }
 
+bool TGlobalContainer::KeyOf(const TBasicDataObject& object, unsigned index, uint32_t& key) const
+{
+    const uint32_t column = FIndexes[index]->GetColumn();
+    if (FKeyPlaces.size() != FIndexes.Count())
+        FKeyPlaces.assign(FIndexes.Count(), TKeyPlace());
+    TKeyPlace& place = FKeyPlaces[index];
+    const unsigned count = object.GetPropertyCount();
+    if (place.Count == count && place.Position < count) {
+        const TObjectProperty* property = object.GetProperty(place.Position);
+        if (property && property->GetColumn() == column) {
+            // The property class itself is told without the walk of a cast.
+            const auto* unsignedProperty = typeid(*property) == typeid(TUnsignedIntegerProperty)
+                                               ? static_cast<const TUnsignedIntegerProperty*>(property)
+                                               : dynamic_cast<const TUnsignedIntegerProperty*>(property);
+            if (!unsignedProperty)
+                return false;
+            key = unsignedProperty->GetValue();
+            return true;
+        }
+    }
+    const int position = object.GetPropertyIndex(column);
+    if (position >= 0)
+        place = {unsigned(position), count};
+    return IndexKey(object, column, key);
+}
+
+bool TGlobalContainer::KeepsIndexKeys(const TBasicDataObject& stored, const TBasicDataObject& incoming) const
+{
+    if (stored.GetTypeId() != incoming.GetTypeId() || stored.GetPropertyCount() != incoming.GetPropertyCount())
+        return false;
+    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
+        uint32_t before = 0;
+        uint32_t after = 0;
+        const bool listed = KeyOf(stored, i, before);
+        if (listed != KeyOf(incoming, i, after) || before != after || before > MaxIndexSize)
+            return false;
+    }
+    return true;
+}
+
+void TGlobalContainer::ReenterInIndexes(TBasicDataObject* object)
+{
+    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
+        uint32_t key;
+        if (KeyOf(*object, i, key) && !FIndexes[i]->MoveToEnd(key, object))
+            FIndexes[i]->Add(key, object);
+    }
+}
+
 void TGlobalContainer::RemoveFromIndexes(TBasicDataObject* object)
 {
     for (unsigned i = 0; i < FIndexes.Count(); ++i) {

@@ -53,6 +53,15 @@ public:
     virtual unsigned IndexCount() const;
     virtual void AddToIndexes(TBasicDataObject* object);
     virtual void RemoveFromIndexes(TBasicDataObject* object);
+    // Whether the values of `incoming` copied into the stored object leave it under the same
+    // key of every index: each indexed column holds the same unsigned value in both, a key the
+    // indexes take. An object of a whole tree saved back as it was loaded keeps its keys.
+    bool KeepsIndexKeys(const TBasicDataObject& stored, const TBasicDataObject& incoming) const;
+    // Withdraws the object from every index and enters it again under the keys it has: at the
+    // end of each key's list, as RemoveFromIndexes and AddToIndexes put it. The table lists an
+    // object once under its key, so it is moved there rather than searched for in the whole
+    // list; with keys the indexes take, nothing of this can fail.
+    void ReenterInIndexes(TBasicDataObject* object);
     virtual const TSimpleIndex<TBasicDataObject>& GetIdIndex() const;
     virtual const TContainerInformation& GetContainerInformation() const;
     virtual ~TGlobalContainer();
@@ -117,6 +126,11 @@ private:
     void ClearContent();
     // The section built aside takes the place of the table's content.
     void InstallSection(TSectionBuild& section, const TContainerInformation& information);
+    // The object's key in the index at the position, as IndexKey reads it: false when the
+    // object has no unsigned property of the index's column. The property is looked for at the
+    // place the table's last object of the same number of properties had it (objects of one
+    // type share their order) before it is searched for.
+    bool KeyOf(const TBasicDataObject& object, unsigned index, uint32_t& key) const;
 
     TDBStorageCore* FStore;
     int FTypeId;
@@ -132,6 +146,12 @@ private:
     CommonContainer<TBasicDataObject> FObjects;
     CommonContainer<TDataObjectsMultiIndex> FIndexes;
     TSimpleIndex<TBasicDataObject> FIdIndex;
+    // For KeyOf, by index: the place of the column among the properties and their number.
+    struct TKeyPlace {
+        unsigned Position = 0;
+        unsigned Count = 0;
+    };
+    mutable std::vector<TKeyPlace> FKeyPlaces;
 };
 
 } // namespace Dbstorage

@@ -37,6 +37,12 @@ void TLocalDataServerLink::ExecuteQuery(uint32_t queryId, bool ascending, uint32
     lists.Values = std::move(query.Rows);
 }
 
+bool TLocalDataServerLink::ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids)
+{
+    TDBServerCore* server = RegisteredDBServer();
+    return server && server->LocalListedIds(queryId, parameters, ids);
+}
+
 void TLocalDataServerLink::LoadObject(TBasicDataObject& object, unsigned mode)
 {
     TDataObjectRequests::Load(object, mode);

@@ -374,6 +374,24 @@ TEST_F(DataObject, RangesReachSubObjects)
     EXPECT_TRUE(referential->SkipColumns().Contains(3002));
 }
 
+// A range given to an object reaches its owned sub-objects as one set, not a copy each.
+TEST_F(DataObject, SendColumnsReachSubObjectsAsOneSet)
+{
+    TTestRecord record(nullptr, 0, true);
+    auto* owned = new TTestPart(&record, 3005);
+    auto* referential = new TTestPart(&record, 3006, true);
+    auto* list = new TTestList(&record, 3102);
+    TTestPart* item = list->AddItem();
+    TSmartColsRange all;
+    all.Include(0);
+    record.SetSendColumns(all);
+    EXPECT_EQ(record.SendColumns().GetSet(), all.GetSet());
+    EXPECT_EQ(owned->SendColumns().GetSet(), all.GetSet());
+    EXPECT_EQ(list->SendColumns().GetSet(), all.GetSet());
+    EXPECT_EQ(item->SendColumns().GetSet(), all.GetSet());
+    EXPECT_EQ(referential->SendColumns().GetSet(), nullptr);
+}
+
 TEST_F(DataObject, FieldListFormRoundTrips)
 {
     TTestRecord record;

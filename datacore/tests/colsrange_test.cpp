@@ -90,6 +90,44 @@ TEST(ColsRange, AssignCopiesOrFreesTheSet)
     EXPECT_EQ(Columns(b), (std::vector<uint32_t>{1, 4096}));
 }
 
+// A copy holds its source's set until one of the two is written, which then writes a set of
+// its own: a tree of a million objects given one range holds one set, not a million.
+TEST(ColsRange, ACopySharesItsSourcesSetUntilOneOfThemIsWritten)
+{
+    TSmartColsRange source;
+    source.Include(0).Include(12);
+    TSmartColsRange copy(source);
+    TRetrieveColsRange retrieve(source);
+    TSmartColsRange assigned;
+    assigned.Include(5);
+    assigned = source;
+    EXPECT_EQ(copy.GetSet(), source.GetSet());
+    EXPECT_EQ(retrieve.GetSet(), source.GetSet());
+    EXPECT_EQ(assigned.GetSet(), source.GetSet());
+
+    copy.Include(7);
+    retrieve.Exclude(0);
+    assigned.Union(copy);
+    EXPECT_EQ(Columns(source), (std::vector<uint32_t>{0, 12}));
+    EXPECT_EQ(Columns(copy), (std::vector<uint32_t>{0, 7, 12}));
+    EXPECT_EQ(Columns(retrieve), std::vector<uint32_t>{12});
+    EXPECT_EQ(Columns(assigned), (std::vector<uint32_t>{0, 7, 12}));
+    EXPECT_NE(copy.GetSet(), source.GetSet());
+
+    // The source written while copies hold its old set leaves them as they were.
+    TSmartColsRange kept(source);
+    source.Exclude(12);
+    EXPECT_EQ(Columns(kept), (std::vector<uint32_t>{0, 12}));
+    EXPECT_EQ(Columns(source), std::vector<uint32_t>{0});
+    source.Clear();
+    EXPECT_EQ(Columns(kept), (std::vector<uint32_t>{0, 12}));
+    TColsRange set;
+    set.Include(3);
+    kept.AssignSet(set);
+    EXPECT_EQ(Columns(kept), std::vector<uint32_t>{3});
+    EXPECT_EQ(Columns(copy), (std::vector<uint32_t>{0, 7, 12}));
+}
+
 TEST(ColsRange, ColumnsComeOutAscending)
 {
     TSmartColsRange range;

@@ -1,6 +1,7 @@
 #include "gui/framework/objectbasewnd.h"
 
 #include "datacore/basicdataobject.h"
+#include "datacore/dataobjectarena.h"
 #include "datacore/dataobjectfactory.h"
 #include "datacore/dataserverlink.h"
 #include "foundation/guiglossa.h"
@@ -184,7 +185,11 @@ void TObjectBaseWnd::SetMode(int8_t mode)
 {
     Mode = mode;
     if (mode == 1) {
-        delete WorkingCopy;
+        {
+            // The objects of a loaded tree go back to their blocks by the block, not one by one.
+            const Datacore::TDataObjectFreeBatch batch;
+            delete WorkingCopy;
+        }
         WorkingCopy = nullptr;
         Object = nullptr;
         WorkingCopy = TDataObjectFactory::CreateKnownType(uint16_t(ObjectType), false);

@@ -85,6 +85,10 @@ public:
     int ObjectType = 0;
     uint32_t ObjectId = 0;
     bool OpenReadOnly = false;
+    // The stored object is a tree of up to a million objects (a big year's book) that are made
+    // together when it is loaded and freed together at the next opening: its load lays them in
+    // the blocks a load of the store uses, rather than one by one among the program's own.
+    bool LoadsWholeTree = false;
     // Printed or written to PDF since the last SetMode.
     bool OutputDone = false;
     // The name a PDF is proposed under; in e-mail mode the exact output path.

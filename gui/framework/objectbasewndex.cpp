@@ -1,6 +1,7 @@
 #include "gui/framework/objectbasewndex.h"
 
 #include "datacore/basicdataobject.h"
+#include "datacore/dataobjectarena.h"
 #include "datacore/dataserverlink.h"
 #include "foundation/guiglossa.h"
 #include "foundation/windows/waitcursor.h"
@@ -8,6 +9,8 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QFont>
+
+#include <optional>
 
 VCL_DEFINE_CLASS(TObjectBaseWndEx, TObjectBaseWnd::StaticClass())
 
@@ -86,8 +89,12 @@ bool TObjectBaseWndEx::SaveObject()
 void TObjectBaseWndEx::SetMode(int8_t mode)
 {
     TObjectBaseWnd::SetMode(mode);
-    if (mode == 1 && ObjectId != 0)
+    if (mode == 1 && ObjectId != 0) {
+        std::optional<Datacore::TDataObjectArenaScope> wholeTree;
+        if (LoadsWholeTree)
+            wholeTree.emplace();
         Datacore::RequireDataServerLink().LoadObject(*Object, OpenReadOnly ? 0 : 2);
+    }
     const bool readOnly = Object && Object->IsReadOnly();
     BSave->setEnabled(!readOnly);
     ObjectToControls();

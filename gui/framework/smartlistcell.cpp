@@ -68,12 +68,6 @@ QString SmartListHourMinute(TDateTime value)
     return QStringLiteral("%1:%2").arg(h, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0'));
 }
 
-// The system's window colour (clWindow): the base of the list's palette.
-QColor SmartListWindowColour(const TSmartListView* view)
-{
-    return view->palette().color(QPalette::Base);
-}
-
 bool SmartListHoldsFocus(const QWidget* widget)
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -81,6 +75,11 @@ bool SmartListHoldsFocus(const QWidget* widget)
 }
 
 } // namespace
+
+QColor SmartListWindowColour(const TSmartListView* view)
+{
+    return view->palette().color(QPalette::Base);
+}
 
 TSmartListCell::TSmartListCell(TSmartListColumn* column, TSmartListItem* item)
     : FColumn(column),

@@ -12,6 +12,10 @@ class QWidget;
 class TSmartListBar;
 class TSmartListEditDialog;
 
+// The system's window colour (clWindow): the base of the list's palette, and the colour of a
+// cell made for a row that was given none.
+QColor SmartListWindowColour(const TSmartListView* view);
+
 class TSmartListCell {
 public:
     // Which editor CreateControl builds; a row window reuses an editor of the same kind.
@@ -103,6 +107,7 @@ public:
     void EditingClosed() { FEditing = false; }
 
 private:
+    friend class TSmartListItem;
     bool EditorShown() const;
     QString& HeldText() const;
     TSmartListBar* Bar() const;

@@ -33,8 +33,12 @@ TSmartListCell* TSmartListItem::GetCell(int index)
         return nullptr;
     if (FCells.size() < FValues.size())
         FCells.resize(FValues.size());
-    if (!FCells[index])
+    if (!FCells[index]) {
         FCells[index] = std::make_unique<TSmartListCell>(List()->Columns()->Columns(index), this);
+        // Made now, it has the colour it would have had if made when the row was given it.
+        if (FCellsColour.isValid())
+            FCells[index]->FColor = FCellsColour;
+    }
     return FCells[index].get();
 }
 
@@ -48,6 +52,11 @@ bool TSmartListItem::HasOwnCellSettings() const
     for (const auto& cell : FCells)
         if (cell && cell->HasOwnSettings())
             return true;
+    // The cells not made yet, which take the row's colour.
+    if (FCellsColour.isValid() && FCellsColour != SmartListWindowColour(List()))
+        for (int i = 0; i < CellCount(); ++i)
+            if (!PeekCell(i))
+                return true;
     return false;
 }
 
@@ -209,8 +218,25 @@ void TSmartListItem::ScrollIntoView()
 
 void TSmartListItem::SetColor(const QColor& color)
 {
+    // A row without a window keeps the colour for the cells it has not made: colouring every
+    // row of a long list made an object for each cell of each row, most never shown. A row
+    // with a window shows its cells, which are made now.
+    FCellsColour = color;
+    for (int i = 0; i < CellCount(); ++i) {
+        if (TSmartListCell* cell = FBar ? GetCell(i) : PeekCell(i))
+            cell->SetColor(color);
+    }
+}
+
+void TSmartListItem::MakeColouredCells()
+{
+    // The row's colour belongs to the cells it had when it was given it, not to a column
+    // added or moved in afterwards.
+    if (!FCellsColour.isValid())
+        return;
     for (int i = 0; i < CellCount(); ++i)
-        GetCell(i)->SetColor(color);
+        GetCell(i);
+    FCellsColour = QColor();
 }
 
 bool TSmartListItem::Checked() const
@@ -329,6 +355,7 @@ void TSmartListItem::OnMouseLeave()
 
 void TSmartListItem::DoColumnAdded(int index)
 {
+    MakeColouredCells();
     FValues.insert(FValues.begin() + index, TSmartListValue());
     FEditorTexts.insert(FEditorTexts.begin() + index, QString());
     if (!FCells.empty())
@@ -338,6 +365,7 @@ void TSmartListItem::DoColumnAdded(int index)
 
 void TSmartListItem::DoColumnDeleted(int index)
 {
+    MakeColouredCells();
     FValues.erase(FValues.begin() + index);
     FEditorTexts.erase(FEditorTexts.begin() + index);
     if (index < int(FCells.size()))

@@ -100,6 +100,8 @@ private:
     friend class TSmartListColumn;
     void DoColumnAdded(int index);
     void DoColumnDeleted(int index);
+    // Makes the cells that wait for the row's colour, before the columns change.
+    void MakeColouredCells();
     void SetSelectedCell(TSmartListCell* cell) { FSelectedCell = cell; }
     // A check value set together with the row's check box, without the box's click.
     void StoreSilently(int index, const TSmartListValue& value)
@@ -120,6 +122,8 @@ private:
     // row windows are shared by the rows in view, so this is the row's own, window or not.
     std::vector<QString> FEditorTexts;
     std::vector<std::unique_ptr<TSmartListCell>> FCells; // made on demand
+    // The colour the row was given, which its cells made later take (invalid: none given).
+    QColor FCellsColour;
     TSmartListBar* FBar = nullptr;
     int FIndex = 0;
     int FY = 0;

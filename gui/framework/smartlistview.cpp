@@ -248,7 +248,7 @@ int TSmartListView::RowsWidth() const
 {
     // The row area reaches across as far as the row windows it holds: the columns' width while
     // a row is shown (every shown row has some height), nothing without one.
-    return ContentHeight() > 0 ? FColumns->TotalWidth() : 0;
+    return HasShownRows() ? FColumns->TotalWidth() : 0;
 }
 
 int TSmartListView::VirtualClientHeight() const
@@ -392,6 +392,23 @@ void TSmartListView::EnsureStacked() const
         FShiftedRows = false;
     FStackBottom = y;
     FStackedUpTo = count;
+}
+
+bool TSmartListView::HasShownRows() const
+{
+    // What ContentHeight() > 0 tells, without the walk over every row that rows placed by the
+    // program take: the list asks it for each row added, and a month of a big year has tens of
+    // thousands.
+    if (!FManualTops) {
+        EnsureStacked();
+        return FStackBottom > 0;
+    }
+    for (int i = 0; i < FItems->Count(); ++i) {
+        const TSmartListItem* item = FItems->Items(i);
+        if (item->Visible() && item->ContentTop() + item->Height() > 0)
+            return true;
+    }
+    return false;
 }
 
 int TSmartListView::ContentHeight() const

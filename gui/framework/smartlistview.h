@@ -163,6 +163,8 @@ public:
     int RowHeight(const TSmartListItem* item) const;
     int EditorHeight(TSmartListCell::TEditorKind kind) const;
     int ContentHeight() const;
+    // Whether a shown row reaches below the top of the row area (ContentHeight() > 0).
+    bool HasShownRows() const;
     int ScrollY() const;
     int ScrollX() const;
     int RowAreaHeight() const;

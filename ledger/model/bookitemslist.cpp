@@ -59,16 +59,20 @@ Currency TBookItemsList::GetPartnerResearchCostsSum(const TPartner& partner) con
     return GetPartnerKindSum(akResearchCosts, partner);
 }
 
+void TBookItemsList::AddToKindSums(const TBookItem& item, TKindSums& sums)
+{
+    if (item.IsDeleted() || !item.IsCounted())
+        return;
+    if (const unsigned account = item.Account.GetValue(); TKindSums::IsAccountKind(account))
+        sums.ByKind[account] += item.Amount.GetValue();
+}
+
 TKindSums TBookItemsList::GetKindSums() const
 {
     TKindSums sums;
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        const TBookItem* item = GetTypedItem(i);
-        if (!item || item->IsDeleted() || !item->IsCounted())
-            continue;
-        if (const unsigned account = item->Account.GetValue(); TKindSums::IsAccountKind(account))
-            sums.ByKind[account] += item->Amount.GetValue();
-    }
+    for (unsigned i = 0; i < GetCount(); ++i)
+        if (const TBookItem* item = GetTypedItem(i))
+            AddToKindSums(*item, sums);
     sums.SetTotals();
     return sums;
 }

@@ -49,6 +49,10 @@ public:
     // Every kind's sum, and every kind's part of a partner, each as the two above give it.
     TKindSums GetKindSums() const;
     TKindSums GetPartnerKindSums(const TPartner& partner) const;
+    // Adds what the entry counts for to its kind; the totals are left to the caller
+    // (TKindSums::SetTotals). A query that sums the store's entries in place counts as the
+    // list does.
+    static void AddToKindSums(const TBookItem& item, TKindSums& sums);
 };
 
 } // namespace Qmdataspace

@@ -97,6 +97,11 @@ Currency TBookMonth::GetPartnerKindSum(unsigned kind, const TPartner& partner) c
 
 TKindSums TBookMonth::GetKindSums() const
 {
+    return GetKindSums([this] { return FItems ? FItems->GetKindSums() : TKindSums(); });
+}
+
+TKindSums TBookMonth::GetKindSums(const std::function<TKindSums()>& entrySums) const
+{
     TKindSums sums;
     if (Status.GetValue() == msNotApplicable) {
         if (!IsOpeningMonth())
@@ -106,9 +111,9 @@ TKindSums TBookMonth::GetKindSums() const
             sums.ByKind[kind] = book->GetCarriedOver(kind);
         return sums;
     }
-    if (IsExcluded() || !FItems)
+    if (IsExcluded())
         return sums;
-    return FItems->GetKindSums();
+    return entrySums();
 }
 
 TKindSums TBookMonth::GetPartnerKindSums(const TPartner& partner) const

@@ -10,6 +10,7 @@
 #include "foundation/currency.h"
 #include "ledger/model/partnertaxationcorevalue.h"
 
+#include <functional>
 #include <vector>
 
 namespace Qmdataspace {
@@ -143,6 +144,10 @@ public:
     Currency GetPartnerKindSum(unsigned kind, const TPartner& partner) const;
     // Every kind's sum, and every kind's part of a partner, each as the two above give it.
     TKindSums GetKindSums() const;
+    // The same with the sums of the month's entries told by the caller, asked for only where
+    // the month counts its entries: a query of the store sums the stored entries of a month it
+    // has not copied out.
+    TKindSums GetKindSums(const std::function<TKindSums()>& entrySums) const;
     TKindSums GetPartnerKindSums(const TPartner& partner) const;
     // The stock-taking corrections from the stock-taking table of the month's book, built
     // once for all months instead of by each.

@@ -32,6 +32,8 @@ public:
     // an unknown query, 7 for a child list without its owner, 5 for a missing table, 28 for
     // invalid parameters.
     void ExecuteQuery(TQueryData& query) override;
+    // The child lists' ids (the queries of the typed lists' items), told from the link index.
+    bool ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids) override;
     // Every archive, qm.dat or a backup, passes here: a repair requested by an earlier,
     // failed read never carries over.
     void ReadArchive(QIODevice& stream) override;

@@ -190,15 +190,19 @@ void TDBStorage::SelectChildIds(TQueryData& query, int typeId, uint32_t idColumn
     if (query.Parameters.isEmpty())
         RaiseStoreError(ErrorInvalidRequest);
     AddResultColumn(query, idColumn, 3, QString());
-    TGlobalContainer* table = FindContainer(typeId);
-    if (!table)
+    std::vector<uint32_t> ids;
+    if (!IndexedIds(typeId, linkColumn, query.Parameters, ids))
         RaiseStoreError(ErrorNoTable);
-    const uint32_t owner = uint32_t(TextToInt(query.Parameters.first()));
-    TDataObjectsMultiIndex* index = table->FindIndex(linkColumn);
-    if (!index)
-        return;
-    for (std::size_t k = 0; k < index->Count(owner); ++k)
-        query.Rows.append(IdCell(index->Get(owner, k)->GetId()));
+    for (const uint32_t id : ids)
+        query.Rows.append(IdCell(id));
+}
+
+bool TDBStorage::ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids)
+{
+    const TChildList* list = FindList(ChildLists, queryId);
+    if (!list)
+        list = FindList(LinkedIdLists, queryId);
+    return list && IndexedIds(list->TypeId, list->LinkColumn, parameters, ids);
 }
 
 void TDBStorage::SelectMemoDictionary(TQueryData& query)
@@ -262,21 +266,49 @@ void TDBStorage::SelectBooks(TQueryData& query)
     TGlobalContainer* books = FindContainer(21);
     if (!books)
         return;
+    // Each book is made of its own values and its months' with the months' entries left in the
+    // store, where their sums are taken in place: copying a big year's entries out, with their
+    // VAT records and customers, only to add up their amounts cost seconds. The months keep
+    // their rules (n/d, opening month) in a book as a retrieval makes it; full objects of each
+    // class name the tables and link columns.
+    const Qmdataspace::TBookMonth monthShape;
+    std::vector<TBasicDataObject*> storedMonths, storedEntries;
     for (unsigned i = 0; i < books->Count(); ++i) {
-        const uint32_t id = books->GetObject(i)->GetId();
-        std::unique_ptr<Qmdataspace::TBook> book = RetrieveWhole<Qmdataspace::TBook>(*this, 21, id);
-        if (!book)
-            continue;
+        const TBasicDataObject* stored = books->GetObject(i);
+        auto book = std::make_unique<Qmdataspace::TBook>();
+        book->SetId(stored->GetId());
+        book->AssignValues(*stored, false, true);
+        const uint32_t id = book->GetId();
+        const auto* storedCompany = dynamic_cast<const Qmdataspace::TCompany*>(
+            book->GetCompany() ? StoredSubObject(*this, *stored, *book->GetCompany()) : nullptr);
+        Qmdataspace::TBookMonthsList* months = book->GetMonths();
+        if (months) {
+            months->Clear();
+            StoredListItems(*this, id, book->GetTypeId(), *months, storedMonths);
+            for (const TBasicDataObject* storedMonth : storedMonths) {
+                TBasicDataObject* month = months->AddNew();
+                month->SetId(storedMonth->GetId());
+                month->AssignValues(*storedMonth, false, true);
+            }
+        }
         // The year's totals over the months in use; the stock-taking correction is not
         // applied in this list.
         Currency sales, otherRevenues, costs;
-        if (Qmdataspace::TBookMonthsList* months = book->GetMonths()) {
+        if (months) {
             for (unsigned m = 0; m < months->GetActiveCount(); ++m) {
                 const Qmdataspace::TBookMonth* month = months->GetTypedActiveItem(m);
                 if (!month)
                     continue;
-                // Every kind from one walk over the month's entries.
-                const Qmdataspace::TKindSums kinds = month->GetKindSums();
+                // Every kind from one walk over the month's stored entries.
+                const Qmdataspace::TKindSums kinds = month->GetKindSums([&] {
+                    Qmdataspace::TKindSums entries;
+                    StoredListItems(*this, month->GetId(), month->GetTypeId(), *monthShape.GetItems(), storedEntries);
+                    for (const TBasicDataObject* entry : storedEntries)
+                        if (const auto* item = dynamic_cast<const Qmdataspace::TBookItem*>(entry))
+                            Qmdataspace::TBookItemsList::AddToKindSums(*item, entries);
+                    entries.SetTotals();
+                    return entries;
+                });
                 sales += kinds[Qmdataspace::akSales];
                 otherRevenues += kinds[Qmdataspace::akOtherRevenues];
                 costs += kinds[Qmdataspace::akGoodsPurchases] + kinds[Qmdataspace::akSideCosts] +
@@ -284,8 +316,9 @@ void TDBStorage::SelectBooks(TQueryData& query)
             }
         }
         const Currency revenues = sales + otherRevenues;
+        const Qmdataspace::TCompany* company = storedCompany ? storedCompany : book->GetCompany();
         query.Rows.append(IdCell(id));
-        query.Rows.append(book->GetCompany() ? book->GetCompany()->FullName.AsUtf8String() : QByteArray());
+        query.Rows.append(company ? company->FullName.AsUtf8String() : QByteArray());
         query.Rows.append(book->Year.AsUtf8String());
         query.Rows.append(AmountCell(sales));
         query.Rows.append(AmountCell(otherRevenues));

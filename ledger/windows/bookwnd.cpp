@@ -70,6 +70,7 @@ TBookWnd::TBookWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectBaseWndEx(o
     SetBorderIcons(Vcl::biSystemMenu);
     ObjectType = 21;
     PrecisePreview = true;
+    LoadsWholeTree = true;
     SetConstraints({1250, 500, 0, 0});
     SetClientSize(1250, 640);
     BSave->hide();

@@ -6,6 +6,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -125,6 +127,75 @@ TEST(MultiIndexTest, RoomGivenBeforehandListsAsAddingAlone)
     EXPECT_EQ(index.Get(4, 2), &b);
     EXPECT_EQ(index.Count(1500), 0u);
     EXPECT_EQ(index.Size(), 2000u);
+}
+
+// An item taken to the end of its key's list stands where removing it and adding it again
+// puts it, the others keeping their order: in a full list and in one with room, after the
+// first items were taken round before (so that the list no longer starts where its memory
+// does), and through the removals and additions that follow. An item the key does not list
+// moves nothing.
+TEST(MultiIndexTest, TakingAnItemToTheEndLeavesTheOthersInOrder)
+{
+    struct Case {
+        const char* name;
+        int count;  // items listed under the key, 0 to count - 1
+        int turns;  // first items taken to the end before
+        int taken;  // the item taken then; -1: one the key does not list
+    };
+    const Case cases[] = {
+        {"the first of a full list", 4, 0, 0},
+        {"the first of a list with room", 5, 0, 0},
+        {"one from the middle", 5, 0, 2},
+        {"the last", 5, 0, 4},
+        {"one from the middle after turns", 6, 5, 3},
+        {"every item in turn", 7, 7, 6},
+        {"one not listed", 5, 3, -1},
+    };
+    Item items[10] = {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMultiIndex<Item> index(232);
+        std::vector<Item*> model;
+        const auto listed = [&index] {
+            std::vector<Item*> shown;
+            for (std::size_t k = 0; k < index.Count(3); ++k)
+                shown.push_back(index.Get(3, k));
+            return shown;
+        };
+        // What removing and adding again gives.
+        const auto takeToEnd = [&model](Item* item) {
+            const bool found = std::find(model.begin(), model.end(), item) != model.end();
+            if (found) {
+                model.erase(std::remove(model.begin(), model.end(), item), model.end());
+                model.push_back(item);
+            }
+            return found;
+        };
+        for (int i = 0; i < c.count; ++i) {
+            index.Add(3, &items[i]);
+            model.push_back(&items[i]);
+        }
+        for (int t = 0; t < c.turns; ++t) {
+            Item* first = model.front();
+            EXPECT_TRUE(index.MoveToEnd(3, first));
+            takeToEnd(first);
+        }
+        ASSERT_EQ(listed(), model);
+        Item* taken = c.taken < 0 ? &items[9] : &items[c.taken];
+        EXPECT_EQ(index.MoveToEnd(3, taken), takeToEnd(taken));
+        EXPECT_EQ(listed(), model);
+        EXPECT_FALSE(index.MoveToEnd(4, taken)); // a key without a list
+
+        index.Add(3, &items[8]);
+        model.push_back(&items[8]);
+        index.RemoveAt(3, 1);
+        model.erase(model.begin() + 1);
+        index.Remove(3, model[model.size() - 2]);
+        model.erase(model.end() - 2);
+        index.RemoveAt(3, 0);
+        model.erase(model.begin());
+        EXPECT_EQ(listed(), model);
+    }
 }
 
 // A key at the limit (a damaged id or link value in a file) costs the index a few megabytes

@@ -90,6 +90,30 @@ TEST_F(ObjectsCheckFrameTest, CheckedAndAlternateRowsHaveTheirColours)
     EXPECT_EQ(odd, Row(3)->GetCell(1)->Color());
 }
 
+// A row out of the list's view takes its colour without an object made for each of its cells
+// (a month of a big year has tens of thousands of rows of nineteen cells); scrolled into view,
+// its cells show the colour of its place, as the rows in view show theirs.
+TEST_F(ObjectsCheckFrameTest, RowsOutOfViewTakeTheirColourWithoutMakingTheirCells)
+{
+    for (int i = 0; i < 60; ++i)
+        StoreItem("FV 2/2026", "Regał");
+    wnd->SetMode(1);
+    wnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+    TSmartListItem* far = Row(61);
+    ASSERT_EQ(far->Bar(), nullptr);
+    for (int c = 0; c < far->CellCount(); ++c)
+        EXPECT_EQ(far->PeekCell(c), nullptr) << c;
+    const QColor alternate = Row(1)->GetCell(1)->Color();
+    EXPECT_NE(alternate, QColor(255, 255, 255));
+
+    far->ScrollIntoView();
+    ASSERT_TRUE(QTest::qWaitFor([far] { return far->Bar() != nullptr; }));
+    for (int c = 1; c < far->CellCount(); ++c)
+        EXPECT_EQ(far->GetCell(c)->Color(), alternate) << c;
+    EXPECT_EQ(Row(60)->GetCell(1)->Color(), QColor(255, 255, 255));
+}
+
 TEST_F(ObjectsCheckFrameTest, MoveAndDeleteButtonsWorkOnTheCheckedRow)
 {
     Check(0, true);

@@ -18,6 +18,10 @@
 #include "ledger/model/internalreceipt.h"
 #include "ledger/model/internalreceiptdata.h"
 #include "ledger/model/vatrecord.h"
+#include "datacore/dataserverlink.h"
+#include "datacore/selectquery.h"
+#include "ledger/model/vatitemslist.h"
+#include "ledger/model/vatitem.h"
 #include "platform/os/ansicodec.h"
 #include "storetest.h"
 #include "storage/databaseclient.h"
@@ -166,6 +170,59 @@ TEST_F(LedgerQueries, BooksWithTheirYearTotals)
     // Costs are goods, side costs, wages and other expenses; research costs are not among them.
     EXPECT_EQ(query.Rows, (Columns{id1.toUtf8(), Utf8("Usługi Remontowe Sp. j."), "2019", "1000.5", "10", "1010.5",
                                    "600.25", "410.25", id2.toUtf8(), "", "2019", "0", "0", "0", "0", "0"}));
+}
+
+// Makes the ledger's objects and counts the book entries among them.
+class TEntryCountingFactory : public Qmdataspace::TQmDataObjectFactory {
+public:
+    TBasicDataObject* CreateObject(uint16_t typeId, bool flat) override
+    {
+        Entries += typeId == 18 ? 1 : 0;
+        return TQmDataObjectFactory::CreateObject(typeId, flat);
+    }
+    int Entries = 0;
+};
+
+// The books list adds up each book's stored entries where they lie, copying none of them out
+// of the store, under the months' rules: a month before the first one counts none of its
+// entries, the one just before it (a book kept elsewhere before) counts the opening values in
+// their place, and an investment is not counted.
+TEST_F(LedgerQueries, BooksListSumsTheStoredEntriesWithoutCopyingThemOut)
+{
+    Qmdataspace::TBook book;
+    book.Year.SetValue(2020);
+    book.FirstMonth.SetValue(3);
+    book.HasExternalPredecessor.SetValue(true);
+    book.InitialSales.SetValue(Money("100.00"));
+    book.InitialWages.SetValue(Money("40.00"));
+    book.GetCompany()->FullName.SetValue(QStringLiteral("Zakład Szklarski Łęcki"));
+    for (int month : {1, 2})
+        book.GetMonths()->FindByMonth(month)->Status.SetValue(Qmdataspace::msNotApplicable);
+    struct {
+        int month;
+        unsigned account;
+        const char* amount;
+        bool investment;
+    } entries[] = {{1, 1, "999.00", false}, {2, 1, "777.00", false}, {3, 1, "10.00", false},
+                   {3, 3, "2.50", false},   {4, 1, "5.00", true},    {4, 2, "1.25", false}};
+    for (const auto& e : entries) {
+        Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(e.month)->GetItems()->AddNewTyped();
+        item->Account.SetValue(e.account);
+        item->Amount.SetValue(Money(e.amount));
+        item->Investment.SetValue(e.investment);
+    }
+    store.InsertObjectTree(book);
+
+    static TEntryCountingFactory counting;
+    TDataObjectFactory::Register(&counting);
+    TDataObjectFactory::MakeCurrent(&counting);
+    counting.Entries = 0;
+    const TQueryData query = Run(26);
+    TDataObjectFactory::MakeCurrent(Qmdataspace::GetQmDataObjectFactory());
+    EXPECT_EQ(counting.Entries, 0);
+    // Sales 100 + 10, other revenues 1.25; costs: wages 40 and goods 2.50.
+    EXPECT_EQ(query.Rows, (Columns{QByteArray::number(book.GetId()), Utf8("Zakład Szklarski Łęcki"), "2020", "110",
+                                   "1.25", "111.25", "42.5", "68.75"}));
 }
 
 TEST_F(LedgerQueries, EntryTemplatesWithAccountAndVatCaptions)
@@ -364,6 +421,69 @@ public:
     QString GetCustomErrorText(int) override { return QString(); }
     void DoExtendedAction() override { WriteError(13); }
 };
+
+// The ledger's store, counting the select queries it runs.
+class TSelectCountingStore : public TDBStorage {
+public:
+    void ExecuteQuery(TQueryData& query) override
+    {
+        ++Selects;
+        TDBStorage::ExecuteQuery(query);
+    }
+    int Selects = 0;
+};
+
+// The ids of a book's months, their entries and the entries' VAT items, in list order.
+QStringList BookTreeIds(const Qmdataspace::TBook& book)
+{
+    QStringList ids;
+    Qmdataspace::TBookMonthsList* months = book.GetMonths();
+    for (unsigned m = 0; m < months->GetCount(); ++m) {
+        const Qmdataspace::TBookMonth* month = months->GetTypedItem(m);
+        ids << QStringLiteral("month %1").arg(month->GetId());
+        for (unsigned e = 0; e < month->GetItems()->GetCount(); ++e) {
+            const Qmdataspace::TBookItem* entry = month->GetItems()->GetTypedItem(e);
+            QStringList vat;
+            for (unsigned v = 0; v < entry->GetVatRecord()->GetItems()->GetCount(); ++v)
+                vat << QString::number(entry->GetVatRecord()->GetItems()->GetItem(v)->GetId());
+            ids << QStringLiteral("entry %1 (%2)").arg(entry->GetId()).arg(vat.join(u' '));
+        }
+    }
+    return ids;
+}
+
+// A book loaded from the program's own store fills its lists of months, entries and VAT items
+// from the ids the store's indexes name, without a select query for each list (a year of
+// 300,000 entries has as many lists of VAT items): the tree is the one the store itself
+// retrieves, and each list's query, made when asked for, has its parent's id and type.
+TEST_F(LedgerQueries, ABookLoadsItsListsWithoutASelectEach)
+{
+    TSelectCountingStore counting;
+    counting.SetDataSign("QM510MOR18");
+    TStoreServer server(counting);
+    Network::RegisterDBServer(&server);
+    Qmdataspace::TBook book;
+    for (const auto& [month, vatItems] : {std::pair{5, 2}, std::pair{5, 0}, std::pair{5, 1}, std::pair{6, 3}}) {
+        Qmdataspace::TBookItem* entry = book.GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
+        for (int v = 0; v < vatItems; ++v)
+            entry->GetVatRecord()->GetItems()->AddNewTyped()->Net.SetValue(Money("1.00"));
+    }
+    counting.InsertObjectTree(book);
+
+    Qmdataspace::TBook loaded;
+    loaded.SetId(book.GetId());
+    Datacore::RequireDataServerLink().LoadObject(loaded, 0);
+    EXPECT_EQ(counting.Selects, 0);
+    Qmdataspace::TBook retrieved;
+    retrieved.SetId(book.GetId());
+    counting.RetrieveObjectTree(retrieved);
+    EXPECT_EQ(BookTreeIds(loaded), BookTreeIds(retrieved));
+    EXPECT_EQ(loaded.GetMonths()->FindByMonth(6)->GetItems()->GetTypedItem(0)->GetVatRecord()->GetItems()->GetCount(), 3u);
+    const Qmdataspace::TBookMonth* may = loaded.GetMonths()->FindByMonth(5);
+    EXPECT_EQ(may->GetItems()->GetQuery()->GetParameters(),
+              (QStringList{QString::number(may->GetId()), QString::number(may->GetTypeId())}));
+    Network::RegisterDBServer(nullptr);
+}
 
 TEST_F(LedgerQueries, ErrorsReachTheCallerWithTheirPolishTexts)
 {
