@@ -192,9 +192,23 @@ inline void ChooseFromMenuBar(QMenuBar* bar, const QStringList& path)
     QAction* title = entry(bar->actions(), path.first());
     QTEST_ASSERT(title && title->menu());
     QWidget* top = bar->window();
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      bar->mapTo(top, bar->actionGeometry(title).center()));
     QMenu* menu = title->menu();
+    // On a desktop's X server a menu opened just after a dialog closed can be folded away again
+    // by the activation the window manager hands back late (the toolkit closes its menus when the
+    // active window changes): the user then clicks the title once more.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    for (int click = 0; click < 3; ++click) {
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          bar->mapTo(top, bar->actionGeometry(title).center()));
+        if (path.size() == 1)
+            break;
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000))
+            continue;
+        if (x11)
+            QTest::qWait(50);
+        if (menu->isVisible())
+            break;
+    }
     for (qsizetype i = 1; i < path.size(); ++i) {
         QTEST_ASSERT(menu->isVisible());
         QAction* action = entry(menu->actions(), path[i]);

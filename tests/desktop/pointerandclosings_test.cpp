@@ -32,10 +32,7 @@ protected:
     {
         ASSERT_TRUE(Testing::OnX11Desktop()) << "runs on a desktop's X server (scripts/on-desktop)";
         TBooksRoadTest::SetUp();
-        Demodata::TDemoOptions demo;
-        demo.Year = 2019;
-        demo.Entries = 240;
-        Demodata::WriteDemoCompany(demo);
+        Demodata::WriteDemoCompany({.Entries = 240, .Year = 2019});
         StartProgram();
         ASSERT_TRUE(AwaitFirstActivationHint());
     }
