@@ -21,29 +21,6 @@ class QIODevice;
 class TObjectProperty;
 
 namespace Datacore {
-// The memory of a data object's list of properties comes from where the object's own does:
-// beside the object in a load's block, where a load of a million objects makes no million heap
-// lists and a save reads an object's list from the memory it reads the object from.
-template <class P>
-struct TDataObjectAllocator {
-    using value_type = P;
-    TDataObjectAllocator() = default;
-    template <class U>
-    TDataObjectAllocator(const TDataObjectAllocator<U>&) noexcept
-    {
-    }
-    P* allocate(std::size_t count) { return static_cast<P*>(AllocateDataObject(count * sizeof(P))); }
-    void deallocate(P* items, std::size_t count) noexcept { FreeDataObject(items, count * sizeof(P)); }
-    friend bool operator==(const TDataObjectAllocator&, const TDataObjectAllocator&) { return true; }
-};
-} // namespace Datacore
-
-template <>
-struct CommonContainerAllocator<TObjectProperty> {
-    using type = Datacore::TDataObjectAllocator<TObjectProperty*>;
-};
-
-namespace Datacore {
 class TBinaryReader;
 class TBinaryWriter;
 } // namespace Datacore

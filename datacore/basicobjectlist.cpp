@@ -352,26 +352,41 @@ void TBasicObjectList::Load(unsigned mode)
         return;
     }
     if (QueryId() != 0) {
-        // Reported before the query runs and before the list is emptied; a flat item tells it
-        // as well as a whole one.
-        delete TDataObjectFactory::CreateKnownType(FTypeId, true);
+        // A type the factory does not make is reported before the query runs and before the
+        // list is emptied. The item made to tell it becomes the first one listed, or goes when
+        // the query lists none: a big year's book loads some three hundred thousand lists, and
+        // an item made and freed for each of them was as much work and memory as a whole
+        // entry's VAT lines.
+        std::unique_ptr<TBasicDataObject> first(CreateKnownItem());
         // The store of the process names a parent's children from its index without the rows
-        // of a select, and the query need not be made: a big year's book loads some three
-        // hundred thousand lists.
+        // of a select, and the query need not be made.
         std::vector<uint32_t> ids;
-        if (!RequireDataServerLink().ListedIds(QueryId(), QueryParameters(), ids)) {
+        TDataServerLink& link = RequireDataServerLink();
+        const bool listed = FParent && !FQuery
+                                ? link.ListedChildIds(QueryId(), FParentParameters.Id, FParentParameters.Type, ids)
+                                : link.ListedIds(QueryId(), QueryParameters(), ids);
+        if (!listed) {
             TSelectQuery* query = GetQuery();
             query->Run();
             const TSelectResult* result = query->GetResult();
             ids.reserve(result->GetRecordCount());
             for (unsigned r = 0; r < result->GetRecordCount(); ++r) {
-                const TSelectField* first = result->GetRecord(r)->GetField(0);
-                ids.push_back(first ? uint32_t(first->AsInteger()) : 0);
+                const TSelectField* field = result->GetRecord(r)->GetField(0);
+                ids.push_back(field ? uint32_t(field->AsInteger()) : 0);
             }
         }
         Clear();
-        for (const uint32_t id : ids)
-            AddNew()->SetId(id);
+        // Room for the items at once, in the order and among the sub-objects.
+        FItems.Reserve(unsigned(ids.size()));
+        FSubObjects.Reserve(FSubObjects.Count() + unsigned(ids.size()));
+        for (const uint32_t id : ids) {
+            TBasicDataObject* item = first.release();
+            if (item)
+                Attach(item, FItems.Count());
+            else
+                item = AddNew();
+            item->SetId(id);
+        }
     }
     for (unsigned i = 0; i < FItems.Count(); ++i)
         RequireDataServerLink().LoadObject(*FItems[i], mode);

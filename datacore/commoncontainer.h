@@ -2,18 +2,34 @@
 // The one list type of the system: an ordered, index-addressed list of pointers that can own
 // its items, and a small positional iterator over it. Every operation is virtual so a derived
 // list can replace one and the others see the replacement.
+#include "datacore/dataobjectarena.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 template <class T>
 class CommonContainer;
+class TBasicDataObject;
+class TObjectProperty;
 
 // Where a list of T keeps its slots: the heap, unless a list type that a load makes by the
-// million names its own memory (a data object's properties lie beside the object).
+// million names its own memory.
 template <class T>
 struct CommonContainerAllocator {
     using type = std::allocator<T*>;
+};
+// A data object's properties, its sub-objects and a list's items lie where the object does:
+// beside it in a load's blocks, where a big year's book makes a million such lists and a
+// save reads each from the memory it reads the object from; in the slabs otherwise. Named
+// here, with the template, so that every unit that makes such a list makes the same one.
+template <>
+struct CommonContainerAllocator<TObjectProperty> {
+    using type = Datacore::TDataObjectArenaAllocator<TObjectProperty*>;
+};
+template <>
+struct CommonContainerAllocator<TBasicDataObject> {
+    using type = Datacore::TDataObjectArenaAllocator<TBasicDataObject*>;
 };
 
 template <class T>

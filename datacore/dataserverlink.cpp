@@ -24,6 +24,12 @@ bool TDataServerLink::ListedIds(uint32_t, const QStringList&, std::vector<uint32
     return false;
 }
 
+bool TDataServerLink::ListedChildIds(uint32_t queryId, uint32_t parentId, uint32_t parentType,
+                                     std::vector<uint32_t>& ids)
+{
+    return ListedIds(queryId, {QString::number(parentId), QString::number(parentType)}, ids);
+}
+
 bool TDataServerLink::IsBatchEnabled()
 {
     return false;

@@ -63,6 +63,10 @@ public:
     // without making the rows: a list of a parent's children in the process's own store. False
     // where it cannot, and the caller runs the query.
     virtual bool ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids);
+    // The same for the two parameters a sub-list gives its query, its parent's id and type id,
+    // as numbers: a big year's book asks it for some three hundred thousand lists, each of
+    // which made and read back two texts. The base asks ListedIds with their decimal texts.
+    virtual bool ListedChildIds(uint32_t queryId, uint32_t parentId, uint32_t parentType, std::vector<uint32_t>& ids);
 
     // One object's own requests, as the object itself makes them (load, insert, update,
     // delete, release); the insert answers the id the store gave.

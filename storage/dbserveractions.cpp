@@ -317,6 +317,12 @@ bool TDBServerCore::LocalListedIds(uint32_t queryId, const QStringList& paramete
     return FStorage.ListedIds(queryId, parameters, ids);
 }
 
+bool TDBServerCore::LocalListedChildIds(uint32_t queryId, uint32_t parentId, uint32_t parentType,
+                                        std::vector<uint32_t>& ids)
+{
+    return FStorage.ListedChildIds(queryId, parentId, parentType, ids);
+}
+
 void TDBServerCore::LocalLoadObject(TBasicDataObject& object)
 {
     try {

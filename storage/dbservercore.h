@@ -80,6 +80,9 @@ public:
     // The ids a child-list query names, where the store tells them from an index (see
     // TDBStorageCore::ListedIds); false where the query has to run.
     virtual bool LocalListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids);
+    // The same for a sub-list's two parameters given as numbers (TDBStorageCore::ListedChildIds).
+    virtual bool LocalListedChildIds(uint32_t queryId, uint32_t parentId, uint32_t parentType,
+                                     std::vector<uint32_t>& ids);
     virtual void LocalLoadObject(TBasicDataObject& object);
     virtual void LocalUpdateObject(TBasicDataObject& object, const Dbstorage::TDuplicationInfo* duplication);
     // The id the object was stored under, or the id of the stored duplicate it overwrote.

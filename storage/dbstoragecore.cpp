@@ -544,14 +544,28 @@ bool TDBStorageCore::ListedIds(uint32_t, const QStringList&, std::vector<uint32_
     return false;
 }
 
+bool TDBStorageCore::ListedChildIds(uint32_t queryId, uint32_t parentId, uint32_t parentType,
+                                    std::vector<uint32_t>& ids)
+{
+    return ListedIds(queryId, {QString::number(parentId), QString::number(parentType)}, ids);
+}
+
 bool TDBStorageCore::IndexedIds(int typeId, uint32_t indexColumn, const QStringList& parameters,
                                 std::vector<uint32_t>& ids) const
 {
+    if (parameters.isEmpty()) {
+        ids.clear();
+        return false;
+    }
+    return IndexedIds(typeId, indexColumn, uint32_t(TextToInt(parameters.first())), ids);
+}
+
+bool TDBStorageCore::IndexedIds(int typeId, uint32_t indexColumn, uint32_t key, std::vector<uint32_t>& ids) const
+{
     ids.clear();
     TGlobalContainer* table = FindContainer(typeId);
-    if (parameters.isEmpty() || !table)
+    if (!table)
         return false;
-    const uint32_t key = uint32_t(TextToInt(parameters.first()));
     const TDataObjectsMultiIndex* index = table->FindIndex(indexColumn);
     if (!index)
         return true;

@@ -61,6 +61,8 @@ public:
     // index on the column, in index order; none without such an index. False without a key or
     // without the table.
     bool IndexedIds(int typeId, uint32_t indexColumn, const QStringList& parameters, std::vector<uint32_t>& ids) const;
+    // The same for the key given as a number: false only without the table.
+    bool IndexedIds(int typeId, uint32_t indexColumn, uint32_t key, std::vector<uint32_t>& ids) const;
     virtual void AfterLoad(const TArchiveInformation& information);
     virtual void AfterContainerRead(TGlobalContainer& container);
     // 0 for no duplicates handled; in overwrite mode the id of the first duplicate.
@@ -87,6 +89,9 @@ public:
     // query would fail (no key among the parameters, no table); the query then runs and fails
     // as it does. The core knows no such query.
     virtual bool ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids);
+    // ListedIds for the parameters of a sub-list's query, its parent's id and type id, given as
+    // numbers; the core asks ListedIds with their decimal texts.
+    virtual bool ListedChildIds(uint32_t queryId, uint32_t parentId, uint32_t parentType, std::vector<uint32_t>& ids);
     virtual bool ObjectExists(int typeId, uint32_t id) const;
     virtual unsigned ObjectCount(int typeId) const;
     virtual unsigned FilteredObjectCount(int typeId, int parameter) const;

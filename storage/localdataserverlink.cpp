@@ -43,6 +43,13 @@ bool TLocalDataServerLink::ListedIds(uint32_t queryId, const QStringList& parame
     return server && server->LocalListedIds(queryId, parameters, ids);
 }
 
+bool TLocalDataServerLink::ListedChildIds(uint32_t queryId, uint32_t parentId, uint32_t parentType,
+                                          std::vector<uint32_t>& ids)
+{
+    TDBServerCore* server = RegisteredDBServer();
+    return server && server->LocalListedChildIds(queryId, parentId, parentType, ids);
+}
+
 void TLocalDataServerLink::LoadObject(TBasicDataObject& object, unsigned mode)
 {
     TDataObjectRequests::Load(object, mode);

@@ -11,6 +11,7 @@ public:
     void ExecuteQuery(uint32_t queryId, bool ascending, uint32_t rowOffset, uint32_t rowCount,
                       const QStringList& parameters, Datacore::TServerLists& lists) override;
     bool ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids) override;
+    bool ListedChildIds(uint32_t queryId, uint32_t parentId, uint32_t parentType, std::vector<uint32_t>& ids) override;
     void LoadObject(TBasicDataObject& object, unsigned mode) override;
     uint32_t InsertObject(TBasicDataObject& object, const Dbstorage::TDuplicationInfo* duplication,
                           const uint32_t* dictSaveParam) override;

@@ -7,7 +7,10 @@ TExamplePart::TExamplePart(TBasicDataObject* parent, uint16_t linkColumn)
 {
 }
 
-TExampleItem::TExampleItem() : TBasicDataObject(ItemType, nullptr, 0, false) {}
+TExampleItem::TExampleItem() : TBasicDataObject(ItemType, nullptr, 0, false)
+{
+    ++Made;
+}
 
 int TExampleItem::Compare(const TBasicDataObject& other, int) const
 {

@@ -28,6 +28,8 @@ public:
 class TExampleItem : public TBasicDataObject {
 public:
     TExampleItem();
+    // Items made so far in the process.
+    static inline int Made = 0;
     // Items sort by their text.
     int Compare(const TBasicDataObject& other, int sortKey) const override;
     TUnsignedIntegerProperty OwnerId{this, 0, 30};

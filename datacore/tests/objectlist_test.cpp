@@ -114,6 +114,33 @@ TEST_F(ObjectList, SubListLoadsByItsQueryWithTheParentsIdAndType)
     EXPECT_EQ(Texts(*object.Items), QStringList({"forty", "forty-one"}));
 }
 
+TEST_F(ObjectList, SubListLoadMakesOneItemForEachRowItLists)
+{
+    // The item that tells the type is known is the first one listed, or goes when no row is.
+    const struct {
+        const char* name;
+        QList<QByteArray> rows;
+        int made;
+    } cases[] = {
+        {"two rows", {"40", "", "41", ""}, 2},
+        {"one row", {"40", ""}, 1},
+        {"no row", {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TExampleObject object;
+        object.SetId(12);
+        Rows = c.rows;
+        const int before = TExampleItem::Made;
+        object.Items->Load(0);
+        EXPECT_EQ(TExampleItem::Made - before, c.made);
+        EXPECT_EQ(object.Items->GetCount(), unsigned(c.rows.size() / 2));
+        EXPECT_EQ(object.Items->GetSubObjectCount(), unsigned(c.rows.size() / 2));
+        for (unsigned i = 0; i < object.Items->GetCount(); ++i)
+            EXPECT_EQ(object.Items->GetItem(i)->GetId(), 40u + i);
+    }
+}
+
 TEST_F(ObjectList, ListWithoutQueryLoadsOnlyItsOwnItems)
 {
     TBasicObjectList list(ItemType, nullptr, 0, 0);

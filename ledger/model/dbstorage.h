@@ -34,6 +34,7 @@ public:
     void ExecuteQuery(TQueryData& query) override;
     // The child lists' ids (the queries of the typed lists' items), told from the link index.
     bool ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids) override;
+    bool ListedChildIds(uint32_t queryId, uint32_t parentId, uint32_t parentType, std::vector<uint32_t>& ids) override;
     // Every archive, qm.dat or a backup, passes here: a repair requested by an earlier,
     // failed read never carries over.
     void ReadArchive(QIODevice& stream) override;

@@ -128,6 +128,13 @@ const TChildList* FindList(const TChildList (&lists)[N], uint32_t queryId)
     return nullptr;
 }
 
+// The list of a query whose ids the store tells from a link index, or none.
+const TChildList* IndexedList(uint32_t queryId)
+{
+    const TChildList* list = FindList(ChildLists, queryId);
+    return list ? list : FindList(LinkedIdLists, queryId);
+}
+
 } // namespace
 
 void TDBStorage::ExecuteQuery(TQueryData& query)
@@ -199,10 +206,15 @@ void TDBStorage::SelectChildIds(TQueryData& query, int typeId, uint32_t idColumn
 
 bool TDBStorage::ListedIds(uint32_t queryId, const QStringList& parameters, std::vector<uint32_t>& ids)
 {
-    const TChildList* list = FindList(ChildLists, queryId);
-    if (!list)
-        list = FindList(LinkedIdLists, queryId);
+    const TChildList* list = IndexedList(queryId);
     return list && IndexedIds(list->TypeId, list->LinkColumn, parameters, ids);
+}
+
+bool TDBStorage::ListedChildIds(uint32_t queryId, uint32_t parentId, uint32_t, std::vector<uint32_t>& ids)
+{
+    // The parent's id is the key, as the first of the texts ListedIds reads.
+    const TChildList* list = IndexedList(queryId);
+    return list && IndexedIds(list->TypeId, list->LinkColumn, parentId, ids);
 }
 
 void TDBStorage::SelectMemoDictionary(TQueryData& query)
