@@ -11,6 +11,7 @@
 #include "app/closing.h"
 #include "bench/demostart.h"
 #include "app/mainwndwindows.h"
+#include "datacore/dataobjectarena.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/bookitemsframe.h"
 #include "ledger/windows/bookslistwnd.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -131,12 +133,23 @@ TRoadTimes RunBookRoad()
         std::abort();
     if (GFirstRoad.Open < 0)
         GFirstRoad = times;
-    if (qEnvironmentVariableIsSet("QM_ROAD_TRACE"))
-        std::fprintf(stderr, "road: open %s s (%s s processor), close %s s (%s s processor)\n",
+    if (qEnvironmentVariableIsSet("QM_ROAD_TRACE")) {
+        const Datacore::TDataObjectArenaUsage blocks = Datacore::DataObjectArenaUsage();
+        // How much of the process's memory the system gave in huge pages: a machine short of
+        // them slows every road alike.
+        QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+        long hugeKiB = -1;
+        if (rollup.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : rollup.readAll().split('\n'))
+                if (line.startsWith("AnonHugePages:"))
+                    hugeKiB = line.mid(14).trimmed().split(' ').value(0).toLong();
+        std::fprintf(stderr, "road: open %s s (%s s processor), close %s s (%s s processor); load blocks %zu MiB held, %zu MiB free; %ld MiB in huge pages\n",
                      qPrintable(QString::number(times.Open, 'f', 3)),
                      qPrintable(QString::number(times.OpenProcessor, 'f', 3)),
                      qPrintable(QString::number(times.Close, 'f', 3)),
-                     qPrintable(QString::number(times.CloseProcessor, 'f', 3)));
+                     qPrintable(QString::number(times.CloseProcessor, 'f', 3)), blocks.BytesInUse >> 20,
+                     blocks.BytesFree >> 20, hugeKiB < 0 ? -1L : hugeKiB >> 10);
+    }
     return times;
 }
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -198,10 +199,38 @@ bool TBasicDataObject::SkipsColumn(const TBasicDataObject& other, unsigned colum
     return false;
 }
 
+namespace {
+
+// Asks for the memory of an object's properties at once, `forWriting` or not: a copy between
+// objects long out of the cache (a big year's book saved back into the store, or loaded from it)
+// otherwise waited for each property's line in turn, as its virtual copy reached it. Member
+// properties lie in order within their object; where they do not, only the first is asked for.
+void AskForProperties(const CommonContainer<TObjectProperty>& properties, bool forWriting)
+{
+    constexpr std::uintptr_t Widest = 4096;
+    const unsigned count = properties.Count();
+    if (count == 0)
+        return;
+    const auto first = reinterpret_cast<std::uintptr_t>(properties[0]);
+    const auto last = reinterpret_cast<std::uintptr_t>(properties[count - 1]);
+    const std::uintptr_t end = last >= first && last - first <= Widest ? last - first : 0;
+    for (std::uintptr_t offset = 0; offset <= end; offset += 64) {
+        const auto* line = reinterpret_cast<const void*>(first + offset);
+        if (forWriting)
+            __builtin_prefetch(line, 1);
+        else
+            __builtin_prefetch(line, 0);
+    }
+}
+
+} // namespace
+
 bool TBasicDataObject::AssignValues(const TBasicDataObject& other, bool onlyRanges, bool withLinkColumns)
 {
     if (other.FTypeId != FTypeId)
         return false;
+    AskForProperties(FProperties, true);
+    AskForProperties(other.FProperties, false);
     // Objects of one type share their property order; a tree read from object XML may still
     // hold fewer properties than a model object of its type, and is never read past its end.
     const bool sendsAll = onlyRanges && other.FSendColumns.Contains(0);

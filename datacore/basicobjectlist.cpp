@@ -57,8 +57,10 @@ void TBasicObjectList::SetFields(const TDBFields&) {}
 void TBasicObjectList::SetSendColumns(const TSmartColsRange& range)
 {
     FSendColumns = range;
-    for (unsigned i = 0; i < FItems.Count(); ++i)
+    for (unsigned i = 0; i < FItems.Count(); ++i) {
+        FItems.AskAhead(i);
         FItems[i]->SetSendColumns(range);
+    }
 }
 
 void TBasicObjectList::SetSkipColumns(const TSmartColsRange& range)
@@ -388,8 +390,10 @@ void TBasicObjectList::Load(unsigned mode)
             item->SetId(id);
         }
     }
-    for (unsigned i = 0; i < FItems.Count(); ++i)
+    for (unsigned i = 0; i < FItems.Count(); ++i) {
+        FItems.AskAhead(i);
         RequireDataServerLink().LoadObject(*FItems[i], mode);
+    }
 }
 
 void TBasicObjectList::LoadInOneRequest(TDataServerLink& link, unsigned mode)
@@ -495,8 +499,11 @@ uint32_t TBasicObjectList::Insert(const Dbstorage::TDuplicationInfo* duplication
 void TBasicObjectList::Update(bool dismiss, const Dbstorage::TDuplicationInfo* duplication)
 {
     const TListBatchEnd batchEnd(FParent == nullptr);
-    const bool batching = BeginBatchedSave("5", GetChangedCount());
+    // The count goes only into a batch: without one, a walk over every item (a big year's
+    // book holds 300,000) is spared.
+    const bool batching = BatchEnabled() && BeginBatchedSave("5", GetChangedCount());
     for (unsigned i = 0; i < FItems.Count(); ++i) {
+        FItems.AskAhead(i);
         TBasicDataObject* item = FItems[i];
         TDataServerLink& link = RequireDataServerLink();
         if (item->IsInserted()) {

@@ -4,6 +4,7 @@
 // list can replace one and the others see the replacement.
 #include "datacore/dataobjectarena.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -167,6 +168,24 @@ public:
 
     // Room for `count` items without a further allocation (the count is unchanged).
     void Reserve(unsigned count) { FItems.reserve(count); }
+    // For a walk over the items that reaches each one's memory (a big year's book holds a
+    // gigabyte of them, long out of the cache when a save or the next opening walks them
+    // again): asks for the memory of the item after position `at`, and of what was made with
+    // it, which lies up to the item after that when a load made them one after the other; only
+    // its first lines otherwise.
+    void AskAhead(unsigned at) const
+    {
+        constexpr std::uintptr_t Widest = 4096;
+        constexpr std::uintptr_t Narrow = 256;
+        const std::size_t count = FItems.size();
+        if (std::size_t(at) + 1 >= count)
+            return;
+        const auto start = reinterpret_cast<std::uintptr_t>(FItems[at + 1]);
+        const auto after = std::size_t(at) + 2 < count ? reinterpret_cast<std::uintptr_t>(FItems[at + 2]) : start;
+        const std::uintptr_t span = after > start && after - start <= Widest ? after - start : Narrow;
+        for (std::uintptr_t offset = 0; offset < span; offset += 64)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
+    }
     // Appends as this template's Add does, without its virtual calls, and answers the new
     // count: for a list held as a member of exactly this type (no derived list can have
     // replaced Add there), filled item by item by the million.

@@ -58,9 +58,12 @@ void TStringProperty::WriteTo(Datacore::TBinaryWriter& out) const
 
 void TStringProperty::Assign(const TObjectProperty& other)
 {
-    if (auto text = PropertyOfClass<TStringProperty>(other, *this))
-        FValue = text->FValue;
-    else
+    // A value shared with the other already (a stored object's text given to its copy and
+    // saved back) is left as it is: its count is not touched, nor its memory waited for.
+    if (auto text = PropertyOfClass<TStringProperty>(other, *this)) {
+        if (!FValue.isSharedWith(text->FValue))
+            FValue = text->FValue;
+    } else
         TObjectProperty::Assign(other);
 }
 
